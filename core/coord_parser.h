@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/geo_point.h"
+
+#include <string>
+
+namespace norvane {
+
+// Reads a free-form coordinate text (UTM first, then latitude and longitude) into point.lat and
+// point.lon. Returns false and leaves the point unchanged when the text is neither.
+bool Parse(GeoPoint& point, const std::string& text);
+
+// The UTM branch of Parse: zone digits, band letter, easting, northing, read on point.datum.
+bool ParseUtm(GeoPoint& point, const std::string& text);
+
+// The latitude/longitude branch of Parse, given the two halves.
+bool ParseLatLon(GeoPoint& point, const std::string& latText, const std::string& lonText);
+
+// Reads one angle (degrees, optional minutes and seconds, optional leading '-') in degrees.
+// On failure `degrees` is set to 0 when the normalised text is empty or does not begin with a
+// digit or '-', and left unchanged otherwise.
+bool ParseAngle(const std::string& text, double& degrees);
+
+}  // namespace norvane

@@ -1,0 +1,37 @@
+#include "pages/calc/checksum_calc.h"
+
+#include "codetools/digit_sum.h"
+#include "core/coord_parser.h"
+#include "core/coord_text.h"
+#include "core/geo_point.h"
+
+namespace norvane {
+
+ChecksumResult CalculateChecksums(const std::string& coordText) {
+    ChecksumResult out;
+    if (coordText.empty()) {
+        return out;  // Skipped: the boxes keep their earlier results
+    }
+    // The parser only decides whether the text is split at all; the point is not used.
+    std::string copy = coordText;
+    GeoPoint point;
+    std::string latHalf;
+    std::string lonHalf;
+    if (Parse(point, copy)) {
+        SplitLatLon(copy, latHalf, lonHalf);
+        out.status = CalcStatus::Succeeded;
+    } else {
+        out.status = CalcStatus::Failed;
+    }
+    out.latitude = DigitSum(latHalf);
+    out.longitude = DigitSum(lonHalf);
+    // Each half saturates at INT32_MAX; their sum saturates too, so no text can overflow it.
+    const long long entire = static_cast<long long>(out.latitude) + out.longitude;
+    out.entire = entire > 2147483647LL ? 2147483647 : static_cast<int>(entire);
+    out.entireRoot = DigitalRoot(out.entire);
+    out.latitudeRoot = DigitalRoot(out.latitude);
+    out.longitudeRoot = DigitalRoot(out.longitude);
+    return out;
+}
+
+}  // namespace norvane

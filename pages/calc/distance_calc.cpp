@@ -1,0 +1,56 @@
+#include "pages/calc/distance_calc.h"
+
+#include "core/c_number.h"
+#include "core/coord_parser.h"
+#include "core/coord_text.h"
+#include "core/geo_point.h"
+#include "geodesy/distance.h"
+#include "geodesy/geodesic_method.h"
+#include "pages/calc/distance_units.h"
+
+namespace norvane {
+
+DistanceResult CalculateDistance(const std::string& point1Text, const std::string& point2Text,
+                                 int unitsIndex, int methodIndex) {
+    DistanceResult out;
+    out.point1Text = point1Text;
+    out.point2Text = point2Text;
+    if (point1Text.empty() || point2Text.empty()) {
+        return out;  // Skipped
+    }
+
+    // Both copies are normalised before either is parsed; the boxes get them only on success.
+    std::string normalised1 = point1Text;
+    std::string normalised2 = point2Text;
+    NormalizeCoordText(normalised1);
+    NormalizeCoordText(normalised2);
+
+    GeoPoint point1;
+    GeoPoint point2;
+    if (!Parse(point1, normalised1) || !Parse(point2, normalised2)) {
+        out.status = CalcStatus::Failed;  // silently: the page shows no message
+        return out;
+    }
+
+    // A stale units index outside the list computes with the list's first unit.
+    const DistanceUnit* unit = DistanceUnitAt(unitsIndex);
+    if (unit == nullptr) unit = &DistanceUnits[0];
+
+    double forward = 0.0;
+    double reverse = 0.0;
+    const double metres = Distance(GeodesicMethodOf(methodIndex), point1, point2, forward, reverse);
+
+    out.status = CalcStatus::Succeeded;
+    out.distance = FormatFixed(metres * unit->perMetre, 6);
+    out.distance += ' ';
+    out.distance += unit->abbreviation;
+    out.forwardAzimuth = FormatFixed(forward, 6);
+    out.forwardAzimuth += "°";
+    out.reverseAzimuth = FormatFixed(reverse, 6);
+    out.reverseAzimuth += "°";
+    out.point1Text = std::move(normalised1);
+    out.point2Text = std::move(normalised2);
+    return out;
+}
+
+}  // namespace norvane

@@ -1,0 +1,94 @@
+#include "pages/calc/projection_calc.h"
+
+#include <charconv>
+#include <cstddef>
+#include <limits>
+
+namespace norvane {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The white space that strtod skips in the "C" locale.
+bool IsCSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+}  // namespace
+
+double ReadLeadingNumber(const std::string& text) {
+    const char* const s = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n && IsCSpace(s[i])) ++i;
+
+    bool negative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    const std::size_t mantissaStart = i;
+
+    // Decimal magnitude of the mantissa: digits before the first significant digit in the
+    // fraction count down, significant integer digits count up. Only needed to tell overflow
+    // from underflow when the value is out of range.
+    long magnitude = 0;
+    bool significant = false;
+    std::size_t digits = 0;
+    while (i < n && IsDigit(s[i])) {
+        if (s[i] != '0') significant = true;
+        if (significant) ++magnitude;
+        ++digits;
+        ++i;
+    }
+    if (i < n && s[i] == '.') {
+        ++i;
+        while (i < n && IsDigit(s[i])) {
+            if (!significant) {
+                if (s[i] != '0') {
+                    significant = true;
+                } else {
+                    --magnitude;
+                }
+            }
+            ++digits;
+            ++i;
+        }
+    }
+    if (digits == 0) {
+        return 0.0;  // no number at all: strtod converts nothing and gives 0
+    }
+    std::size_t end = i;
+
+    // An exponent counts only when at least one digit follows "e", "e+" or "e-".
+    long exponent = 0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool negativeExponent = false;
+        if (j < n && (s[j] == '+' || s[j] == '-')) {
+            negativeExponent = s[j] == '-';
+            ++j;
+        }
+        if (j < n && IsDigit(s[j])) {
+            while (j < n && IsDigit(s[j])) {
+                if (exponent < 100000) exponent = exponent * 10 + (s[j] - '0');  // saturate
+                ++j;
+            }
+            if (negativeExponent) exponent = -exponent;
+            end = j;
+        }
+    }
+
+    double value = 0.0;
+    const auto parsed = std::from_chars(s + mantissaStart, s + end, value, std::chars_format::general);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        value = (significant && magnitude + exponent > 0) ? std::numeric_limits<double>::infinity()
+                                                          : 0.0;
+    } else if (parsed.ec != std::errc()) {
+        value = 0.0;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace norvane

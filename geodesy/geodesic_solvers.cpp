@@ -1,0 +1,166 @@
+#include "geodesy/geodesic_solvers.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/Math.hpp>
+
+#include "geodesy/spherical_constants.h"
+
+namespace norvane::detail {
+
+namespace {
+
+constexpr double D = RadiansPerDegree;
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// Brings an azimuth in degrees into [0, 360); -0 and values that round to 360 become 0.
+double AzimuthInTurn(double degrees)
+{
+    return std::fmod(std::fmod(degrees, 360.0) + 360.0, 360.0);
+}
+
+// Karney's solver for one ellipsoid. Building it costs more than a solution, and calls come
+// for the same ellipsoid again and again, so the last one is kept.
+const GeographicLib::Geodesic* GeodesicFor(double a, double f)
+{
+    // GeographicLib throws on these; our callers get NaN instead.
+    const double b = a * (1 - f);
+    if (!(std::isfinite(a) && a > 0 && std::isfinite(b) && b > 0)) return nullptr;
+    struct Cache {
+        double a = NaN, f = NaN;
+        std::optional<GeographicLib::Geodesic> geodesic;
+    };
+    static thread_local Cache cache;
+    if (!cache.geodesic || cache.a != a || cache.f != f) {
+        try {
+            cache.geodesic.emplace(a, f);
+        } catch (...) {
+            cache.geodesic.reset();
+            return nullptr;
+        }
+        cache.a = a;
+        cache.f = f;
+    }
+    return &*cache.geodesic;
+}
+
+// One end of the line as Karney's solver must see it. Vincenty takes a latitude beyond +-90
+// as a reduced latitude past the pole, i.e. the point at reduced latitude 180 - lat on the
+// opposite meridian; there the local north of the formulas points south, so the azimuth at
+// that end turns through 180 degrees.
+struct KarneyEnd {
+    double lat, lon;
+    bool turned;
+};
+
+KarneyEnd ForKarney(double lat, double lon, double f)
+{
+    if (!(std::fabs(lat) > 90) || !std::isfinite(lat)) return {lat, lon, false};
+    const double u = lat * D;
+    const double sinU = std::sin(u);
+    const double cosU = std::cos(u);
+    const bool turned = cosU < 0;
+    return {GeographicLib::Math::atan2d(sinU, (1 - f) * std::fabs(cosU)), turned ? lon + 180 : lon,
+            turned};
+}
+
+}  // namespace
+
+InverseSolution VincentyInverse(const GeoPoint& from, const GeoPoint& to)
+{
+    InverseSolution solution;
+    const double lat1 = from.lat, lon1 = from.lon, lat2 = to.lat, lon2 = to.lon;
+    if (lat1 == lat2 && lon1 == lon2) return solution;
+
+    const double a = from.datum.a;
+    const double f = 1 / from.datum.invFlattening;
+    const double b = a * (1 - f);
+
+    const double phi1 = lat1 * D, lambda1 = lon1 * D;
+    const double phi2 = lat2 * D, lambda2 = lon2 * D;
+    // At a pole the tangent is huge and of either sign (D is a hair above pi/180); the
+    // reduced latitude of a pole is the pole.
+    const double U1 = std::fabs(lat1) >= 90 ? phi1 : std::atan((1 - f) * std::tan(phi1));
+    const double U2 = std::fabs(lat2) >= 90 ? phi2 : std::atan((1 - f) * std::tan(phi2));
+
+    const double L = lambda2 - lambda1;
+    double lambda = L;
+    const double sinU1 = std::sin(U1), cosU1 = std::cos(U1);
+    const double sinU2 = std::sin(U2), cosU2 = std::cos(U2);
+
+    double sinSigma = 0, cosSigma = 0, sigma = 0, cos2Alpha = 0, cos2SigmaM = 0;
+    bool settled = false;
+    int passes = 0;
+    while (passes < VincentyPassCap) {
+        ++passes;
+        const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
+        const double t1 = cosU2 * sinLambda;
+        const double t2 = cosU1 * sinU2 - sinU1 * cosU2 * cosLambda;
+        sinSigma = std::sqrt(t1 * t1 + t2 * t2);
+        cosSigma = sinU1 * sinU2 + cosU1 * cosU2 * cosLambda;
+        sigma = std::atan2(sinSigma, cosSigma);
+        const double sinAlpha = cosU1 * cosU2 * sinLambda / sinSigma;
+        cos2Alpha = 1 - sinAlpha * sinAlpha;
+        // A line along the equator: sin U1 = sin U2 = 0 and cos^2 alpha = 0, where the term
+        // tends to 0 (cos 2 sigma_m only matters multiplied by terms that vanish with it).
+        cos2SigmaM = cos2Alpha == 0 ? 0 : cosSigma - 2 * sinU1 * sinU2 / cos2Alpha;
+        const double C = f / 16 * cos2Alpha * (4 + f * (4 - 3 * cos2Alpha));
+        const double next =
+            L + (1 - C) * f * sinAlpha *
+                    (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1)));
+        const bool moving = std::fabs(lambda - next) > ConvergenceTolerance;
+        lambda = next;
+        if (!moving) {
+            settled = true;
+            break;
+        }
+    }
+
+    const double uSq = cos2Alpha * (a * a - b * b) / (b * b);
+    const double A = 1 + uSq / 16384 * (4096 + uSq * (-768 + uSq * (320 - 175 * uSq)));
+    const double B = uSq / 1024 * (256 + uSq * (-128 + uSq * (74 - 47 * uSq)));
+    const double deltaSigma =
+        B * sinSigma *
+        (cos2SigmaM + B / 4 *
+                          (cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1) -
+                           B / 6 * cos2SigmaM * (4 * sinSigma * sinSigma - 3) * (4 * cos2SigmaM * cos2SigmaM - 3)));
+    solution.distance = b * A * (sigma - deltaSigma);
+
+    const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
+    solution.forwardAzimuth =
+        std::fmod(std::atan2(cosU2 * sinLambda, cosU1 * sinU2 - sinU1 * cosU2 * cosLambda) / D + 360, 360);
+    solution.reverseAzimuth =
+        std::fmod(std::atan2(cosU1 * sinLambda, cosU1 * sinU2 * cosLambda - sinU1 * cosU2) / D + 180, 360);
+    solution.passes = passes;
+    // sin sigma = 0 for distinct points (or a pass that never settled) leaves NaN or nonsense.
+    solution.settled = settled && std::isfinite(solution.distance) && std::isfinite(solution.forwardAzimuth) &&
+                       std::isfinite(solution.reverseAzimuth);
+    return solution;
+}
+
+InverseSolution KarneyInverse(const GeoPoint& from, const GeoPoint& to)
+{
+    InverseSolution solution;
+    solution.settled = false;
+    const double f = 1 / from.datum.invFlattening;
+    const GeographicLib::Geodesic* geodesic = GeodesicFor(from.datum.a, f);
+    if (geodesic == nullptr) {
+        solution.distance = solution.forwardAzimuth = solution.reverseAzimuth = NaN;
+        return solution;
+    }
+    const KarneyEnd end1 = ForKarney(from.lat, from.lon, f);
+    const KarneyEnd end2 = ForKarney(to.lat, to.lon, f);
+    double s12 = NaN, azi1 = NaN, azi2 = NaN;
+    geodesic->Inverse(end1.lat, end1.lon, end2.lat, end2.lon, s12, azi1, azi2);
+    solution.distance = s12;
+    solution.forwardAzimuth = AzimuthInTurn(azi1 + (end1.turned ? 180 : 0));
+    // Vincenty reports the direction back towards the first point: the arrival azimuth turned.
+    solution.reverseAzimuth = AzimuthInTurn(azi2 + 180 + (end2.turned ? 180 : 0));
+    solution.settled = std::isfinite(s12) && std::isfinite(azi1) && std::isfinite(azi2);
+    return solution;
+}
+
+}  // namespace norvane::detail

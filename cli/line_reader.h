@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace norvane {
+
+// Reads a file descriptor line by line through one fixed buffer, so memory stays constant
+// however long the input is.
+class LineReader {
+public:
+    // A line longer than this is answered as too long instead of being held in memory.
+    static constexpr std::size_t MaxLineLength = 1024 * 1024;
+
+    // beforeBlockingRead runs whenever the buffer is empty and the next read may wait for more
+    // input: the caller flushes its answers there, so a program that writes one line and waits
+    // for the reply is never left waiting.
+    LineReader(int fd, void (*beforeBlockingRead)(void*), void* context);
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // Sets line to the next line without its "\n" (and without one "\r" before it). Returns
+    // false at the end of the input. A last line without "\n" still counts.
+    bool Next(std::string& line);
+
+    // True when the line just returned was longer than MaxLineLength (line holds its start).
+    bool TooLong() const { return tooLong_; }
+
+    // True when reading failed with an error other than the end of the input.
+    bool Failed() const { return failed_; }
+
+private:
+    bool Refill();
+
+    static constexpr std::size_t Capacity = 64 * 1024;
+    int fd_;
+    void (*beforeBlockingRead_)(void*);
+    void* context_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool eof_ = false;
+    bool failed_ = false;
+    bool tooLong_ = false;
+    char data_[Capacity];
+};
+
+}  // namespace norvane

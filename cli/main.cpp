@@ -1,0 +1,238 @@
+// norvane-cli: the six page calculations for scripts and batches. Operands are requests;
+// without operands standard input is read, one request per line. Every request is answered
+// in input order, a failed one in place, so output lines stay aligned with input lines.
+
+#include "cli/choices.h"
+#include "cli/line_reader.h"
+#include "cli/output_buffer.h"
+#include "cli/requests.h"
+#include "geodesy/datum_catalogue.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace norvane {
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFailedRequest = 1;
+constexpr int ExitUsage = 2;
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "norvane-cli: %s (see norvane-cli --help)\n", message.c_str());
+    return ExitUsage;
+}
+
+void FlushOutput(void* out) { static_cast<OutputBuffer*>(out)->Flush(); }
+
+// Tells a person at a terminal what to type; scripts never see it.
+void Greet(Command command) {
+    if (!::isatty(0) || !::isatty(2)) return;
+    const char* what = "one coordinate text";
+    switch (command) {
+        case Command::Distance: what = "two coordinate texts separated by a TAB"; break;
+        case Command::Project: what = "start point, distance and bearing separated by TABs"; break;
+        case Command::Waypoint: what = "one waypoint code or number"; break;
+        default: break;
+    }
+    std::fprintf(stderr, "Type %s per line and press Enter; Ctrl+D ends.\n", what);
+}
+
+int RunRequests(const RequestSettings& settings, const std::vector<std::string>& operands) {
+    OutputBuffer out(1);
+    RequestWriter writer(settings, out);
+    const bool terminal = ::isatty(1) != 0;
+    bool allSucceeded = true;
+
+    if (!operands.empty()) {
+        const std::size_t count = FieldCount(settings.command);
+        for (std::size_t i = 0; i + count <= operands.size(); i += count) {
+            allSucceeded = writer.Answer(&operands[i]) && allSucceeded;
+        }
+    } else {
+        Greet(settings.command);
+        LineReader reader(0, FlushOutput, &out);
+        std::string line;
+        while (reader.Next(line)) {
+            if (reader.TooLong()) {
+                writer.AnswerTooLong();
+                allSucceeded = false;
+            } else {
+                allSucceeded = writer.AnswerLine(line) && allSucceeded;
+            }
+            if (terminal) out.Flush();
+            if (out.Failed()) break;
+        }
+        if (reader.Failed()) {
+            std::fprintf(stderr, "norvane-cli: cannot read standard input\n");
+            allSucceeded = false;
+        }
+    }
+    out.Flush();
+    if (out.Failed()) {
+        std::fprintf(stderr, "norvane-cli: cannot write standard output\n");
+        return ExitFailedRequest;
+    }
+    return allSucceeded ? ExitOk : ExitFailedRequest;
+}
+
+int ListDatums() {
+    OutputBuffer out(1);
+    for (std::size_t i = 0; i < DatumCount; ++i) {
+        out.AppendInt(static_cast<long long>(i));
+        out.Append('\t');
+        out.Append(Datums[i].name);
+        out.Append('\n');
+    }
+    out.Flush();
+    return out.Failed() ? ExitFailedRequest : ExitOk;
+}
+
+int Main(int argc, char** argv) {
+    CLI::App app{"Norvane's coordinate calculations for scripts and batches.\n"
+                 "Each operand (or, without operands, each line of standard input) is one request.",
+                 "norvane-cli"};
+    app.set_version_flag("--version", "norvane-cli " NORVANE_VERSION);
+    app.require_subcommand(1);
+    app.footer("Exit status: 0 all requests answered, 1 some request failed, 2 usage error.\n"
+               "Run norvane-cli COMMAND --help for a command's options and an example.");
+
+    bool tsv = false;
+    std::vector<std::string> operands;
+    std::string units = "mi";
+    std::string method = "vincenty";
+    std::string format = "dm";
+    std::string from;
+    std::string to;
+    const char* tsvHelp = "one TAB-separated line per request; failures as ERROR<TAB>message";
+    const char* unitsHelp = "unit: mi yd ft km m nm nv, or 0-6 (default mi)";
+    const char* methodHelp = "method: vincenty, great-circle, rhumb, or 0-2 (default vincenty)";
+
+    CLI::App* convert = app.add_subcommand(
+        "convert", "A coordinate text in every notation: degrees, degrees and minutes, "
+                   "degrees minutes seconds, UTM");
+    convert->add_flag("--tsv", tsv, tsvHelp);
+    convert->add_option("TEXT", operands, "coordinate texts, one request each");
+    convert->footer("Example:\n  norvane-cli convert 'N 47 12.5 W 122 30.0'\n"
+                    "  printf 'N 47 12.5 W 122 30.0\\n47.5, 8.25\\n' | norvane-cli convert --tsv\n"
+                    "--tsv fields: normalised text, LatDeg, LonDeg, Deg, LatDegMin, LonDegMin, "
+                    "DegMin, LatDegMinSec, LonDegMinSec, DegMinSec, Utm");
+
+    CLI::App* distance = app.add_subcommand(
+        "distance", "Distance and forward and reverse azimuths between two points");
+    distance->add_flag("--tsv", tsv, tsvHelp);
+    distance->add_option("--units", units, unitsHelp);
+    distance->add_option("--method", method, methodHelp);
+    distance->add_option("P1 P2", operands, "the two points; without them, lines P1<TAB>P2");
+    distance->footer("Example:\n  norvane-cli distance --units km 'N 47 36.5 W 122 20.5' "
+                     "'N 45 31.0 W 122 40.8'\n"
+                     "--tsv fields: distance, forward azimuth, reverse azimuth");
+
+    CLI::App* project = app.add_subcommand(
+        "project", "The point reached from a start point along a bearing after a distance");
+    project->add_flag("--tsv", tsv, tsvHelp);
+    project->add_option("--units", units, unitsHelp);
+    project->add_option("--method", method, methodHelp);
+    project->add_option("--format", format, "result notation: dm, deg, dms, or 0-2 (default dm)");
+    project->add_option("START DIST BEARING", operands,
+                        "start point, distance, bearing; without them, lines "
+                        "START<TAB>DIST<TAB>BEARING");
+    project->footer("Example:\n  norvane-cli project --units km --format deg "
+                    "'N 47 36.5 W 122 20.5' 10 '45'\n"
+                    "--tsv field: the projected point");
+
+    CLI::App* datum = app.add_subcommand(
+        "datum", "A point moved from one geodetic datum to another (Molodensky)");
+    datum->add_flag("--tsv", tsv, tsvHelp);
+    datum->add_option("--from", from, "source datum: index 0-123 or exact name (see datums)")
+        ->required();
+    datum->add_option("--to", to, "target datum: index 0-123 or exact name (see datums)")
+        ->required();
+    datum->add_option("TEXT", operands, "coordinate texts on the source datum, one request each");
+    datum->footer("Example:\n  norvane-cli datum --from NAD27 --to WGS-84 'N 47 36.5 W 122 20.5'\n"
+                  "--tsv field: the point on the target datum (DD MM.MMM)");
+
+    CLI::App* datums = app.add_subcommand("datums", "The datum catalogue: index TAB name");
+    datums->footer("Example:\n  norvane-cli datums | grep NAD");
+
+    CLI::App* waypoint = app.add_subcommand(
+        "waypoint", "Geocache waypoint codes to numbers and numbers to codes");
+    waypoint->add_flag("--tsv", tsv, tsvHelp);
+    waypoint->add_option("INPUT", operands, "codes (with or without GC) or decimal numbers");
+    waypoint->footer("Example:\n  norvane-cli waypoint GC1A 65536\n"
+                     "--tsv fields: upper-cased input, code, number (both empty for no number)");
+
+    CLI::App* checksum = app.add_subcommand(
+        "checksum", "Digit sums and digital roots of a coordinate text and its two halves");
+    checksum->add_flag("--tsv", tsv, tsvHelp);
+    checksum->add_option("TEXT", operands, "coordinate texts, one request each");
+    checksum->footer("Example:\n  norvane-cli checksum 'N 47 36.5 W 122 20.5'\n"
+                     "--tsv fields: entire, latitude, longitude checksums, then their digital "
+                     "roots");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        return UsageError(e.what());
+    }
+
+    if (datums->parsed()) return ListDatums();
+
+    RequestSettings settings;
+    settings.tsv = tsv;
+    if (convert->parsed()) {
+        settings.command = Command::Convert;
+    } else if (distance->parsed()) {
+        settings.command = Command::Distance;
+    } else if (project->parsed()) {
+        settings.command = Command::Project;
+    } else if (datum->parsed()) {
+        settings.command = Command::Datum;
+    } else if (waypoint->parsed()) {
+        settings.command = Command::Waypoint;
+    } else {
+        settings.command = Command::Checksum;
+    }
+
+    if (!ParseUnitsChoice(units, settings.units)) {
+        return UsageError("--units: unknown unit '" + units + "'; use mi yd ft km m nm nv or 0-6");
+    }
+    if (!ParseMethodChoice(method, settings.method)) {
+        return UsageError("--method: unknown method '" + method +
+                          "'; use vincenty, great-circle, rhumb or 0-2");
+    }
+    if (!ParseFormatChoice(format, settings.format)) {
+        return UsageError("--format: unknown format '" + format + "'; use dm, deg, dms or 0-2");
+    }
+    if (settings.command == Command::Datum) {
+        if (!ParseDatumChoice(from, settings.sourceDatum)) {
+            return UsageError("--from: unknown datum '" + from + "'; see norvane-cli datums");
+        }
+        if (!ParseDatumChoice(to, settings.targetDatum)) {
+            return UsageError("--to: unknown datum '" + to + "'; see norvane-cli datums");
+        }
+    }
+    const std::size_t count = FieldCount(settings.command);
+    if (count > 1 && !operands.empty() && operands.size() != count) {
+        return UsageError(std::string(settings.command == Command::Distance
+                                          ? "distance takes two points (P1 P2)"
+                                          : "project takes START DIST BEARING") +
+                          " or none to read standard input");
+    }
+    return RunRequests(settings, operands);
+}
+
+}  // namespace
+}  // namespace norvane
+
+int main(int argc, char** argv) { return norvane::Main(argc, argv); }

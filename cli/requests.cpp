@@ -1,0 +1,262 @@
+#include "cli/requests.h"
+
+#include "pages/calc/checksum_calc.h"
+#include "pages/calc/coord_convert_calc.h"
+#include "pages/calc/datum_calc.h"
+#include "pages/calc/distance_calc.h"
+#include "pages/calc/projection_calc.h"
+#include "pages/calc/waypoint_calc.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace norvane {
+
+namespace {
+
+constexpr std::string_view EmptyInput = "Empty input";
+constexpr std::string_view ErrorParsingCoordinates = "Error Parsing Coordinates";
+constexpr std::size_t LabelWidth = 17;
+
+// Echoed input may hold a TAB or a line break (an operand can); as a blank it cannot
+// break the one-line-per-request promise or the field count of --tsv.
+void AppendEcho(OutputBuffer& out, std::string_view text) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\t' || c == '\n' || c == '\r') {
+            out.Append(text.substr(start, i - start));
+            out.Append(' ');
+            start = i + 1;
+        }
+    }
+    out.Append(text.substr(start));
+}
+
+}  // namespace
+
+std::size_t FieldCount(Command command) {
+    switch (command) {
+        case Command::Distance: return 2;
+        case Command::Project: return 3;
+        default: return 1;
+    }
+}
+
+void RequestWriter::BeginBlock() {
+    if (!firstBlock_) out_.Append('\n');
+    firstBlock_ = false;
+}
+
+void RequestWriter::Label(const char* label) {
+    const std::size_t length = std::strlen(label);
+    out_.Append(std::string_view(label, length));
+    for (std::size_t i = length; i < LabelWidth; ++i) out_.Append(' ');
+}
+
+bool RequestWriter::Fail(std::string_view message) {
+    if (settings_.tsv) {
+        out_.Append("ERROR\t");
+        out_.Append(message);
+        out_.Append('\n');
+    } else {
+        Label("Error");
+        out_.Append(message);
+        out_.Append('\n');
+    }
+    return false;
+}
+
+void RequestWriter::AnswerTooLong() {
+    if (!settings_.tsv) BeginBlock();
+    Fail("Line too long");
+}
+
+bool RequestWriter::AnswerLine(const std::string& line) {
+    const std::size_t count = FieldCount(settings_.command);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (start > line.size()) {
+            fields_[i].clear();
+            continue;
+        }
+        std::size_t end = i + 1 < count ? line.find('\t', start) : std::string::npos;
+        if (end == std::string::npos) end = line.size();
+        fields_[i].assign(line, start, end - start);
+        start = end + 1;
+    }
+    return Answer(fields_);
+}
+
+bool RequestWriter::Answer(const std::string* fields) {
+    const bool tsv = settings_.tsv;
+    OutputBuffer& out = out_;
+    if (!tsv) BeginBlock();
+
+    switch (settings_.command) {
+        case Command::Convert: {
+            const CoordConversionResult r = CalculateCoordConversion(fields[0]);
+            if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
+            if (!tsv) {
+                Label("Coordinate");
+                out.Append(r.coordText);
+                out.Append('\n');
+            }
+            if (r.status != CalcStatus::Succeeded) return Fail(r.message);
+            if (tsv) {
+                const std::string* texts[] = {&r.coordText,    &r.latDeg,       &r.lonDeg,
+                                              &r.deg,          &r.latDegMin,    &r.lonDegMin,
+                                              &r.degMin,       &r.latDegMinSec, &r.lonDegMinSec,
+                                              &r.degMinSec,    &r.utm};
+                for (std::size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) {
+                    if (i != 0) out.Append('\t');
+                    out.Append(*texts[i]);
+                }
+                out.Append('\n');
+            } else {
+                Label("DDD.DDDD");
+                out.Append(r.deg);
+                out.Append('\n');
+                Label("DD MM.MMM");
+                out.Append(r.degMin);
+                out.Append('\n');
+                Label("DD MM SS.SS");
+                out.Append(r.degMinSec);
+                out.Append('\n');
+                Label("UTM");
+                out.Append(r.utm);
+                out.Append('\n');
+            }
+            return true;
+        }
+
+        case Command::Distance: {
+            const DistanceResult r =
+                CalculateDistance(fields[0], fields[1], settings_.units, settings_.method);
+            if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
+            if (!tsv) {
+                Label("Point 1");
+                AppendEcho(out, r.point1Text);
+                out.Append('\n');
+                Label("Point 2");
+                AppendEcho(out, r.point2Text);
+                out.Append('\n');
+            }
+            // The page empties its results silently; a script needs to be told.
+            if (r.status != CalcStatus::Succeeded) return Fail(ErrorParsingCoordinates);
+            if (tsv) {
+                out.Append(r.distance);
+                out.Append('\t');
+                out.Append(r.forwardAzimuth);
+                out.Append('\t');
+                out.Append(r.reverseAzimuth);
+                out.Append('\n');
+            } else {
+                Label("Distance");
+                out.Append(r.distance);
+                out.Append('\n');
+                Label("Forward azimuth");
+                out.Append(r.forwardAzimuth);
+                out.Append('\n');
+                Label("Reverse azimuth");
+                out.Append(r.reverseAzimuth);
+                out.Append('\n');
+            }
+            return true;
+        }
+
+        case Command::Project: {
+            const ProjectionResult r =
+                CalculateProjection(fields[0], fields[1], fields[2], settings_.units,
+                                    settings_.format, settings_.method);
+            if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
+            if (!tsv) {
+                Label("Start point");
+                AppendEcho(out, r.startPointText);
+                out.Append('\n');
+            }
+            if (r.status != CalcStatus::Succeeded) return Fail(r.message);
+            if (!tsv) Label("Result");
+            out.Append(r.result);
+            out.Append('\n');
+            return true;
+        }
+
+        case Command::Datum: {
+            const DatumConversionResult r =
+                CalculateDatumConversion(fields[0], settings_.sourceDatum, settings_.targetDatum);
+            if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
+            if (!tsv) {
+                Label("Coords");
+                AppendEcho(out, fields[0]);
+                out.Append('\n');
+            }
+            if (r.status != CalcStatus::Succeeded) return Fail(r.message);
+            if (!tsv) Label("Result");
+            out.Append(r.result);
+            out.Append('\n');
+            return true;
+        }
+
+        case Command::Waypoint: {
+            // The page never refuses: a text standing for no number gets empty results.
+            const WaypointResult r = CalculateWaypoint(fields[0]);
+            if (tsv) {
+                AppendEcho(out, r.inputText);
+                out.Append('\t');
+                out.Append(r.waypoint);
+                out.Append('\t');
+                out.Append(r.number);
+                out.Append('\n');
+            } else {
+                Label("Input");
+                AppendEcho(out, r.inputText);
+                out.Append('\n');
+                Label("Waypoint");
+                out.Append(r.waypoint);
+                out.Append('\n');
+                Label("Number");
+                out.Append(r.number);
+                out.Append('\n');
+            }
+            return true;
+        }
+
+        case Command::Checksum: {
+            // A text the parser rejects shows zeros on the page, without a message; so here.
+            const ChecksumResult r = CalculateChecksums(fields[0]);
+            if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
+            if (tsv) {
+                const int values[] = {r.entire,     r.latitude,     r.longitude,
+                                      r.entireRoot, r.latitudeRoot, r.longitudeRoot};
+                for (std::size_t i = 0; i < 6; ++i) {
+                    if (i != 0) out.Append('\t');
+                    out.AppendInt(values[i]);
+                }
+                out.Append('\n');
+            } else {
+                Label("Coordinate");
+                AppendEcho(out, fields[0]);
+                out.Append('\n');
+                Label("Checksum");
+                out.AppendInt(r.entire);
+                out.Append("  (latitude ");
+                out.AppendInt(r.latitude);
+                out.Append(", longitude ");
+                out.AppendInt(r.longitude);
+                out.Append(")\n");
+                Label("Digital root");
+                out.AppendInt(r.entireRoot);
+                out.Append("  (latitude ");
+                out.AppendInt(r.latitudeRoot);
+                out.Append(", longitude ");
+                out.AppendInt(r.longitudeRoot);
+                out.Append(")\n");
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace norvane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "cli/output_buffer.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace norvane {
+
+// The six calculations the command line offers, one per page.
+enum class Command { Convert, Distance, Project, Datum, Waypoint, Checksum };
+
+// Everything a command's requests share: the output mode and the page choices.
+struct RequestSettings {
+    Command command = Command::Convert;
+    bool tsv = false;
+    int units = 0;        // index into DistanceUnits
+    int method = 0;       // GeodesicMethod
+    int format = 0;       // 0 "DD MM.MMM", 1 "DD.DDDDDDDD", 2 "DD MM SS.SS"
+    int sourceDatum = 0;  // catalogue positions
+    int targetDatum = 0;
+};
+
+// How many texts one request of the command has (2 for distance, 3 for project, else 1).
+std::size_t FieldCount(Command command);
+
+// Answers requests one at a time into `out`, in the --tsv form (one line each) or the
+// readable labelled form (one block each, blocks separated by a blank line).
+class RequestWriter {
+public:
+    RequestWriter(const RequestSettings& settings, OutputBuffer& out)
+        : settings_(settings), out_(out) {}
+
+    // Answers one request given as FieldCount texts. Returns false when it failed.
+    bool Answer(const std::string* fields);
+
+    // Answers one input line: split at TAB into FieldCount texts (the last takes the rest of
+    // the line; missing ones are empty).
+    bool AnswerLine(const std::string& line);
+
+    // Answers an input line too long to hold; always a failure.
+    void AnswerTooLong();
+
+private:
+    bool Fail(std::string_view message);
+    void Label(const char* label);
+    void BeginBlock();
+
+    const RequestSettings& settings_;
+    OutputBuffer& out_;
+    bool firstBlock_ = true;
+    std::string fields_[3];  // reused for every line, so a stream allocates nothing per field
+};
+
+}  // namespace norvane

@@ -1,0 +1,400 @@
+// The six page calculations as the window and the command line both see them: which texts come
+// back, which are emptied, which message a failure carries.
+
+#include "pages/calc/checksum_calc.h"
+#include "pages/calc/coord_convert_calc.h"
+#include "pages/calc/datum_calc.h"
+#include "pages/calc/distance_calc.h"
+#include "pages/calc/projection_calc.h"
+#include "pages/calc/waypoint_calc.h"
+
+#include <GeographicLib/Geodesic.hpp>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace norvane {
+namespace {
+
+// Reads the leading number of a result text such as "1.500000 km" or "45.000000°".
+double LeadingValue(const std::string& text) {
+    double value = std::numeric_limits<double>::quiet_NaN();
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+std::string DegreesText(double lat, double lon) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.7f, %.7f", lat, lon);
+    return buffer;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Coord Conversion
+
+TEST(CoordConversionCalc, WritesAllTenNotationsAndNormalisesTheInput) {
+    const CoordConversionResult r = CalculateCoordConversion("n 45 e 8 15");
+    ASSERT_EQ(r.status, CalcStatus::Succeeded);
+    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(r.coordText, "N 45 E 8 15");
+    EXPECT_EQ(r.latDeg, "45.00000000");
+    EXPECT_EQ(r.lonDeg, "8.25000000");
+    EXPECT_EQ(r.deg, "45.00000000,8.25000000");
+    EXPECT_EQ(r.latDegMin, "N 45 00.000");
+    EXPECT_EQ(r.lonDegMin, "E 8 15.000");
+    EXPECT_EQ(r.degMin, "N 45 00.000, E 8 15.000");
+    EXPECT_EQ(r.latDegMinSec, "N 45 00 00.00");
+    EXPECT_EQ(r.lonDegMinSec, "E 8 15 00.00");
+    EXPECT_EQ(r.degMinSec, "N 45 00 00.00, E 8 15 00.00");
+    EXPECT_EQ(r.utm.substr(0, 3), "32T");
+}
+
+TEST(CoordConversionCalc, UtmInputReadsBack) {
+    const CoordConversionResult r = CalculateCoordConversion("31n e 500000 n 0");
+    ASSERT_EQ(r.status, CalcStatus::Succeeded);
+    EXPECT_EQ(r.coordText, "31N E 500000 N 0");
+    EXPECT_EQ(r.utm, "31N E 500000 N 0");
+    EXPECT_EQ(r.degMin, "N 0 00.000, E 3 00.000");
+}
+
+TEST(CoordConversionCalc, RejectedTextIsQuotedBackNormalisedWithEmptyResults) {
+    const CoordConversionResult r = CalculateCoordConversion("  hello ");
+    EXPECT_EQ(r.status, CalcStatus::Failed);
+    EXPECT_EQ(r.message, "Cannot parse coords HELLO");
+    EXPECT_EQ(r.coordText, "HELLO");
+    for (const std::string* text : {&r.latDeg, &r.lonDeg, &r.deg, &r.latDegMin, &r.lonDegMin,
+                                    &r.degMin, &r.latDegMinSec, &r.lonDegMinSec, &r.degMinSec,
+                                    &r.utm}) {
+        EXPECT_EQ(*text, "");
+    }
+}
+
+TEST(CoordConversionCalc, EmptyTextIsSkipped) {
+    const CoordConversionResult r = CalculateCoordConversion("");
+    EXPECT_EQ(r.status, CalcStatus::Skipped);
+    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(r.coordText, "");
+}
+
+// What the page writes reads back through the page to the same texts (within the decimals).
+TEST(CoordConversionCalc, EveryNotationReadsBackToItself) {
+    std::mt19937_64 random(6);
+    std::uniform_real_distribution<double> lat(-89.9, 89.9);
+    std::uniform_real_distribution<double> lon(-179.9, 179.9);
+    for (int i = 0; i < 300; ++i) {
+        const CoordConversionResult first = CalculateCoordConversion(DegreesText(lat(random), lon(random)));
+        ASSERT_EQ(first.status, CalcStatus::Succeeded);
+        EXPECT_EQ(CalculateCoordConversion(first.deg).deg, first.deg);
+        EXPECT_EQ(CalculateCoordConversion(first.degMin).degMin, first.degMin);
+        EXPECT_EQ(CalculateCoordConversion(first.degMinSec).degMinSec, first.degMinSec);
+        EXPECT_EQ(CalculateCoordConversion(first.utm).utm, first.utm);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Distance
+
+TEST(DistanceCalc, IdenticalPointsGiveZeros) {
+    const DistanceResult r = CalculateDistance("N 47 36.5 W 122 20.5", "n 47 36.5 w 122 20.5", 3, 0);
+    ASSERT_EQ(r.status, CalcStatus::Succeeded);
+    EXPECT_EQ(r.distance, "0.000000 km");
+    EXPECT_EQ(r.forwardAzimuth, "0.000000°");
+    EXPECT_EQ(r.reverseAzimuth, "0.000000°");
+    EXPECT_EQ(r.point2Text, "N 47 36.5 W 122 20.5");
+}
+
+TEST(DistanceCalc, EveryUnitShowsItsAbbreviationAndFactor) {
+    struct Case { int index; const char* abbreviation; double perMetre; };
+    const Case cases[] = {
+        {0, " mi", 0.000621371192237334}, {1, " yd", 1.09361329833771}, {2, " ft", 3.28083989501312},
+        {3, " km", 0.001}, {4, " m", 1.0}, {5, " nm", 0.000539947160442591},
+        {6, " nv", 0.0003183098861837907},
+        {7, " mi", 0.000621371192237334},   // a stale index computes with the first unit
+        {-1, " mi", 0.000621371192237334},
+    };
+    const DistanceResult metres = CalculateDistance("0, 0", "0, 1", 4, 1);
+    ASSERT_EQ(metres.status, CalcStatus::Succeeded);
+    for (const Case& c : cases) {
+        const DistanceResult r = CalculateDistance("0, 0", "0, 1", c.index, 1);
+        ASSERT_EQ(r.status, CalcStatus::Succeeded);
+        const std::string suffix = c.abbreviation;
+        ASSERT_GE(r.distance.size(), suffix.size());
+        EXPECT_EQ(r.distance.substr(r.distance.size() - suffix.size()), suffix) << c.index;
+        EXPECT_NEAR(LeadingValue(r.distance), LeadingValue(metres.distance) * c.perMetre, 1e-6);
+        // The unit changes the distance only.
+        EXPECT_EQ(r.forwardAzimuth, metres.forwardAzimuth);
+        EXPECT_EQ(r.reverseAzimuth, metres.reverseAzimuth);
+    }
+}
+
+TEST(DistanceCalc, MethodIndexSelectsTheMethodAndAnyOtherValueIsVincenty) {
+    const std::string p1 = "N 10 E 10", p2 = "N 20 E 30";
+    const DistanceResult vincenty = CalculateDistance(p1, p2, 4, 0);
+    const DistanceResult great = CalculateDistance(p1, p2, 4, 1);
+    const DistanceResult rhumb = CalculateDistance(p1, p2, 4, 2);
+    EXPECT_NE(vincenty.distance, great.distance);
+    EXPECT_NE(great.distance, rhumb.distance);
+    EXPECT_NE(vincenty.distance, rhumb.distance);
+    for (int other : {-1, 3, 5, 1000}) {
+        const DistanceResult r = CalculateDistance(p1, p2, 4, other);
+        EXPECT_EQ(r.distance, vincenty.distance) << other;
+        EXPECT_EQ(r.forwardAzimuth, vincenty.forwardAzimuth) << other;
+    }
+    // Rhumb line along one parallel, eastwards: 90 forward, 270 back.
+    const DistanceResult east = CalculateDistance("N 10 E 10", "N 10 E 11", 4, 2);
+    EXPECT_EQ(east.forwardAzimuth, "90.000000°");
+    EXPECT_EQ(east.reverseAzimuth, "270.000000°");
+}
+
+TEST(DistanceCalc, RejectedPointEmptiesResultsSilentlyAndKeepsTheTypedTexts) {
+    for (const auto& pair : {std::make_pair("hello", "n 1 e 1"), std::make_pair("n 1 e 1", "hello")}) {
+        const DistanceResult r = CalculateDistance(pair.first, pair.second, 0, 0);
+        EXPECT_EQ(r.status, CalcStatus::Failed);
+        EXPECT_EQ(r.message, "");
+        EXPECT_EQ(r.point1Text, pair.first);
+        EXPECT_EQ(r.point2Text, pair.second);
+        EXPECT_EQ(r.distance, "");
+        EXPECT_EQ(r.forwardAzimuth, "");
+        EXPECT_EQ(r.reverseAzimuth, "");
+    }
+}
+
+TEST(DistanceCalc, EitherEmptyTextSkips) {
+    EXPECT_EQ(CalculateDistance("", "N 1 E 1", 0, 0).status, CalcStatus::Skipped);
+    EXPECT_EQ(CalculateDistance("N 1 E 1", "", 0, 0).status, CalcStatus::Skipped);
+    EXPECT_EQ(CalculateDistance("hello", "", 0, 0).status, CalcStatus::Skipped);
+}
+
+// The ellipsoidal distance and azimuths against Karney's geodesic on WGS 84.
+TEST(DistanceCalc, VincentyAgreesWithGeographicLib) {
+    const GeographicLib::Geodesic& wgs84 = GeographicLib::Geodesic::WGS84();
+    std::mt19937_64 random(42);
+    std::uniform_real_distribution<double> lat(-80.0, 80.0);
+    std::uniform_real_distribution<double> lon(-180.0, 180.0);
+    for (int i = 0; i < 500; ++i) {
+        const double lat1 = std::round(lat(random) * 1e7) / 1e7, lon1 = std::round(lon(random) * 1e7) / 1e7;
+        const double lat2 = std::round(lat(random) * 1e7) / 1e7, lon2 = std::round(lon(random) * 1e7) / 1e7;
+        double s12 = 0, azi1 = 0, azi2 = 0;
+        wgs84.Inverse(lat1, lon1, lat2, lon2, s12, azi1, azi2);
+        const DistanceResult r = CalculateDistance(DegreesText(lat1, lon1), DegreesText(lat2, lon2), 4, 0);
+        ASSERT_EQ(r.status, CalcStatus::Succeeded);
+        EXPECT_NEAR(LeadingValue(r.distance), s12, 1e-3) << r.point1Text << " / " << r.point2Text;
+        const double forward = std::fmod(azi1 + 360.0, 360.0);
+        const double reverse = std::fmod(azi2 + 180.0 + 360.0, 360.0);
+        EXPECT_NEAR(std::remainder(LeadingValue(r.forwardAzimuth) - forward, 360.0), 0.0, 1e-5);
+        EXPECT_NEAR(std::remainder(LeadingValue(r.reverseAzimuth) - reverse, 360.0), 0.0, 1e-5);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Projection
+
+TEST(ProjectionCalc, ReadLeadingNumberReadsLikeStrtodInTheCLocale) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { const char* text; double value; };
+    const Case cases[] = {
+        {"12.5", 12.5}, {"  \t\n12.5e1x", 125.0}, {"1,5", 1.0}, {"12km", 12.0},
+        {"-3", -3.0}, {"+.5", 0.5}, {"5.", 5.0}, {"1e", 1.0}, {"1e+", 1.0}, {"2E-1", 0.2},
+        {"1e400", inf}, {"-1e400", -inf}, {"1e-400", 0.0}, {"0.0000000001e-999999999999", 0.0},
+        {"", 0.0}, {".", 0.0}, {"e5", 0.0}, {"-", 0.0}, {"- 5", 0.0}, {"abc", 0.0},
+        {"0x10", 0.0},  // decimal only: the hexadecimal prefix stops at the x
+        {"inf", 0.0}, {"nan", 0.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadLeadingNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+    EXPECT_TRUE(std::signbit(ReadLeadingNumber("-0")));
+}
+
+TEST(ProjectionCalc, DistanceTextAndUnitGiveTheSameMetres) {
+    auto project = [](const char* distance, int units) {
+        const ProjectionResult r = CalculateProjection("N 47 36.5 W 122 20.5", distance, "45", units, 1, 0);
+        EXPECT_EQ(r.status, CalcStatus::Succeeded) << distance;
+        return r.result;
+    };
+    EXPECT_EQ(project("1", 3), project("1000", 4));     // 1 km is 1000 m
+    EXPECT_EQ(project("1,5", 3), project("1", 3));      // the comma ends the number
+    EXPECT_EQ(project("12 km", 3), project("12", 3));
+    EXPECT_EQ(project("1", 9), project("1", 0));        // a stale units index counts as miles
+    EXPECT_EQ(project("abc", 3), "47.60833333,-122.34166667");  // no number: distance 0
+    EXPECT_EQ(project("0", 4), "47.60833333,-122.34166667");
+    EXPECT_NE(project("-1", 3), project("1", 3));       // negative distances travel backwards
+}
+
+TEST(ProjectionCalc, FormatIndexChoosesTheNotationOfTheSamePoint) {
+    auto project = [](int format) {
+        return CalculateProjection("45, 8.25", "0", "0", 4, format, 0).result;
+    };
+    EXPECT_EQ(project(0), "N 45 00.000, E 8 15.000");
+    EXPECT_EQ(project(1), "45.00000000,8.25000000");
+    EXPECT_EQ(project(2), "N 45 00 00.00, E 8 15 00.00");
+    EXPECT_EQ(project(3), project(0));
+    EXPECT_EQ(project(-1), project(0));
+}
+
+TEST(ProjectionCalc, FailuresCarryThePageMessagesAndTheRightStartText) {
+    const ProjectionResult badStart = CalculateProjection("hello", "1", "45", 0, 0, 0);
+    EXPECT_EQ(badStart.status, CalcStatus::Failed);
+    EXPECT_EQ(badStart.message, "Error Parsing Coordinates");
+    EXPECT_EQ(badStart.startPointText, "hello");  // as typed
+    EXPECT_EQ(badStart.result, "");
+
+    const ProjectionResult badBearing = CalculateProjection("n 45 e 8", "1", "north", 0, 0, 0);
+    EXPECT_EQ(badBearing.status, CalcStatus::Failed);
+    EXPECT_EQ(badBearing.message, "Error Parsing Angle");
+    EXPECT_EQ(badBearing.startPointText, "N 45 E 8");  // normalised
+    EXPECT_EQ(badBearing.result, "");
+
+    const ProjectionResult good = CalculateProjection("n 45 e 8", "1", "90", 0, 0, 2);
+    EXPECT_EQ(good.status, CalcStatus::Succeeded);
+    EXPECT_EQ(good.message, "");
+    EXPECT_EQ(good.startPointText, "N 45 E 8");
+
+    for (const auto& texts : {std::array<const char*, 3>{"", "1", "1"},
+                              std::array<const char*, 3>{"N 1 E 1", "", "1"},
+                              std::array<const char*, 3>{"N 1 E 1", "1", ""}}) {
+        const ProjectionResult r = CalculateProjection(texts[0], texts[1], texts[2], 0, 0, 0);
+        EXPECT_EQ(r.status, CalcStatus::Skipped);
+        EXPECT_EQ(r.startPointText, texts[0]);
+    }
+}
+
+// The ellipsoidal direct problem against Karney's geodesic on WGS 84.
+TEST(ProjectionCalc, VincentyAgreesWithGeographicLib) {
+    const GeographicLib::Geodesic& wgs84 = GeographicLib::Geodesic::WGS84();
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> lat(-80.0, 80.0);
+    std::uniform_real_distribution<double> lon(-179.0, 179.0);
+    std::uniform_real_distribution<double> bearing(0.0, 360.0);
+    std::uniform_real_distribution<double> km(0.0, 5000.0);
+    for (int i = 0; i < 300; ++i) {
+        const double lat1 = std::round(lat(random) * 1e7) / 1e7, lon1 = std::round(lon(random) * 1e7) / 1e7;
+        const double azi = std::round(bearing(random) * 1e4) / 1e4;
+        const double metres = std::round(km(random) * 1e3);
+        char distance[32], angle[32];
+        std::snprintf(distance, sizeof distance, "%.0f", metres);
+        std::snprintf(angle, sizeof angle, "%.4f", azi);
+        const ProjectionResult r = CalculateProjection(DegreesText(lat1, lon1), distance, angle, 4, 1, 0);
+        ASSERT_EQ(r.status, CalcStatus::Succeeded);
+        double lat2 = 0, lon2 = 0;
+        wgs84.Direct(lat1, lon1, azi, metres, lat2, lon2);
+        const std::size_t comma = r.result.find(',');
+        ASSERT_NE(comma, std::string::npos);
+        EXPECT_NEAR(LeadingValue(r.result), lat2, 2e-8) << r.result;
+        EXPECT_NEAR(std::remainder(LeadingValue(r.result.substr(comma + 1)) - lon2, 360.0), 0.0, 2e-8)
+            << r.result;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Datum Conversion
+
+TEST(DatumCalc, SameDatumGivesThePointBack) {
+    const DatumConversionResult r = CalculateDatumConversion("45, 8.25", 0, 0);
+    ASSERT_EQ(r.status, CalcStatus::Succeeded);
+    EXPECT_EQ(r.result, "N 45 00.000, E 8 15.000");
+}
+
+TEST(DatumCalc, StaleIndexesComputeWithWgs84) {
+    const std::string text = "N 47 36.5 W 122 20.5";
+    EXPECT_EQ(CalculateDatumConversion(text, 124, -1).result, CalculateDatumConversion(text, 0, 0).result);
+    EXPECT_EQ(CalculateDatumConversion(text, 1, 500).result, CalculateDatumConversion(text, 1, 0).result);
+    EXPECT_NE(CalculateDatumConversion(text, 1, 0).result, CalculateDatumConversion(text, 0, 0).result);
+}
+
+// The second parse puts UTM input on the source ellipsoid: on WGS 84 a grid reference and its
+// own degrees agree; on NAD27 (Clarke 1866) they do not.
+TEST(DatumCalc, UtmIsReadOnTheSourceEllipsoid) {
+    const CoordConversionResult grid = CalculateCoordConversion("N 47 36.5 W 122 20.5");
+    ASSERT_EQ(grid.status, CalcStatus::Succeeded);
+    EXPECT_EQ(CalculateDatumConversion(grid.utm, 0, 0).result,
+              CalculateDatumConversion(grid.deg, 0, 0).result);
+    EXPECT_NE(CalculateDatumConversion(grid.utm, 1, 0).result,
+              CalculateDatumConversion(grid.deg, 1, 0).result);
+}
+
+TEST(DatumCalc, RejectedAndEmptyTexts) {
+    const DatumConversionResult bad = CalculateDatumConversion("hello", 1, 2);
+    EXPECT_EQ(bad.status, CalcStatus::Failed);
+    EXPECT_EQ(bad.message, "Error Parsing Coordinates");
+    EXPECT_EQ(bad.result, "");
+    const DatumConversionResult empty = CalculateDatumConversion("", 1, 2);
+    EXPECT_EQ(empty.status, CalcStatus::Skipped);
+    EXPECT_EQ(empty.message, "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// GC Waypoint Number
+
+TEST(WaypointCalc, PageTable) {
+    struct Case { const char* typed; const char* input; const char* waypoint; const char* number; };
+    const Case cases[] = {
+        {"", "", "", ""},
+        {"0", "0", "", ""},
+        {"gc", "GC", "", ""},
+        {"gc1a", "GC1A", "GC1A", "26"},
+        {"0012", "0012", "GCC", "12"},
+        {"255", "255", "GCFF", "255"},
+        {"65535", "65535", "GCFFFF", "65535"},
+        {"65536", "65536", "GCG000", "65536"},
+        {"GCG000", "GCG000", "GCG000", "65536"},
+        {"GCZZZZ", "GCZZZZ", "GCZZZZ", "512400"},
+        {"GCZZZZZ", "GCZZZZZ", "GCZZZZZ", "28218030"},
+        {"ABC", "ABC", "GCABC", "2748"},
+        {"C", "C", "GCC", "12"},
+        {"GCZZZ", "GCZZZ", "", ""},
+        {"G", "G", "", ""},
+        {"GC1G00", "GC1G00", "GC1", "1"},
+        {"GC0X12", "GC0X12", "GC12", "18"},
+        {"GC1O0", "GC1O0", "", ""},
+        {"-5", "-5", "", ""},
+        {"99999999999999999999", "99999999999999999999", "GCDRRX", "4294967295"},
+        {"4294556176", "4294556176", "GC", "4294556176"},
+        {"GC00000", "GC00000", "GC", "4294556176"},
+        {" gc1a", " GC1A", "", ""},  // nothing is trimmed
+        {"gcgcgc", "GCGCGC", "GCGC", "77576"},  // only one leading GC is removed
+    };
+    for (const Case& c : cases) {
+        const WaypointResult r = CalculateWaypoint(c.typed);
+        EXPECT_EQ(r.inputText, c.input) << c.typed;
+        EXPECT_EQ(r.waypoint, c.waypoint) << c.typed;
+        EXPECT_EQ(r.number, c.number) << c.typed;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checksums
+
+TEST(ChecksumCalc, PageTable) {
+    struct Case { const char* typed; CalcStatus status; int sums[3]; int roots[3]; };
+    const Case cases[] = {
+        {"N 47 36.5 W 122 20.5", CalcStatus::Succeeded, {37, 25, 12}, {1, 7, 3}},
+        {"N 47° 36.5' W 122° 20.5'", CalcStatus::Succeeded, {37, 25, 12}, {1, 7, 3}},
+        {"47.5, 8.25", CalcStatus::Succeeded, {31, 16, 15}, {4, 7, 6}},
+        {"S 90 W 180", CalcStatus::Succeeded, {18, 9, 9}, {9, 9, 9}},
+        {"N 0 0 E 0 0", CalcStatus::Succeeded, {0, 0, 0}, {0, 0, 0}},
+        {"N47E8", CalcStatus::Succeeded, {12, 4, 8}, {3, 4, 8}},  // the 7 at the split counts nowhere
+        {"31T 500000 0", CalcStatus::Succeeded, {18, 9, 9}, {9, 9, 9}},  // no split: both halves whole
+        {"hello", CalcStatus::Failed, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const ChecksumResult r = CalculateChecksums(c.typed);
+        EXPECT_EQ(r.status, c.status) << c.typed;
+        EXPECT_EQ(r.entire, c.sums[0]) << c.typed;
+        EXPECT_EQ(r.latitude, c.sums[1]) << c.typed;
+        EXPECT_EQ(r.longitude, c.sums[2]) << c.typed;
+        EXPECT_EQ(r.entireRoot, c.roots[0]) << c.typed;
+        EXPECT_EQ(r.latitudeRoot, c.roots[1]) << c.typed;
+        EXPECT_EQ(r.longitudeRoot, c.roots[2]) << c.typed;
+    }
+    EXPECT_EQ(CalculateChecksums("").status, CalcStatus::Skipped);
+}
+
+}  // namespace
+}  // namespace norvane

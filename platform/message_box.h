@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace norvane {
+
+// Every message the program shows goes through one presenter: by default a modal warning box
+// with one OK button; tests put their own in place so that nothing ever blocks on a box.
+// The presenter gets the owner window (may be null), the title and the text.
+using MessagePresenter =
+    std::function<void(QWidget* owner, const std::string& title, const std::string& text)>;
+
+// Installs `presenter` (an empty one restores the real box) and returns the one it replaces.
+MessagePresenter SetMessagePresenter(MessagePresenter presenter);
+
+// Shows `text` in a modal warning box with one OK button, titled with the application name
+// (AfxGetApp()->AppName()), owned by the active window; returns once it is dismissed.
+void ShowMessageBox(const std::string& text);
+
+}  // namespace norvane

@@ -1,0 +1,274 @@
+#include "platform/property_sheet.h"
+
+#include "platform/dialog_template.h"
+#include "platform/property_page.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+
+#include <algorithm>
+#include <map>
+
+namespace norvane {
+
+// The sheet's window. It watches every key press meant for one of its own widgets (an
+// application event filter sees them before the focused widget does) to give Enter, Ctrl+Tab and
+// F1 the meaning they have in a tabbed dialog.
+class SheetWindow : public QDialog {
+public:
+    SheetWindow(CPropertySheet& sheet, QWidget* parent) : QDialog(parent), sheet_(sheet)
+    {
+        setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+        qApp->installEventFilter(this);
+    }
+    ~SheetWindow() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* target = static_cast<QWidget*>(watched);
+        if (target != this && !isAncestorOf(target)) {
+            return false;  // another window, e.g. an open list or a message box
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (qobject_cast<QPushButton*>(target) != nullptr) {
+                return false;  // a focused push button takes Enter as a press
+            }
+            if (buttons_[IDOK] != nullptr && buttons_[IDOK]->isEnabled()) {
+                sheet_.PressOk();
+            }
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            if ((mods & Qt::ControlModifier) == 0) {
+                return false;
+            }
+            Step((mods & Qt::ShiftModifier) != 0 || key->key() == Qt::Key_Backtab ? -1 : +1);
+            return true;
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp:
+            if (mods != Qt::ControlModifier) {
+                return false;
+            }
+            Step(key->key() == Qt::Key_PageDown ? +1 : -1);
+            return true;
+        case Qt::Key_F1:
+            return mods == Qt::NoModifier;  // no help engine: swallow it
+        default:
+            return false;
+        }
+    }
+
+    void Step(int direction)
+    {
+        const int count = sheet_.GetPageCount();
+        if (count > 1) {
+            sheet_.SetActivePage((sheet_.GetActiveIndex() + direction + count) % count);
+        }
+    }
+
+    CPropertySheet& sheet_;
+    QTabBar* tabs_ = nullptr;
+    QStackedWidget* stack_ = nullptr;
+    std::map<int, QPushButton*> buttons_;
+};
+
+CPropertySheet::CPropertySheet(const std::string& caption, QWidget* parent, int selectPage)
+    : caption_(caption), parent_(parent), startPage_(selectPage)
+{
+}
+
+CPropertySheet::~CPropertySheet()
+{
+    delete window_;
+}
+
+void CPropertySheet::AddPage(CPropertyPage* page)
+{
+    pages_.push_back(page);
+    if (window_ != nullptr && window_->tabs_ != nullptr) {
+        window_->tabs_->addTab(QString::fromUtf8(page->Template().caption));
+        window_->stack_->addWidget(new QWidget);
+    }
+}
+
+void CPropertySheet::Create()
+{
+    if (window_ != nullptr) {
+        return;
+    }
+    window_ = new SheetWindow(*this, parent_);
+    window_->setWindowTitle(QString::fromStdString(caption_));
+    OnInitDialog();
+}
+
+int CPropertySheet::DoModal()
+{
+    Create();
+    return window_->exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+bool CPropertySheet::OnInitDialog()
+{
+    SheetWindow& w = *window_;
+    const DialogBaseUnits units = BaseUnitsOf(w.font());
+    const auto dlu = [&](int x, int y, int cx, int cy) { return MapDialogRect(units, x, y, cx, cy); };
+
+    w.tabs_ = new QTabBar(&w);
+    w.tabs_->setExpanding(false);
+    w.tabs_->setDrawBase(false);
+    w.stack_ = new QStackedWidget(&w);
+    w.stack_->setFrameShape(QFrame::StyledPanel);
+    QSize pageSize(0, 0);
+    for (CPropertyPage* page : pages_) {
+        w.tabs_->addTab(QString::fromUtf8(page->Template().caption));
+        w.stack_->addWidget(new QWidget);
+        pageSize = pageSize.expandedTo(dlu(0, 0, page->Template().cx, page->Template().cy).size());
+    }
+
+    // The classic sheet: 7 DLU margins, the tabs over a frame as large as the largest page, and
+    // a row of 50 x 14 DLU buttons right-aligned beneath it, 4 DLU apart.
+    const QRect margin = dlu(7, 7, 0, 0);
+    const int frame = w.stack_->frameWidth();
+    const QRect stackRect(margin.x(), margin.y() + w.tabs_->sizeHint().height(), pageSize.width() + 2 * frame,
+                          pageSize.height() + 2 * frame);
+    w.tabs_->setGeometry(margin.x() + frame, margin.y(), stackRect.width() - frame, w.tabs_->sizeHint().height());
+    w.stack_->setGeometry(stackRect);
+    w.tabs_->raise();
+
+    const QSize buttonSize = dlu(0, 0, 50, 14).size().expandedTo(QPushButton(QStringLiteral("Cancel")).sizeHint());
+    const int gap = dlu(4, 0, 0, 0).x();
+    const int buttonTop = stackRect.bottom() + 1 + dlu(0, 7, 0, 0).y();
+    struct Standard {
+        int id;
+        const char* text;
+    };
+    // Left to right: OK, Cancel, Help (there is no Apply button).
+    const Standard standard[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}, {IDHELP, "Help"}};
+    int x = stackRect.right() + 1 - 3 * buttonSize.width() - 2 * gap;
+    for (const Standard& s : standard) {
+        auto* button = new QPushButton(QString::fromUtf8(s.text), &w);
+        button->setGeometry(QRect(QPoint(x, buttonTop), buttonSize));
+        w.buttons_[s.id] = button;
+        x += buttonSize.width() + gap;
+    }
+    w.buttons_[IDHELP]->setEnabled(true);
+    QObject::connect(w.buttons_[IDOK], &QPushButton::clicked, &w, [this] { PressOk(); });
+    QObject::connect(w.buttons_[IDCANCEL], &QPushButton::clicked, &w, [this] { EndDialog(IDCANCEL); });
+    // No help engine: the Help button does nothing.
+
+    w.setFixedSize(stackRect.right() + 1 + margin.x(), buttonTop + buttonSize.height() + margin.y());
+
+    QObject::connect(w.tabs_, &QTabBar::currentChanged, &w, [this](int index) {
+        if (index != active_ && !SetActivePage(index)) {
+            const QSignalBlocker blocker(window_->tabs_);
+            window_->tabs_->setCurrentIndex(active_);
+        }
+    });
+    if (!pages_.empty()) {
+        Activate(std::clamp(startPage_, 0, GetPageCount() - 1));
+    }
+    return true;
+}
+
+QDialog* CPropertySheet::GetSafeHwnd() const
+{
+    return window_;
+}
+
+QWidget* CPropertySheet::GetDlgItem(int id) const
+{
+    if (window_ == nullptr) {
+        return nullptr;
+    }
+    const auto it = window_->buttons_.find(id);
+    return it == window_->buttons_.end() ? nullptr : it->second;
+}
+
+void CPropertySheet::SetIcon(const QIcon& icon, bool)
+{
+    // Qt keeps one icon with all its sizes; the large and the small one are the same call.
+    if (window_ != nullptr) {
+        window_->setWindowIcon(icon);
+    }
+}
+
+CPropertyPage* CPropertySheet::GetPage(int index) const
+{
+    return index >= 0 && index < GetPageCount() ? pages_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+CPropertyPage* CPropertySheet::GetActivePage() const
+{
+    return GetPage(active_);
+}
+
+bool CPropertySheet::SetActivePage(int index)
+{
+    if (window_ == nullptr || index < 0 || index >= GetPageCount()) {
+        return false;
+    }
+    if (index == active_) {
+        return true;
+    }
+    CPropertyPage* current = GetActivePage();
+    if (current != nullptr && !current->OnKillActive()) {
+        return false;
+    }
+    Activate(index);
+    return true;
+}
+
+void CPropertySheet::Activate(int index)
+{
+    SheetWindow& w = *window_;
+    CPropertyPage* page = pages_[static_cast<std::size_t>(index)];
+    QWidget* host = w.stack_->widget(index);
+    if (page->GetSafeHwnd() == nullptr) {
+        page->Create(host);
+    }
+    active_ = index;
+    {
+        const QSignalBlocker blocker(w.tabs_);
+        w.tabs_->setCurrentIndex(index);
+    }
+    w.stack_->setCurrentIndex(index);
+    page->OnSetActive();
+    page->FocusFirstControl();
+}
+
+void CPropertySheet::PressOk()
+{
+    CPropertyPage* current = GetActivePage();
+    if (current == nullptr || !current->OnKillActive()) {
+        return;
+    }
+    for (CPropertyPage* page : pages_) {
+        if (page->GetSafeHwnd() != nullptr && !page->OnApply()) {
+            return;  // refused: the sheet stays open on its current page
+        }
+    }
+    EndDialog(IDOK);
+}
+
+void CPropertySheet::EndDialog(int result)
+{
+    if (window_ != nullptr) {
+        window_->done(result == IDOK ? QDialog::Accepted : QDialog::Rejected);
+    }
+}
+
+}  // namespace norvane

@@ -1,0 +1,83 @@
+#pragma once
+
+// The tabbed modal sheet: pages in tab order, one shown at a time, created lazily; buttons
+// OK (1), Cancel (2) and Help (9), right-aligned beneath the pages, no Apply button.
+//
+// Keys: Enter anywhere but on a push button is the OK action (also while OK is hidden, as long
+// as it is enabled); on a push button Enter presses it. The OK action runs OnKillActive of the
+// current page, then OnApply of every page whose window exists, in tab order, stopping at the
+// first refusal; only when none refuses does the sheet close with IDOK. Esc, Cancel and the
+// close box close it with IDCANCEL. Ctrl+Tab / Ctrl+PageDown show the next page, Ctrl+Shift+Tab /
+// Ctrl+PageUp the previous one (wrapping). F1 does nothing: there is no help engine.
+
+#include <string>
+#include <vector>
+
+class QDialog;
+class QIcon;
+class QWidget;
+
+namespace norvane {
+
+class CPropertyPage;
+class SheetWindow;
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDHELP = 9;
+
+class CPropertySheet {
+public:
+    CPropertySheet(const std::string& caption, QWidget* parent = nullptr, int selectPage = 0);
+    virtual ~CPropertySheet();
+    CPropertySheet(const CPropertySheet&) = delete;
+    CPropertySheet& operator=(const CPropertySheet&) = delete;
+
+    // Adds a page (not owned) at the end of the tab order.
+    void AddPage(CPropertyPage* page);
+
+    // Creates the window, runs OnInitDialog, shows it modally; returns IDOK or IDCANCEL.
+    int DoModal();
+
+    // Creates the window without running it (what DoModal does first); for hosts and tests
+    // that drive the sheet themselves. Does nothing when the window exists.
+    void Create();
+
+    // Lays out tabs and buttons and shows the first page. Overrides call this first.
+    virtual bool OnInitDialog();
+
+    // The sheet's window (null before Create) and its buttons by number (IDOK, IDCANCEL, IDHELP).
+    QDialog* GetSafeHwnd() const;
+    QWidget* GetDlgItem(int id) const;
+
+    // The window icon: `big` for the title bar / task switcher, small for the title bar.
+    void SetIcon(const QIcon& icon, bool big);
+
+    int GetPageCount() const { return static_cast<int>(pages_.size()); }
+    CPropertyPage* GetPage(int index) const;
+    int GetActiveIndex() const { return active_; }
+    CPropertyPage* GetActivePage() const;
+
+    // Shows page `index` as a tab click would (leaving the current page first); false when the
+    // current page refuses to be left or the index is out of range.
+    bool SetActivePage(int index);
+
+    // The OK action (what Enter does); see above.
+    void PressOk();
+
+    // Closes the sheet with the given result.
+    void EndDialog(int result);
+
+private:
+    friend class SheetWindow;
+    void Activate(int index);
+
+    std::string caption_;
+    QWidget* parent_;
+    int startPage_;
+    std::vector<CPropertyPage*> pages_;
+    SheetWindow* window_ = nullptr;
+    int active_ = -1;
+};
+
+}  // namespace norvane

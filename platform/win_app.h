@@ -1,0 +1,59 @@
+#pragma once
+
+// The application base: one object per program, constructed before start-up, reached from
+// anywhere through AfxGetApp(). AfxWinMain() creates the Qt application, settles the
+// application name and calls InitInstance().
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+namespace norvane {
+
+class CWinApp {
+public:
+    CWinApp();  // becomes the current application
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // Start-up; the program ends when it returns false (the default).
+    virtual bool InitInstance();
+
+    // Names the organisation level of the settings store; until then reads give the defaults
+    // and writes fail.
+    void SetRegistryKey(const std::string& organisation);
+
+    // The four profile operations on section/entry of the store, each straight to the file.
+    // Reads give `defaultValue` for anything missing, unreadable or of the other kind.
+    std::string GetProfileString(const std::string& section, const std::string& entry,
+                                 const std::string& defaultValue) const;
+    bool WriteProfileString(const std::string& section, const std::string& entry, const std::string& value);
+    std::uint32_t GetProfileInt(const std::string& section, const std::string& entry,
+                                std::int32_t defaultValue) const;
+    bool WriteProfileInt(const std::string& section, const std::string& entry, std::int32_t value);
+
+    // The application name: the program file's base name without folder and extension, as
+    // started ("norvane"); the title of every message box and the store's file name.
+    const std::string& AppName() const { return appName_; }
+    void SetAppNameFromProgramPath(const std::string& programPath);
+
+    // The store file in use ("" before SetRegistryKey); follows $XDG_CONFIG_HOME at each call.
+    std::string ProfilePath() const;
+
+    QWidget* m_pMainWnd = nullptr;  // the main window while it runs
+
+private:
+    std::string appName_;
+    std::string registryKey_;
+};
+
+// The current application object (null when none exists).
+CWinApp* AfxGetApp();
+
+// The program's entry: Qt application, application name from argv[0], InitInstance. Returns
+// the process exit code (0).
+int AfxWinMain(int argc, char** argv);
+
+}  // namespace norvane

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-class QWidget;
-
 namespace norvane {
+
+class CPropertySheet;
 
 class CWinApp {
 public:
@@ -42,7 +42,7 @@ public:
     // The store file in use ("" before SetRegistryKey); follows $XDG_CONFIG_HOME at each call.
     std::string ProfilePath() const;
 
-    QWidget* m_pMainWnd = nullptr;  // the main window while it runs
+    CPropertySheet* m_pMainWnd = nullptr;  // the main window while it runs (not owned)
 
 private:
     std::string appName_;

@@ -1,0 +1,45 @@
+#include "shell/main_sheet.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+namespace norvane {
+
+QIcon LoadProgramIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/norvane/norvane-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/norvane/norvane-32.png"), QSize(32, 32));
+    return icon;
+}
+
+CMainSheet::CMainSheet(const std::string& caption, QWidget* parent, int selectPage)
+    : CPropertySheet(caption, parent, selectPage)
+{
+}
+
+bool CMainSheet::OnInitDialog()
+{
+    m_hIcon = LoadProgramIcon();
+    SetIcon(m_hIcon, true);
+    SetIcon(m_hIcon, false);
+
+    const bool result = CPropertySheet::OnInitDialog();
+
+    if (QWidget* ok = GetDlgItem(IDOK)) {
+        ok->hide();  // still enabled: the OK action stays on Enter
+    }
+    QWidget* help = GetDlgItem(IDHELP);
+    QWidget* cancel = GetDlgItem(IDCANCEL);
+    if (help != nullptr && cancel != nullptr) {
+        const QRect place = help->geometry();
+        help->hide();
+        help->setEnabled(false);
+        cancel->setGeometry(place);
+        static_cast<QPushButton*>(cancel)->setText(QStringLiteral("Exit"));
+        cancel->update();
+    }
+    return result;
+}
+
+}  // namespace norvane

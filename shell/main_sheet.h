@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/property_sheet.h"
+
+#include <QIcon>
+
+#include <string>
+
+namespace norvane {
+
+// The program's only window: the tabbed sheet of the pages, showing one button, "Exit", where
+// Help stands (the right end of the button row); OK is hidden but enabled so Enter still runs the
+// active page's OK action.
+class CMainSheet : public CPropertySheet {
+public:
+    CMainSheet(const std::string& caption, QWidget* parent = nullptr, int selectPage = 0);
+
+    // Icon, then the framework's layout, then: OK hidden, Help hidden and disabled, Cancel moved
+    // into Help's place and named "Exit".
+    bool OnInitDialog() override;
+
+private:
+    QIcon m_hIcon;
+};
+
+// The program's icon (16 x 16 and 32 x 32), from the resources linked into the shell.
+QIcon LoadProgramIcon();
+
+}  // namespace norvane

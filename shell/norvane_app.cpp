@@ -1,0 +1,38 @@
+#include "shell/norvane_app.h"
+
+#include "pages/coord_convert_dlg.h"
+#include "shell/main_sheet.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace norvane {
+
+bool CNorvaneApp::InitInstance()
+{
+    SetRegistryKey(RegistryKey);
+
+    auto title = std::make_unique<std::string>(std::string(ProductWord) + " " + ProductVersion);
+    auto sheet = std::make_unique<CMainSheet>(*title, nullptr, 0);
+
+    // The pages in tab order, left to right.
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    pages.push_back(std::make_unique<CCoordConvertDlg>());
+    for (const auto& page : pages) {
+        sheet->AddPage(page.get());
+    }
+
+    m_pMainWnd = sheet.get();
+    sheet->DoModal();  // which button closed it does not matter
+    m_pMainWnd = nullptr;
+
+    while (!pages.empty()) {
+        pages.pop_back();  // reverse order of construction
+    }
+    sheet.reset();
+    title.reset();
+    return false;
+}
+
+}  // namespace norvane

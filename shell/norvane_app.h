@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/win_app.h"
+
+class QWidget;
+
+namespace norvane {
+
+// The caption of the main sheet: the product word, a blank and the version. It does not follow
+// the application name.
+inline constexpr const char* ProductWord = "Norvane";
+inline constexpr const char* ProductVersion = "1.2.2";
+
+// The settings store's organisation level.
+inline constexpr const char* RegistryKey = "tallowmere";
+
+// The application: start-up builds the main sheet with its pages and runs it; it also keeps the
+// active page record of the page protocol (shell/page_protocol.h).
+class CNorvaneApp : public CWinApp {
+public:
+    // Names the store, builds the sheet and the pages in tab order, runs the sheet modally,
+    // destroys pages and sheet, and returns false so that the program ends.
+    bool InitInstance() override;
+
+    // The window of the page activated last; null before the first activation.
+    void SetActivePageHandle(const QWidget* handle) { activePage_ = handle; }
+    const QWidget* GetActivePageHandle() const { return activePage_; }
+
+private:
+    const QWidget* activePage_ = nullptr;
+};
+
+}  // namespace norvane

@@ -26,9 +26,9 @@ TEST(DistanceUnits, FactorsConvertBothWays)
     EXPECT_EQ(1 / DistanceUnits[3].perMetre, 1000.0);  // 1 km typed is exactly 1000 m
     EXPECT_EQ(1 / DistanceUnits[4].perMetre, 1.0);
     EXPECT_EQ(1234.5 * DistanceUnits[4].perMetre, 1234.5);
-    // A typed nautical mile is a little more than 1852 m.
+    // A typed nautical mile is a little more than 1852 m (1852.033).
     EXPECT_GT(1 / DistanceUnits[5].perMetre, 1852.0);
-    EXPECT_NEAR(1 / DistanceUnits[5].perMetre, 1852.0, 1e-3);
+    EXPECT_NEAR(1 / DistanceUnits[5].perMetre, 1852.033, 1e-3);
     EXPECT_NE(DistanceUnits[5].perMetre, 1 / 1852.0);
     EXPECT_NE(DistanceUnits[1].perMetre, 1 / 0.9144);
     EXPECT_NE(DistanceUnits[2].perMetre, 1 / 0.3048);

@@ -99,7 +99,7 @@ int Main(int argc, char** argv) {
     app.set_version_flag("--version", "norvane-cli " NORVANE_VERSION);
     app.require_subcommand(1);
     app.footer("Exit status: 0 all requests answered, 1 some request failed, 2 usage error.\n"
-               "Run norvane-cli COMMAND --help for a command's options and an example.");
+               "Run norvane-cli COMMAND --help for a command's options and an example.\n");
 
     bool tsv = false;
     std::vector<std::string> operands;
@@ -120,7 +120,7 @@ int Main(int argc, char** argv) {
     convert->footer("Example:\n  norvane-cli convert 'N 47 12.5 W 122 30.0'\n"
                     "  printf 'N 47 12.5 W 122 30.0\\n47.5, 8.25\\n' | norvane-cli convert --tsv\n"
                     "--tsv fields: normalised text, LatDeg, LonDeg, Deg, LatDegMin, LonDegMin, "
-                    "DegMin, LatDegMinSec, LonDegMinSec, DegMinSec, Utm");
+                    "DegMin, LatDegMinSec, LonDegMinSec, DegMinSec, Utm\n");
 
     CLI::App* distance = app.add_subcommand(
         "distance", "Distance and forward and reverse azimuths between two points");
@@ -130,7 +130,7 @@ int Main(int argc, char** argv) {
     distance->add_option("P1 P2", operands, "the two points; without them, lines P1<TAB>P2");
     distance->footer("Example:\n  norvane-cli distance --units km 'N 47 36.5 W 122 20.5' "
                      "'N 45 31.0 W 122 40.8'\n"
-                     "--tsv fields: distance, forward azimuth, reverse azimuth");
+                     "--tsv fields: distance, forward azimuth, reverse azimuth\n");
 
     CLI::App* project = app.add_subcommand(
         "project", "The point reached from a start point along a bearing after a distance");
@@ -143,7 +143,7 @@ int Main(int argc, char** argv) {
                         "START<TAB>DIST<TAB>BEARING");
     project->footer("Example:\n  norvane-cli project --units km --format deg "
                     "'N 47 36.5 W 122 20.5' 10 '45'\n"
-                    "--tsv field: the projected point");
+                    "--tsv field: the projected point\n");
 
     CLI::App* datum = app.add_subcommand(
         "datum", "A point moved from one geodetic datum to another (Molodensky)");
@@ -154,17 +154,17 @@ int Main(int argc, char** argv) {
         ->required();
     datum->add_option("TEXT", operands, "coordinate texts on the source datum, one request each");
     datum->footer("Example:\n  norvane-cli datum --from NAD27 --to WGS-84 'N 47 36.5 W 122 20.5'\n"
-                  "--tsv field: the point on the target datum (DD MM.MMM)");
+                  "--tsv field: the point on the target datum (DD MM.MMM)\n");
 
     CLI::App* datums = app.add_subcommand("datums", "The datum catalogue: index TAB name");
-    datums->footer("Example:\n  norvane-cli datums | grep NAD");
+    datums->footer("Example:\n  norvane-cli datums | grep NAD\n");
 
     CLI::App* waypoint = app.add_subcommand(
         "waypoint", "Geocache waypoint codes to numbers and numbers to codes");
     waypoint->add_flag("--tsv", tsv, tsvHelp);
     waypoint->add_option("INPUT", operands, "codes (with or without GC) or decimal numbers");
     waypoint->footer("Example:\n  norvane-cli waypoint GC1A 65536\n"
-                     "--tsv fields: upper-cased input, code, number (both empty for no number)");
+                     "--tsv fields: upper-cased input, code, number (both empty for no number)\n");
 
     CLI::App* checksum = app.add_subcommand(
         "checksum", "Digit sums and digital roots of a coordinate text and its two halves");
@@ -172,7 +172,7 @@ int Main(int argc, char** argv) {
     checksum->add_option("TEXT", operands, "coordinate texts, one request each");
     checksum->footer("Example:\n  norvane-cli checksum 'N 47 36.5 W 122 20.5'\n"
                      "--tsv fields: entire, latitude, longitude checksums, then their digital "
-                     "roots");
+                     "roots\n");
 
     try {
         app.parse(argc, argv);

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Lines per second of norvane-cli against GeographicLib's command-line tools, in one run.
+
+    bench/cli/compare_with_geographiclib.py [--cli PATH] [--lines N]
+
+Makes N random point pairs (default 1,000,000) and times, on the same pairs:
+  norvane-cli distance --tsv   against   GeodSolve -i
+  norvane-cli convert --tsv    against   GeoConvert -u  (one point per line)
+Then the start-up of one request (mean of many runs) and the peak memory of each stream.
+Build the CLI first in release mode, e.g.
+    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DNORVANE_TESTS=OFF
+    cmake --build build/release --target norvane-cli
+"""
+
+import argparse
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+
+def run_stream(command, input_path):
+    """Runs command with input_path on stdin, output discarded; returns (seconds, peak KiB)."""
+    with open(input_path, "rb") as stdin, open(os.devnull, "wb") as stdout:
+        start = time.perf_counter()
+        child = subprocess.Popen(command, stdin=stdin, stdout=stdout)
+        _, _, usage = os.wait4(child.pid, 0)
+        seconds = time.perf_counter() - start
+        child.returncode = 0  # already reaped
+    return seconds, usage.ru_maxrss
+
+
+def startup_ms(command, runs=200):
+    with open(os.devnull, "wb") as sink:
+        subprocess.run(command, stdout=sink, check=False)  # warm the page cache
+        start = time.perf_counter()
+        for _ in range(runs):
+            subprocess.run(command, stdout=sink, check=False)
+        return (time.perf_counter() - start) / runs * 1000.0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--cli", default=os.path.join(ROOT, "build", "release", "cli", "norvane-cli"))
+    parser.add_argument("--lines", type=int, default=1_000_000)
+    parser.add_argument("--seed", type=int, default=2026)
+    args = parser.parse_args()
+
+    for tool in ("GeodSolve", "GeoConvert"):
+        if shutil.which(tool) is None:
+            sys.exit(f"{tool} not found: install the Debian package geographiclib-tools")
+    if not os.access(args.cli, os.X_OK):
+        sys.exit(f"{args.cli} not found: build norvane-cli in release mode first (see --help)")
+
+    rng = random.Random(args.seed)
+    with tempfile.TemporaryDirectory(prefix="norvane-bench-") as work:
+        pairs_norvane = os.path.join(work, "pairs.tsv")
+        pairs_geod = os.path.join(work, "pairs.geod")
+        points_norvane = os.path.join(work, "points.txt")
+        points_geo = os.path.join(work, "points.geo")
+        with open(pairs_norvane, "w") as pn, open(pairs_geod, "w") as pg, \
+                open(points_norvane, "w") as cn, open(points_geo, "w") as cg:
+            for _ in range(args.lines):
+                lat1, lon1 = rng.uniform(-80, 84), rng.uniform(-180, 180)
+                lat2, lon2 = rng.uniform(-80, 84), rng.uniform(-180, 180)
+                pn.write(f"{lat1:.6f}, {lon1:.6f}\t{lat2:.6f}, {lon2:.6f}\n")
+                pg.write(f"{lat1:.6f} {lon1:.6f} {lat2:.6f} {lon2:.6f}\n")
+                cn.write(f"{lat1:.6f}, {lon1:.6f}\n")
+                cg.write(f"{lat1:.6f} {lon1:.6f}\n")
+
+        rows = []
+        for label, ours, theirs, our_input, their_input in (
+            ("distance", [args.cli, "distance", "--tsv"], ["GeodSolve", "-i"], pairs_norvane, pairs_geod),
+            ("convert", [args.cli, "convert", "--tsv"], ["GeoConvert", "-u"], points_norvane, points_geo),
+        ):
+            our_seconds, our_peak = run_stream(ours, our_input)
+            their_seconds, their_peak = run_stream(theirs, their_input)
+            rows.append((label, " ".join(ours[1:]), args.lines / our_seconds, our_peak,
+                         " ".join(theirs), args.lines / their_seconds, their_peak))
+
+        print(f"{args.lines} lines per run")
+        for label, ours, our_rate, our_peak, theirs, their_rate, their_peak in rows:
+            print(f"norvane-cli {ours:<16} {our_rate:>12,.0f} lines/s"
+                  + f"  peak {our_peak / 1024:.1f} MiB")
+            print(f"{theirs:<28} {their_rate:>12,.0f} lines/s"
+                  + f"  peak {their_peak / 1024:.1f} MiB")
+            print(f"  ratio {label}: {our_rate / their_rate:.1f}x")
+
+        single = [args.cli, "distance", "--tsv", "N 47 36.5 W 122 20.5", "N 45 31.0 W 122 40.8"]
+        print(f"start-up, one distance request: {startup_ms(single):.2f} ms "
+              f"(/bin/true: {startup_ms(['/bin/true']):.2f} ms)")
+
+
+if __name__ == "__main__":
+    main()

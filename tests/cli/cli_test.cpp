@@ -1,0 +1,337 @@
+// norvane-cli run as users run it: operands and standard input, --tsv and the readable form,
+// exit status, usage errors, locale independence, long streams.
+
+#include "child_process.h"
+
+#include "pages/calc/checksum_calc.h"
+#include "pages/calc/coord_convert_calc.h"
+#include "pages/calc/datum_calc.h"
+#include "pages/calc/distance_calc.h"
+#include "pages/calc/projection_calc.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <locale.h>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace norvane {
+namespace {
+
+using testing::RunCli;
+using testing::RunResult;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string ConvertTsvOf(const std::string& text) {
+    const CoordConversionResult r = CalculateCoordConversion(text);
+    return r.coordText + '\t' + r.latDeg + '\t' + r.lonDeg + '\t' + r.deg + '\t' + r.latDegMin +
+           '\t' + r.lonDegMin + '\t' + r.degMin + '\t' + r.latDegMinSec + '\t' + r.lonDegMinSec +
+           '\t' + r.degMinSec + '\t' + r.utm;
+}
+
+// ---------------------------------------------------------------------------------------------
+// One table of requests per command, run both as operands and as lines of standard input.
+
+struct TsvCase {
+    std::vector<std::string> options;
+    std::vector<std::string> request;  // the operands; joined by TAB they form the input line
+    std::string expected;              // the one output line
+    int exitCode;
+};
+
+void PrintTo(const TsvCase& c, std::ostream* os) {
+    for (const std::string& option : c.options) *os << option << ' ';
+    for (const std::string& text : c.request) *os << '\'' << text << "' ";
+}
+
+class TsvRequests : public ::testing::TestWithParam<TsvCase> {};
+
+TEST_P(TsvRequests, OperandsAndStdinGiveTheSameLine) {
+    const TsvCase& c = GetParam();
+    std::vector<std::string> args = c.options;
+    args.push_back("--tsv");
+    std::vector<std::string> withOperands = args;
+    withOperands.insert(withOperands.end(), c.request.begin(), c.request.end());
+    const RunResult operands = RunCli(withOperands);
+    EXPECT_EQ(operands.out, c.expected + "\n");
+    EXPECT_EQ(operands.exitCode, c.exitCode);
+    EXPECT_EQ(operands.err, "");
+
+    std::string line;
+    for (std::size_t i = 0; i < c.request.size(); ++i) line += (i ? "\t" : "") + c.request[i];
+    const RunResult stdinRun = RunCli(args, line + "\n");
+    EXPECT_EQ(stdinRun.out, c.expected + "\n");
+    EXPECT_EQ(stdinRun.exitCode, c.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, TsvRequests, ::testing::Values(
+    TsvCase{{"convert"}, {"n 45 e 8 15"}, ConvertTsvOf("n 45 e 8 15"), 0},
+    TsvCase{{"convert"}, {"31n e 500000 n 0"},
+            "31N E 500000 N 0\t0.00000000\t3.00000000\t0.00000000,3.00000000\tN 0 00.000\t"
+            "E 3 00.000\tN 0 00.000, E 3 00.000\tN 0 00 00.00\tE 3 00 00.00\t"
+            "N 0 00 00.00, E 3 00 00.00\t31N E 500000 N 0", 0},
+    TsvCase{{"convert"}, {"hello"}, "ERROR\tCannot parse coords HELLO", 1},
+    TsvCase{{"distance", "--units", "km"}, {"N 47 36.5 W 122 20.5", "n 47 36.5 w 122 20.5"},
+            "0.000000 km\t0.000000°\t0.000000°", 0},
+    TsvCase{{"distance", "--units", "m", "--method", "rhumb"}, {"N 10 E 10", "N 10 E 11"},
+            CalculateDistance("N 10 E 10", "N 10 E 11", 4, 2).distance + "\t90.000000°\t270.000000°", 0},
+    TsvCase{{"distance", "--units", "5", "--method", "1"}, {"N 10 E 10", "S 20 W 30"},
+            [] { auto r = CalculateDistance("N 10 E 10", "S 20 W 30", 5, 1);
+                 return r.distance + '\t' + r.forwardAzimuth + '\t' + r.reverseAzimuth; }(), 0},
+    TsvCase{{"distance"}, {"N 10 E 10", "hello"}, "ERROR\tError Parsing Coordinates", 1},
+    TsvCase{{"project", "--units", "m", "--format", "deg"}, {"45, 8.25", "0", "0"},
+            "45.00000000,8.25000000", 0},
+    TsvCase{{"project", "--units", "m", "--format", "dms"}, {"45, 8.25", "abc", "90"},
+            "N 45 00 00.00, E 8 15 00.00", 0},
+    TsvCase{{"project"}, {"45, 8.25", "1,5", "90"},
+            CalculateProjection("45, 8.25", "1", "90", 0, 0, 0).result, 0},
+    TsvCase{{"project"}, {"hello", "1", "90"}, "ERROR\tError Parsing Coordinates", 1},
+    TsvCase{{"project"}, {"45, 8.25", "1", "north"}, "ERROR\tError Parsing Angle", 1},
+    TsvCase{{"datum", "--from", "0", "--to", "WGS-84"}, {"45, 8.25"}, "N 45 00.000, E 8 15.000", 0},
+    TsvCase{{"datum", "--from", "NAD27", "--to", "0"}, {"N 47 36.5 W 122 20.5"},
+            CalculateDatumConversion("N 47 36.5 W 122 20.5", 1, 0).result, 0},
+    TsvCase{{"datum", "--from", "1", "--to", "0"}, {"hello"}, "ERROR\tError Parsing Coordinates", 1},
+    TsvCase{{"waypoint"}, {"gc1a"}, "GC1A\tGC1A\t26", 0},
+    TsvCase{{"waypoint"}, {"65536"}, "65536\tGCG000\t65536", 0},
+    TsvCase{{"waypoint"}, {"hello"}, "HELLO\t\t", 0},  // no number: empty results, as on the page
+    TsvCase{{"checksum"}, {"N 47° 36.5' W 122° 20.5'"}, "37\t25\t12\t1\t7\t3", 0},
+    TsvCase{{"checksum"}, {"N47E8"}, "12\t4\t8\t3\t4\t8", 0},
+    TsvCase{{"checksum"}, {"hello"}, "0\t0\t0\t0\t0\t0", 0}));
+
+// ---------------------------------------------------------------------------------------------
+// Batches
+
+TEST(CliBatch, MixedGoodAndBadLinesAreAllAnsweredInOrderAndExitWithOne) {
+    const RunResult r = RunCli({"convert", "--tsv"}, "45, 8.25\nhello\n\nN 1 E 1\r\n   \n31N E 500000 N 0");
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 6u) << r.out;
+    EXPECT_EQ(lines[0], ConvertTsvOf("45, 8.25"));
+    EXPECT_EQ(lines[1], "ERROR\tCannot parse coords HELLO");
+    EXPECT_EQ(lines[2], "ERROR\tEmpty input");
+    EXPECT_EQ(lines[3], ConvertTsvOf("N 1 E 1"));  // a CRLF line ends like any other
+    EXPECT_EQ(lines[4], "ERROR\tCannot parse coords ");  // blanks alone normalise to nothing
+    EXPECT_EQ(lines[5], ConvertTsvOf("31N E 500000 N 0"));  // a last line without newline counts
+    EXPECT_EQ(r.exitCode, 1);
+}
+
+TEST(CliBatch, MissingFieldsAreEmptyInput) {
+    const RunResult distance = RunCli({"distance", "--tsv"}, "N 1 E 1\nN 1 E 1\tN 2 E 2\n\tN 2 E 2\n");
+    EXPECT_EQ(Lines(distance.out),
+              (std::vector<std::string>{"ERROR\tEmpty input",
+                                        Lines(RunCli({"distance", "--tsv", "N 1 E 1", "N 2 E 2"}).out)[0],
+                                        "ERROR\tEmpty input"}));
+    EXPECT_EQ(distance.exitCode, 1);
+    const RunResult project = RunCli({"project", "--tsv"}, "N 1 E 1\t5\n");
+    EXPECT_EQ(project.out, "ERROR\tEmpty input\n");
+    EXPECT_EQ(project.exitCode, 1);
+}
+
+TEST(CliBatch, AllGoodLinesExitWithZero) {
+    const RunResult r = RunCli({"checksum", "--tsv"}, "N 47 36.5 W 122 20.5\n47.5, 8.25\n");
+    EXPECT_EQ(r.out, "37\t25\t12\t1\t7\t3\n31\t16\t15\t4\t7\t6\n");
+    EXPECT_EQ(r.exitCode, 0);
+    const RunResult empty = RunCli({"convert", "--tsv"}, "");
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(empty.exitCode, 0);
+}
+
+TEST(CliBatch, EchoedInputNeverBreaksTheLine) {
+    const RunResult r = RunCli({"waypoint", "--tsv", "gc\t1\na"});
+    EXPECT_EQ(r.out, "GC 1 A\t\t\n");
+}
+
+// Window and command line share one calculation: every --tsv line equals the page's texts.
+TEST(CliBatch, LongStreamIsAnsweredLineForLine) {
+    std::mt19937_64 random(2026);
+    std::uniform_real_distribution<double> lat(-89.0, 89.0);
+    std::uniform_real_distribution<double> lon(-180.0, 180.0);
+    const int count = 300000;
+    std::string input;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (int i = 0; i < count; ++i) {
+        char p1[64], p2[64];
+        std::snprintf(p1, sizeof p1, "%.6f, %.6f", lat(random), lon(random));
+        std::snprintf(p2, sizeof p2, "%.6f, %.6f", lat(random), lon(random));
+        if (i % 1000 == 999) std::snprintf(p2, sizeof p2, "bad %d", i);
+        input += p1;
+        input += '\t';
+        input += p2;
+        input += '\n';
+        if (i % 997 == 0 || i % 1000 == 999) pairs.emplace_back(p1, p2);
+    }
+    const RunResult r = RunCli({"distance", "--tsv", "--units", "km"}, input);
+    EXPECT_EQ(r.exitCode, 1);
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
+    std::size_t checked = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!(i % 997 == 0 || i % 1000 == 999)) continue;
+        const auto& [p1, p2] = pairs[checked++];
+        const DistanceResult expected = CalculateDistance(p1, p2, 3, 0);
+        if (i % 1000 == 999) {
+            EXPECT_EQ(lines[i], "ERROR\tError Parsing Coordinates") << i;
+        } else {
+            EXPECT_EQ(lines[i], expected.distance + '\t' + expected.forwardAzimuth + '\t' +
+                                    expected.reverseAzimuth) << i;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The readable form
+
+TEST(CliReadable, ConvertShowsLabelledNotationsAndErrorsInPlace) {
+    const RunResult r = RunCli({"convert", "n 45 e 8 15", "hello"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out,
+              "Coordinate       N 45 E 8 15\n"
+              "DDD.DDDD         45.00000000,8.25000000\n"
+              "DD MM.MMM        N 45 00.000, E 8 15.000\n"
+              "DD MM SS.SS      N 45 00 00.00, E 8 15 00.00\n"
+              "UTM              " + CalculateCoordConversion("n 45 e 8 15").utm + "\n"
+              "\n"
+              "Coordinate       HELLO\n"
+              "Error            Cannot parse coords HELLO\n");
+}
+
+TEST(CliReadable, EveryCommandLabelsItsResults) {
+    struct Case { std::vector<std::string> args; std::vector<std::string> expected; int exitCode; };
+    const Case cases[] = {
+        {{"distance", "--units", "km", "N 1 E 1", "n 1 e 1"},
+         {"Point 1          N 1 E 1", "Point 2          N 1 E 1", "Distance         0.000000 km",
+          "Forward azimuth  0.000000°", "Reverse azimuth  0.000000°"}, 0},
+        {{"project", "--format", "deg", "45, 8.25", "0", "0"},
+         {"Start point      45, 8.25", "Result           45.00000000,8.25000000"}, 0},
+        {{"project", "45, 8.25", "1", "x"},
+         {"Start point      45, 8.25", "Error            Error Parsing Angle"}, 1},
+        {{"datum", "--from", "WGS-84", "--to", "WGS-84", "45, 8.25"},
+         {"Coords           45, 8.25", "Result           N 45 00.000, E 8 15.000"}, 0},
+        {{"waypoint", "gc1a"}, {"Input            GC1A", "Waypoint         GC1A", "Number           26"}, 0},
+        {{"checksum", "N 47 36.5 W 122 20.5"},
+         {"Coordinate       N 47 36.5 W 122 20.5", "Checksum         37  (latitude 25, longitude 12)",
+          "Digital root     1  (latitude 7, longitude 3)"}, 0},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = RunCli(c.args);
+        EXPECT_EQ(Lines(r.out), c.expected) << c.args[0];
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0];
+    }
+}
+
+TEST(CliReadable, DatumsListsTheCatalogue) {
+    const RunResult r = RunCli({"datums"});
+    EXPECT_EQ(r.exitCode, 0);
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 124u);
+    EXPECT_EQ(lines[0], "0\tWGS-84");
+    EXPECT_EQ(lines[1], "1\tNAD27");
+    EXPECT_EQ(lines[121], "121\tWGS-72");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Usage
+
+TEST(CliUsage, VersionAndHelp) {
+    const RunResult version = RunCli({"--version"});
+    EXPECT_EQ(version.out, "norvane-cli 1.2.2\n");
+    EXPECT_EQ(version.exitCode, 0);
+    const RunResult top = RunCli({"--help"});
+    EXPECT_EQ(top.exitCode, 0);
+    for (const char* command : {"convert", "distance", "project", "datum", "datums", "waypoint", "checksum"}) {
+        EXPECT_THAT(top.out, HasSubstr(command));
+        const RunResult help = RunCli({command, "--help"});
+        EXPECT_EQ(help.exitCode, 0) << command;
+        EXPECT_THAT(help.out, HasSubstr(std::string("Example:\n  norvane-cli ") + command)) << command;
+    }
+}
+
+TEST(CliUsage, UsageErrorsExitWithTwoAndOneLineOnStderr) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"bogus"},
+        {"convert", "--bogus"},
+        {"distance", "--units", "parsecs", "N 1 E 1", "N 2 E 2"},
+        {"distance", "--units", "7"},
+        {"distance", "--method", "fast"},
+        {"distance", "N 1 E 1"},
+        {"distance", "N 1 E 1", "N 2 E 2", "N 3 E 3"},
+        {"project", "--format", "dd"},
+        {"project", "N 1 E 1", "5"},
+        {"datum", "--to", "0", "N 1 E 1"},
+        {"datum", "--from", "0", "N 1 E 1"},
+        {"datum", "--from", "124", "--to", "0"},
+        {"datum", "--from", "nad27", "--to", "0"},  // names are exact
+        {"datums", "extra"},
+        {"waypoint", "--units", "km"},
+    };
+    for (const auto& args : cases) {
+        const RunResult r = RunCli(args, "N 1 E 1\n");
+        std::string shown;
+        for (const auto& a : args) shown += a + ' ';
+        EXPECT_EQ(r.exitCode, 2) << shown;
+        EXPECT_EQ(r.out, "") << shown;
+        EXPECT_EQ(Lines(r.err).size(), 1u) << shown << "\n" << r.err;
+        EXPECT_THAT(r.err, StartsWith("norvane-cli: ")) << shown;
+    }
+}
+
+TEST(CliUsage, NegativeNumbersAndDoubleDashAreOperands) {
+    EXPECT_EQ(RunCli({"convert", "--tsv", "-45.5, -8.25"}).out, ConvertTsvOf("-45.5, -8.25") + "\n");
+    EXPECT_EQ(RunCli({"convert", "--tsv", "--", "-45.5, -8.25"}).out, ConvertTsvOf("-45.5, -8.25") + "\n");
+    EXPECT_EQ(RunCli({"project", "--tsv", "--units", "m", "45, 8.25", "-0", "-90"}).out,
+              CalculateProjection("45, 8.25", "-0", "-90", 4, 0, 0).result + "\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Locale and terminals
+
+TEST(CliLocale, DecimalCommaLocaleGivesIdenticalOutput) {
+    locale_t german = ::newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
+    if (german == nullptr) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+    ::freelocale(german);
+    const std::string input = "N 47 36.5 W 122 20.5\t47,5 8,25\n45.5, 8.25\t-10.25, 100.125\nhello\t1\n";
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"distance", "--tsv", "--units", "km"}, {"distance"},
+             {"convert", "--tsv"}, {"convert"}, {"checksum", "--tsv"}, {"datum", "--tsv", "--from", "1", "--to", "0"}}) {
+        const RunResult c = RunCli(args, input, {"LC_ALL=C"});
+        const RunResult de = RunCli(args, input, {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"});
+        EXPECT_EQ(de.out, c.out) << args[0];
+        EXPECT_EQ(de.exitCode, c.exitCode) << args[0];
+    }
+    EXPECT_THAT(RunCli({"distance", "--tsv", "N 1 E 1", "N 2 E 2"}, "", {"LC_ALL=de_DE.UTF-8"}).out,
+                ::testing::MatchesRegex("[0-9]+\\.[0-9]{6} mi\t[0-9]+\\.[0-9]{6}°\t[0-9]+\\.[0-9]{6}°\n"));
+}
+
+// A program that writes one request and waits for its answer must get it before sending more,
+// whether our output goes to a pipe or to a terminal.
+TEST(CliInteractive, EachLineIsAnsweredBeforeTheNextArrives) {
+    for (const bool terminal : {false, true}) {
+        testing::InteractiveCli cli({"convert", "--tsv"}, terminal);
+        cli.Write("45, 8.25\n");
+        EXPECT_EQ(cli.ReadLine(10000), ConvertTsvOf("45, 8.25")) << terminal;
+        cli.Write("hello\n");
+        EXPECT_EQ(cli.ReadLine(10000), "ERROR\tCannot parse coords HELLO") << terminal;
+        EXPECT_EQ(cli.Finish(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace norvane

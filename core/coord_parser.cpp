@@ -151,10 +151,10 @@ bool ParseAngleNormalized(const std::string& text, double& degrees)
 // Removes every `letter`; returns whether there was one.
 bool RemoveLetter(std::string& text, char letter)
 {
-    const auto newEnd = std::remove(text.begin(), text.end(), letter);
-    const bool found = newEnd != text.end();
-    text.erase(newEnd, text.end());
-    return found;
+    const auto first = std::find(text.begin(), text.end(), letter);
+    if (first == text.end()) return false;
+    text.erase(std::remove(first, text.end(), letter), text.end());
+    return true;
 }
 
 // One half of ParseLatLon: the hemisphere letters give the sign and vanish wherever they stand.

@@ -1,7 +1,10 @@
 #include "core/coord_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <iterator>
+#include <string.h>  // memmem
 
 namespace norvane {
 namespace {
@@ -13,10 +16,14 @@ bool IsWhiteSpace(char c)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // The characters that survive normalisation; everything else becomes a blank.
 bool IsKept(char c)
 {
-    return (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '-' || c == '.' || c == ',';
+    return IsCapital(c) || IsDigit(c) || c == '-' || c == '.' || c == ',';
 }
 
 // Hemisphere words shrink to their letter, the latitude/longitude words vanish. Order matters:
@@ -36,7 +43,26 @@ constexpr WordReplacement WordReplacements[] = {
     {"WEST", "W"},
 };
 
-}  // namespace
+// The first occurrence of what[0, m) in s[0, n), or null. glibc's memmem is fast on long texts
+// whatever their letters; a plain loop is cheaper on the short runs of letters of typed texts.
+const char* FindWord(const char* s, size_t n, const char* what, size_t m)
+{
+    if (n < m) return nullptr;
+    if (n > 64) return static_cast<const char*>(memmem(s, n, what, m));
+    for (size_t i = 0; i + m <= n; ++i) {
+        if (s[i] == what[0] && std::memcmp(s + i, what, m) == 0) return s + i;
+    }
+    return nullptr;
+}
+
+// Whether s[0, n) ends with what[0, m); n >= m.
+bool EndsWith(const char* s, size_t n, const char* what, size_t m)
+{
+    for (size_t j = 1; j <= m; ++j) {
+        if (s[n - j] != what[m - j]) return false;
+    }
+    return true;
+}
 
 // Restarting the search at the beginning after every replacement is quadratic. The same result
 // comes from one left-to-right pass: the output never holds an occurrence (it is a prefix of the
@@ -44,31 +70,106 @@ constexpr WordReplacement WordReplacements[] = {
 // text is the first one to appear as a suffix of the output while characters are appended.
 // Its replacement is fed back in front of the unread input, because it may complete an
 // occurrence with what precedes or follows it, exactly as the repeated search would find.
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with)
+//
+// When `with` is not longer than `what`, the output plus the replacement characters still to be
+// fed never outgrow the input read so far, so the output overwrites the text in place.
+// Returns the new length of s[0, n).
+size_t ReplaceShrinking(char* s, size_t n, const char* what, size_t m, const char* with, size_t k,
+                        std::string& pending)
 {
-    if (what.empty()) return;  // would never terminate; the callers never pass it
-    const size_t first = text.find(what);
-    if (first == std::string::npos) return;
-
-    const size_t m = what.size();
-    const char last = what.back();
-    std::string out;
-    out.reserve(text.size());
-    // Everything before the end of the first occurrence holds no occurrence of its own.
-    out.append(text, 0, first + m - 1);
-    std::string pending;  // replacement characters still to be fed, the next one at the back
-    size_t next = first + m - 1;
-    while (!pending.empty() || next < text.size()) {
+    const char* hit = FindWord(s, n, what, m);
+    if (hit == nullptr) return n;
+    // Nothing before the last character of the first occurrence completes one.
+    size_t read = static_cast<size_t>(hit - s) + m - 1;
+    size_t write = read;
+    const char last = what[m - 1];
+    pending.clear();  // replacement characters still to be fed, the next one at the back
+    for (;;) {
         char c;
         if (!pending.empty()) {
             c = pending.back();
             pending.pop_back();
+        } else if (read < n) {
+            c = s[read++];
         } else {
-            c = text[next++];
+            break;
+        }
+        s[write++] = c;
+        if (c == last && write >= m && EndsWith(s, write, what, m)) {
+            write -= m;
+            pending.append(std::reverse_iterator<const char*>(with + k),
+                           std::reverse_iterator<const char*>(with));
+        }
+    }
+    return write;
+}
+
+// The set of capital letters in s[0, n), one bit per letter.
+unsigned LetterSet(const char* s, size_t n)
+{
+    unsigned set = 0;
+    for (size_t i = 0; i < n; ++i) set |= 1u << (s[i] - 'A');
+    return set;
+}
+
+// The word pairs of the normal form, applied to one run of capital letters. A replacement only
+// removes letters or keeps one it found, so a letter missing from the run stays missing, and a
+// word one of whose letters is missing cannot occur: its pass is skipped.
+size_t ReplaceWords(char* s, size_t n, std::string& pending)
+{
+    struct Word {
+        size_t length;
+        size_t withLength;
+        unsigned letters;
+    };
+    static const auto words = [] {
+        std::array<Word, std::size(WordReplacements)> table{};
+        for (size_t i = 0; i < table.size(); ++i) {
+            const size_t m = std::strlen(WordReplacements[i].what);
+            table[i] = {m, std::strlen(WordReplacements[i].with), LetterSet(WordReplacements[i].what, m)};
+        }
+        return table;
+    }();
+
+    if (n < 3) return n;  // shorter than every word
+    const unsigned present = LetterSet(s, n);
+    for (size_t i = 0; i < words.size(); ++i) {
+        if ((words[i].letters & ~present) != 0) continue;
+        n = ReplaceShrinking(s, n, WordReplacements[i].what, words[i].length, WordReplacements[i].with,
+                             words[i].withLength, pending);
+    }
+    return n;
+}
+
+}  // namespace
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with)
+{
+    if (what.empty()) return;  // would never terminate; the callers never pass it
+    std::string pending;
+    if (with.size() <= what.size()) {
+        text.resize(ReplaceShrinking(&text[0], text.size(), what.data(), what.size(), with.data(),
+                                     with.size(), pending));
+        return;
+    }
+    // A growing replacement needs an output of its own; the same pass otherwise.
+    const char* hit = FindWord(text.data(), text.size(), what.data(), what.size());
+    if (hit == nullptr) return;
+    const size_t m = what.size();
+    size_t read = static_cast<size_t>(hit - text.data()) + m - 1;
+    std::string out(text, 0, read);
+    for (;;) {
+        char c;
+        if (!pending.empty()) {
+            c = pending.back();
+            pending.pop_back();
+        } else if (read < text.size()) {
+            c = text[read++];
+        } else {
+            break;
         }
         out.push_back(c);
-        if (c == last && out.size() >= m &&
-            std::memcmp(out.data() + out.size() - m, what.data(), m) == 0) {
+        if (out.size() >= m && EndsWith(out.data(), out.size(), what.data(), m)) {
             out.resize(out.size() - m);
             pending.append(with.rbegin(), with.rend());
         }
@@ -88,25 +189,57 @@ void TrimSpaces(std::string& text)
 
 void NormalizeCoordText(std::string& text)
 {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
+    // What each byte becomes outside a run of letters: itself when kept, else a blank. Letters
+    // map to 0 (a NUL byte itself becomes a blank), which starts a run.
+    static const auto blanked = [] {
+        std::array<char, 256> table{};
+        for (int i = 0; i < 256; ++i) {
+            const char c = static_cast<char>(i);
+            table[static_cast<size_t>(i)] = IsCapital(UpperCase(c)) ? '\0' : IsKept(c) ? c : ' ';
+        }
+        return table;
+    }();
 
-    for (const WordReplacement& pair : WordReplacements) ReplaceAll(text, pair.what, pair.with);
-
-    // Blanking, trimming and collapsing runs of blanks in one pass: a blank is written only
-    // when a kept character follows it, so no blank leads, trails or doubles.
+    // One pass upper-cases, replaces the words, blanks, trims and collapses. The eight words
+    // consist of capital letters only, and each replacement writes only capital letters, so
+    // every occurrence, and every occurrence a replacement forms, lies inside one maximal run of
+    // letters; the characters between runs never change. Running the eight replacements over
+    // each run on its own therefore gives what running each over the whole text gives.
+    // Everything else is written without branching: a blank after a blank is overwritten.
+    char* s = &text[0];
+    const size_t n = text.size();
+    std::string pending;
     size_t write = 0;
-    bool blankPending = false;
-    for (const char c : text) {
-        if (!IsKept(c)) {
-            blankPending = true;
+    char previous = ' ';  // so that leading blanks are dropped
+    size_t read = 0;
+    while (read < n) {
+        const char c = blanked[static_cast<unsigned char>(s[read])];
+        if (c != '\0') {
+            if (write != read || c != s[read]) s[write] = c;  // an unchanged text is only read
+            write += !(c == ' ' && previous == ' ');
+            previous = c;
+            ++read;
             continue;
         }
-        if (blankPending && write > 0) text[write++] = ' ';
-        blankPending = false;
-        text[write++] = c;
+        size_t end = read;
+        while (end < n) {
+            const char d = UpperCase(s[end]);
+            if (!IsCapital(d)) break;
+            s[end++] = d;
+        }
+        const size_t length = ReplaceWords(s + read, end - read, pending);
+        if (length > 0) {  // a run that vanished lets the blanks around it merge
+            if (length == 1) {
+                s[write] = s[read];
+            } else {
+                std::memmove(s + write, s + read, length);
+            }
+            write += length;
+            previous = s[write - 1];
+        }
+        read = end;
     }
+    if (write > 0 && s[write - 1] == ' ') --write;
     text.resize(write);
 }
 

@@ -10,10 +10,13 @@ namespace norvane {
 // point.lon. Returns false and leaves the point unchanged when the text is neither.
 bool Parse(GeoPoint& point, const std::string& text);
 
-// The UTM branch of Parse: zone digits, band letter, easting, northing, read on point.datum.
+// The UTM branch of Parse: zone digits (above 2147483647 read as 2147483647), a band letter
+// directly after them, then easting and northing as digit runs, handed to FromUtm on
+// point.datum. Returns false and leaves the point unchanged when the text has no such form.
 bool ParseUtm(GeoPoint& point, const std::string& text);
 
-// The latitude/longitude branch of Parse, given the two halves.
+// The latitude/longitude branch of Parse, given the two halves: N/S and E/W letters anywhere
+// in a half give its sign, ParseAngle reads the rest. Writes lat and lon only when both read.
 bool ParseLatLon(GeoPoint& point, const std::string& latText, const std::string& lonText);
 
 // Reads one angle (degrees, optional minutes and seconds, optional leading '-') in degrees.

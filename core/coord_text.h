@@ -6,7 +6,9 @@ namespace norvane {
 
 // Replaces `what` by `with` until `what` no longer occurs, each search starting again at the
 // beginning, so a replacement that forms a new occurrence is replaced as well (LALATT without
-// LAT is empty). `what` is not empty and `with` never contains it. Linear in the text's length.
+// LAT is empty). `what` is not empty and `with` never contains it. Linear in the text's length
+// when `with` is shorter than `what` (every pair the normal form and the parser use); an empty
+// `what` leaves the text unchanged.
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with);
 
 // Removes the leading and the trailing run of ASCII white space.

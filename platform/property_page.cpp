@@ -24,21 +24,28 @@ namespace {
 // cuts a longer text that the program put there: typing may shorten such a text but not lengthen it.
 class LengthLimit : public QValidator {
 public:
-    LengthLimit(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit), current_(edit->text().size())
+    LengthLimit(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit), allowed_(edit->text().size())
     {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { current_ = text.size(); });
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { allowed_ = text.size(); });
     }
     void SetLimit(int limit) { limit_ = limit; }
+    // The program is about to set a text of `length` characters: let it through whole.
+    void Allow(qsizetype length) { allowed_ = length; }
 
     State validate(QString& input, int&) const override
     {
-        return input.size() <= limit_ || input.size() < current_ ? Acceptable : Invalid;
+        return input.size() <= limit_ || input.size() <= allowed_ ? Acceptable : Invalid;
     }
 
 private:
     int limit_;
-    qsizetype current_;
+    qsizetype allowed_;  // the length of the text as it stands
 };
+
+LengthLimit* LimitOf(QLineEdit* edit)
+{
+    return dynamic_cast<LengthLimit*>(const_cast<QValidator*>(edit->validator()));
+}
 
 bool IsLabel(ControlKind kind)
 {
@@ -178,7 +185,7 @@ void CDataExchange::MaxChars(int id, const std::string& value, int count)
         if (QString::fromStdString(value).size() > count) {
             Fail(edit, "Enter no more than " + std::to_string(count) + " characters.");
         }
-    } else if (auto* limit = dynamic_cast<LengthLimit*>(const_cast<QValidator*>(edit->validator()))) {
+    } else if (LengthLimit* limit = LimitOf(edit)) {
         limit->SetLimit(count);
     } else {
         edit->setValidator(new LengthLimit(edit, count));
@@ -324,6 +331,9 @@ void CPropertyPage::SetDlgItemText(int id, const std::string& text)
     QWidget* control = GetDlgItem(id);
     const QString qtext = QString::fromStdString(text);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        if (LengthLimit* limit = LimitOf(edit)) {
+            limit->Allow(qtext.size());
+        }
         edit->setText(qtext);
         edit->setCursorPosition(0);  // show the start of a long text, as a freshly set edit box does
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {

@@ -1,0 +1,313 @@
+#include "platform/settings_store.h"
+
+#include "test_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <thread>
+
+namespace norvane {
+namespace {
+
+using testing::ScopedConfigHome;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QStringList CorruptCopies(const QString& storePath)
+{
+    const QFileInfo info(storePath);
+    return info.dir().entryList({info.fileName() + QStringLiteral(".corrupt-*")}, QDir::Files);
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir_;
+    QString path_ = dir_.filePath(QStringLiteral("tallowmere/norvane.json"));
+    SettingsStore store_{path_.toStdString()};
+};
+
+TEST_F(SettingsStoreTest, MissingFileSectionOrEntryReadsAsNothing)
+{
+    EXPECT_FALSE(store_.ReadString("CoordConvert", "CoordString"));
+    EXPECT_FALSE(store_.ReadInt("Distance", "Units"));
+    ASSERT_TRUE(store_.WriteString("CoordConvert", "CoordString", "N 1 E 2"));
+    EXPECT_FALSE(store_.ReadString("CoordConvert", "Other"));
+    EXPECT_FALSE(store_.ReadString("Datum", "CoordString"));
+}
+
+TEST_F(SettingsStoreTest, StringsAndIntegersRoundTripAndStayApart)
+{
+    ASSERT_TRUE(store_.WriteString("Distance", "Point1", "N 47° 36.5' W 122° 20.5'"));
+    ASSERT_TRUE(store_.WriteString("Distance", "Point2", ""));
+    ASSERT_TRUE(store_.WriteInt("Distance", "Units", 3));
+    ASSERT_TRUE(store_.WriteInt("Distance", "Vincenty", -1));
+    ASSERT_TRUE(store_.WriteInt("Projection", "Format", INT32_MIN));
+    ASSERT_TRUE(store_.WriteInt("Projection", "Units", INT32_MAX));
+
+    EXPECT_EQ(store_.ReadString("Distance", "Point1"), "N 47° 36.5' W 122° 20.5'");
+    EXPECT_EQ(store_.ReadString("Distance", "Point2"), "");  // empty is a value, not a missing entry
+    EXPECT_EQ(store_.ReadInt("Distance", "Units"), 3u);
+    EXPECT_EQ(store_.ReadInt("Distance", "Vincenty"), 0xFFFFFFFFu);  // -1, bit for bit
+    EXPECT_EQ(static_cast<std::int32_t>(*store_.ReadInt("Distance", "Vincenty")), -1);
+    EXPECT_EQ(store_.ReadInt("Projection", "Format"), 0x80000000u);
+    EXPECT_EQ(store_.ReadInt("Projection", "Units"), 0x7FFFFFFFu);
+
+    // The other kind is not there.
+    EXPECT_FALSE(store_.ReadInt("Distance", "Point1"));
+    EXPECT_FALSE(store_.ReadString("Distance", "Units"));
+
+    // Writing the other kind replaces the entry.
+    ASSERT_TRUE(store_.WriteString("Distance", "Units", "3"));
+    EXPECT_FALSE(store_.ReadInt("Distance", "Units"));
+    EXPECT_EQ(store_.ReadString("Distance", "Units"), "3");
+}
+
+TEST_F(SettingsStoreTest, SameEntryInSeveralSectionsIsIndependent)
+{
+    ASSERT_TRUE(store_.WriteString("CoordConvert", "CoordString", "a"));
+    ASSERT_TRUE(store_.WriteString("Datum", "CoordString", "b"));
+    ASSERT_TRUE(store_.WriteString("Checksum", "CoordString", "c"));
+    ASSERT_TRUE(store_.WriteString("Projection", "Distance", "12"));
+    ASSERT_TRUE(store_.WriteInt("Distance", "Units", 4));
+    EXPECT_EQ(store_.ReadString("CoordConvert", "CoordString"), "a");
+    EXPECT_EQ(store_.ReadString("Datum", "CoordString"), "b");
+    EXPECT_EQ(store_.ReadString("Checksum", "CoordString"), "c");
+    EXPECT_EQ(store_.ReadString("Projection", "Distance"), "12");
+    EXPECT_EQ(store_.ReadInt("Distance", "Units"), 4u);
+}
+
+TEST_F(SettingsStoreTest, EveryWriteIsOnDiskAtOnceAsReadableJson)
+{
+    ASSERT_TRUE(store_.WriteString("CoordConvert", "CoordString", "N 47 12.5 W 122 30.0"));
+    ASSERT_TRUE(store_.WriteInt("Distance", "Vincenty", -1));
+    const QJsonObject root = QJsonDocument::fromJson(ReadAll(path_)).object();
+    EXPECT_EQ(root.value("CoordConvert").toObject().value("CoordString").toString(), "N 47 12.5 W 122 30.0");
+    EXPECT_EQ(root.value("Distance").toObject().value("Vincenty").toInt(), -1);
+
+    // A change made behind the store's back (another process) is seen by the next read.
+    QJsonObject changed = root;
+    changed.insert("Checksum", QJsonObject{{"CoordString", "S 1 W 2"}});
+    WriteAll(path_, QJsonDocument(changed).toJson());
+    EXPECT_EQ(store_.ReadString("Checksum", "CoordString"), "S 1 W 2");
+}
+
+TEST_F(SettingsStoreTest, HandEditedNumbersThatAreNoInt32ReadAsNothing)
+{
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    WriteAll(path_, R"({"S": {"half": 2.5, "huge": 1e300, "low": -2147483649, "top": 4294967295, "flag": true}})");
+    EXPECT_FALSE(store_.ReadInt("S", "half"));
+    EXPECT_FALSE(store_.ReadInt("S", "huge"));
+    EXPECT_FALSE(store_.ReadInt("S", "low"));
+    EXPECT_FALSE(store_.ReadInt("S", "flag"));
+    EXPECT_FALSE(store_.ReadString("S", "flag"));
+    EXPECT_EQ(store_.ReadInt("S", "top"), 0xFFFFFFFFu);
+    EXPECT_TRUE(CorruptCopies(path_).isEmpty());  // odd values are not a corrupt file
+}
+
+// Whatever a damaged file holds, reads give nothing, the file is kept aside byte for byte, and
+// the next write starts a fresh store.
+TEST_F(SettingsStoreTest, CorruptOrTruncatedFileIsSetAsideNotOverwritten)
+{
+    const QByteArray valid = R"({"CoordConvert": {"CoordString": "N 47 12.5 W 122 30.0"}, "Distance": {"Units": 3}})";
+    const QByteArray damaged[] = {
+        valid.left(valid.size() / 2),  // truncated
+        valid.left(1),
+        QByteArray(),                  // empty
+        QByteArray("\x00\x01\xff garbage", 12),
+        "[1, 2, 3]",                   // not an object
+        R"({"CoordConvert": "N 1 E 2"})",  // a section that is no section
+        valid + "}",                   // trailing junk
+    };
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    for (const QByteArray& bytes : damaged) {
+        SCOPED_TRACE(bytes.toStdString());
+        QDir dir = QFileInfo(path_).dir();
+        for (const QString& old : CorruptCopies(path_)) {
+            dir.remove(old);
+        }
+        WriteAll(path_, bytes);
+
+        EXPECT_FALSE(store_.ReadString("CoordConvert", "CoordString"));
+        EXPECT_FALSE(store_.ReadInt("Distance", "Units"));
+        const QStringList aside = CorruptCopies(path_);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(ReadAll(dir.filePath(aside[0])), bytes);
+        EXPECT_FALSE(QFile::exists(path_));
+
+        ASSERT_TRUE(store_.WriteString("CoordConvert", "CoordString", "S 1 W 2"));
+        EXPECT_EQ(store_.ReadString("CoordConvert", "CoordString"), "S 1 W 2");
+        EXPECT_FALSE(store_.ReadInt("Distance", "Units"));
+        EXPECT_EQ(ReadAll(dir.filePath(aside[0])), bytes);  // still there, untouched
+    }
+}
+
+TEST_F(SettingsStoreTest, CorruptFileMetByAWriteIsSetAsideToo)
+{
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    WriteAll(path_, "{\"Distance\": {\"Units\": ");
+    ASSERT_TRUE(store_.WriteInt("Distance", "Units", 2));
+    EXPECT_EQ(store_.ReadInt("Distance", "Units"), 2u);
+    EXPECT_EQ(CorruptCopies(path_).size(), 1);
+}
+
+// Tests run as root, for whom permissions do not stop a write; a folder that cannot exist does.
+TEST(SettingsStoreFaults, UnwritableFolderFailsQuietly)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a-file"));
+    WriteAll(file, "not a folder");
+    SettingsStore store((file + QStringLiteral("/tallowmere/norvane.json")).toStdString());
+    EXPECT_FALSE(store.WriteString("CoordConvert", "CoordString", "N 1 E 2"));
+    EXPECT_FALSE(store.WriteInt("Distance", "Units", 1));
+    EXPECT_FALSE(store.ReadString("CoordConvert", "CoordString"));
+    EXPECT_EQ(ReadAll(file), "not a folder");
+}
+
+TEST(SettingsStoreFaults, StoreThatIsAFolderIsLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("norvane.json"));
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
+    SettingsStore store(path.toStdString());
+    EXPECT_FALSE(store.WriteString("S", "E", "v"));
+    EXPECT_FALSE(store.ReadString("S", "E"));
+    EXPECT_TRUE(QFileInfo(path + QStringLiteral("/inside")).isDir());
+}
+
+TEST(SettingsStoreFaults, NoPathMeansNoStore)
+{
+    SettingsStore store("");
+    EXPECT_FALSE(store.WriteString("S", "E", "v"));
+    EXPECT_FALSE(store.ReadString("S", "E"));
+}
+
+TEST(SettingsFilePath, FollowsXdgConfigHomeElseHome)
+{
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray home = qgetenv("HOME");
+    qputenv("XDG_CONFIG_HOME", "/x/config");
+    qputenv("HOME", "/home/u");
+    EXPECT_EQ(SettingsFilePath("tallowmere", "norvane"), "/x/config/tallowmere/norvane.json");
+    qputenv("XDG_CONFIG_HOME", "relative/ignored");
+    EXPECT_EQ(SettingsFilePath("tallowmere", "norvane"), "/home/u/.config/tallowmere/norvane.json");
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(SettingsFilePath("tallowmere", "Norvane2"), "/home/u/.config/tallowmere/Norvane2.json");
+    qunsetenv("HOME");
+    EXPECT_EQ(SettingsFilePath("tallowmere", "norvane"), "");
+    qputenv("XDG_CONFIG_HOME", xdg);
+    qputenv("HOME", home);
+}
+
+// ---- several processes ----------------------------------------------------------------------
+
+QString SelfPath()
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+void StartWriter(QProcess& process, const QString& file, const QString& section, long count)
+{
+    process.start(SelfPath(), {QStringLiteral("--store-writer"), file, section, QString::number(count)});
+    ASSERT_TRUE(process.waitForStarted(10000));
+}
+
+void ExpectEntry(const SettingsStore& store, const std::string& section, long i)
+{
+    const std::string entry = "e" + std::to_string(i);
+    if (i % 2 == 0) {
+        EXPECT_EQ(store.ReadString(section, entry), "v" + std::to_string(i)) << section << "/" << entry;
+    } else {
+        EXPECT_EQ(store.ReadInt(section, entry), static_cast<std::uint32_t>(i)) << section << "/" << entry;
+    }
+}
+
+TEST(SettingsStoreProcesses, TwoWritersAtOnceLoseNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tallowmere/norvane.json"));
+    constexpr long Count = 1000;
+    QProcess first;
+    QProcess second;
+    StartWriter(first, path, QStringLiteral("First"), Count);
+    StartWriter(second, path, QStringLiteral("Second"), Count);
+    ASSERT_TRUE(first.waitForFinished(600000));
+    ASSERT_TRUE(second.waitForFinished(600000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+
+    const QJsonObject root = QJsonDocument::fromJson(ReadAll(path)).object();
+    EXPECT_EQ(root.value("First").toObject().size(), Count);
+    EXPECT_EQ(root.value("Second").toObject().size(), Count);
+    const SettingsStore store(path.toStdString());
+    for (long i = 0; i < Count; ++i) {
+        ExpectEntry(store, "First", i);
+        ExpectEntry(store, "Second", i);
+    }
+}
+
+// A writer killed at random moments, again and again: the file parses every time and keeps every
+// entry whose write had completed (reported on the writer's stdout before the kill).
+TEST(SettingsStoreProcesses, KilledWriterNeverCorruptsOrLosesCompletedWrites)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tallowmere/norvane.json"));
+    std::mt19937 random(20261215);
+    std::vector<std::pair<std::string, long>> completed;
+    constexpr int Runs = 40;
+    for (int run = 0; run < Runs; ++run) {
+        const QString section = QStringLiteral("Run%1").arg(run);
+        QProcess writer;
+        StartWriter(writer, path, section, 1000000);
+        // Let it get going, then kill it somewhere inside a later write.
+        ASSERT_TRUE(writer.waitForReadyRead(30000));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
+        writer.kill();  // SIGKILL
+        ASSERT_TRUE(writer.waitForFinished(30000));
+        ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit);
+        const QList<QByteArray> lines = writer.readAllStandardOutput().split('\n');
+        for (const QByteArray& line : lines) {
+            if (!line.isEmpty()) {
+                completed.emplace_back(section.toStdString(), line.toLong());
+            }
+        }
+
+        QJsonParseError error{};
+        QJsonDocument::fromJson(ReadAll(path), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << "after run " << run;
+        ASSERT_TRUE(CorruptCopies(path).isEmpty());
+    }
+    ASSERT_GT(completed.size(), static_cast<std::size_t>(Runs));
+    const SettingsStore store(path.toStdString());
+    for (const auto& [section, i] : completed) {
+        ExpectEntry(store, section, i);
+    }
+    // What a killed writer may leave beside the store: nothing but the lock file.
+    const QStringList left = QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList({QStringLiteral("norvane.json"), QStringLiteral("norvane.json.lock")}));
+}
+
+}  // namespace
+}  // namespace norvane

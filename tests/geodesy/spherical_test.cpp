@@ -219,6 +219,7 @@ TEST(ProjectRhumbLine, EdgeCases)
         {-80, -25, R * 30 * D, 200, -90},
         {0, 33, R * 90 * D, 180, -90},
         {0, 33, R * 100 * D, 170, -90},
+        {0, 33, R * 300 * D, 10, 90},  // so far past the pole that the Mercator term is finite again
     };
     for (const Case& c : cases) {
         const GeoPoint end = ProjectRhumbLine(Point(c.lat, c.lon), c.metres, c.bearing);

@@ -1,0 +1,189 @@
+#include "shell/main_sheet.h"
+#include "shell/norvane_app.h"
+#include "shell/page_protocol.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace norvane {
+namespace {
+
+CNorvaneApp& App()
+{
+    return *static_cast<CNorvaneApp*>(AfxGetApp());
+}
+
+const ControlSpec StubControls[] = {
+    {1001, ControlKind::Edit, nullptr, 7, 7, 100, 12},
+    {1002, ControlKind::DefaultButton, "Go", 110, 6, 40, 14},
+};
+const DialogTemplate StubOne = MakeDialogTemplate(801, "One", 200, 60, StubControls);
+const DialogTemplate StubTwo = MakeDialogTemplate(802, "Two", 200, 60, StubControls);
+
+// A page of the program's kind that counts its OK actions and Go clicks.
+class StubPage : public CNorvanePage {
+public:
+    explicit StubPage(const DialogTemplate& dialog) : CNorvanePage(dialog)
+    {
+        HandleClicked(1002, [this] { ++goClicks; });
+    }
+    void OnOK() override { ++okActions; }
+    int okActions = 0;
+    int goClicks = 0;
+};
+
+class MainSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App().SetActivePageHandle(nullptr);
+        sheet_.AddPage(&one_);
+        sheet_.AddPage(&two_);
+        sheet_.Create();
+        sheet_.GetSafeHwnd()->show();
+        QApplication::setActiveWindow(sheet_.GetSafeHwnd());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_.GetSafeHwnd()));
+    }
+    QWidget* Edit(const StubPage& page) { return page.GetDlgItem(1001); }
+
+    StubPage one_{StubOne};
+    StubPage two_{StubTwo};
+    CMainSheet sheet_{"Norvane 1.2.2"};
+};
+
+TEST_F(MainSheetTest, OnlyExitIsOnScreenWhereHelpStood)
+{
+    QWidget* ok = sheet_.GetDlgItem(IDOK);
+    auto* cancel = static_cast<QPushButton*>(sheet_.GetDlgItem(IDCANCEL));
+    QWidget* help = sheet_.GetDlgItem(IDHELP);
+    ASSERT_TRUE(ok && cancel && help);
+    EXPECT_FALSE(ok->isVisible());
+    EXPECT_TRUE(ok->isEnabled());  // Enter still runs the OK action
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_FALSE(help->isEnabled());
+    EXPECT_TRUE(cancel->isVisible());
+    EXPECT_EQ(cancel->text(), "Exit");
+    EXPECT_EQ(cancel->geometry(), help->geometry());
+    // Right end of the button row: flush with the page frame's right edge.
+    const QWidget* frame = one_.GetSafeHwnd()->parentWidget()->parentWidget();
+    EXPECT_EQ(cancel->geometry().right(), frame->geometry().right());
+
+    QStringList visible;
+    for (QPushButton* button : sheet_.GetSafeHwnd()->findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->parentWidget() == sheet_.GetSafeHwnd()) {
+            visible << button->text();
+        }
+    }
+    EXPECT_EQ(visible, QStringList{"Exit"});
+}
+
+TEST_F(MainSheetTest, WindowCarriesTheCaptionAndOurIcon)
+{
+    EXPECT_EQ(sheet_.GetSafeHwnd()->windowTitle(), "Norvane 1.2.2");
+    const QIcon icon = sheet_.GetSafeHwnd()->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+}
+
+TEST_F(MainSheetTest, TheShownPageIsTheActivePage)
+{
+    EXPECT_EQ(App().GetActivePageHandle(), one_.GetSafeHwnd());
+    ASSERT_TRUE(sheet_.SetActivePage(1));
+    EXPECT_EQ(App().GetActivePageHandle(), two_.GetSafeHwnd());
+    ASSERT_TRUE(sheet_.SetActivePage(0));
+    EXPECT_EQ(App().GetActivePageHandle(), one_.GetSafeHwnd());
+}
+
+TEST_F(MainSheetTest, EnterRunsOnlyTheActivePagesOkAndNeverCloses)
+{
+    QTest::keyClick(Edit(one_), Qt::Key_Return);
+    EXPECT_EQ(one_.okActions, 1);
+    EXPECT_EQ(two_.okActions, 0);
+
+    ASSERT_TRUE(sheet_.SetActivePage(1));
+    QTest::keyClick(Edit(two_), Qt::Key_Return);
+    QTest::keyClick(Edit(two_), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(one_.okActions, 1);  // has a window, gets the apply request, computes nothing
+    EXPECT_EQ(two_.okActions, 2);
+    EXPECT_TRUE(sheet_.GetSafeHwnd()->isVisible());
+    EXPECT_EQ(sheet_.GetActiveIndex(), 1);
+}
+
+TEST_F(MainSheetTest, EnterOnGoPressesGo)
+{
+    QWidget* go = one_.GetDlgItem(1002);
+    go->setFocus();
+    QTest::keyClick(go, Qt::Key_Return);
+    EXPECT_EQ(one_.goClicks, 1);
+    EXPECT_EQ(one_.okActions, 0);
+    EXPECT_TRUE(sheet_.GetSafeHwnd()->isVisible());
+}
+
+TEST_F(MainSheetTest, ExitEscAndCloseBoxClose)
+{
+    QTest::mouseClick(static_cast<QPushButton*>(sheet_.GetDlgItem(IDCANCEL)), Qt::LeftButton);
+    EXPECT_FALSE(sheet_.GetSafeHwnd()->isVisible());
+    sheet_.GetSafeHwnd()->show();
+    QTest::keyClick(Edit(one_), Qt::Key_Escape);
+    EXPECT_FALSE(sheet_.GetSafeHwnd()->isVisible());
+    sheet_.GetSafeHwnd()->show();
+    sheet_.GetSafeHwnd()->close();
+    EXPECT_FALSE(sheet_.GetSafeHwnd()->isVisible());
+    EXPECT_EQ(one_.okActions, 0);
+}
+
+// Runs `inspect` on the sheet once start-up shows it, then closes it with `close`.
+void WhenShown(std::function<void(CPropertySheet&)> inspect)
+{
+    QTimer::singleShot(0, [inspect] {
+        auto* sheet = static_cast<CNorvaneApp*>(AfxGetApp())->m_pMainWnd;
+        ASSERT_NE(sheet, nullptr);
+        inspect(*sheet);
+    });
+}
+
+TEST(CNorvaneApp, StartUpShowsTheSheetAndEndsWhenItCloses)
+{
+    QTemporaryDir config;
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    bool inspected = false;
+    WhenShown([&](CPropertySheet& sheet) {
+        QDialog* window = sheet.GetSafeHwnd();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->isModal());
+        EXPECT_EQ(window->windowTitle(), "Norvane 1.2.2");
+        auto* tabs = window->findChild<QTabBar*>();
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->tabText(0), "Coord Conversion");
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        EXPECT_EQ(static_cast<CNorvaneApp*>(AfxGetApp())->GetActivePageHandle(), sheet.GetPage(0)->GetSafeHwnd());
+        // Enter keeps it open; F1 does nothing; Esc closes it.
+        QTest::keyClick(sheet.GetPage(0)->GetDlgItem(1001), Qt::Key_Return);
+        QTest::keyClick(sheet.GetPage(0)->GetDlgItem(1001), Qt::Key_F1);
+        EXPECT_TRUE(window->isVisible());
+        inspected = true;
+        QTest::keyClick(sheet.GetPage(0)->GetDlgItem(1001), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(App().InitInstance());
+    EXPECT_TRUE(inspected);
+    EXPECT_EQ(App().m_pMainWnd, nullptr);
+    EXPECT_EQ(App().ProfilePath(), config.path().toStdString() + "/tallowmere/norvane.json");
+    // Nothing is written at start or at exit.
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(App().ProfilePath())));
+    qputenv("XDG_CONFIG_HOME", previous);
+}
+
+}  // namespace
+}  // namespace norvane

@@ -257,6 +257,7 @@ TEST(GeodesicMethod, EveryValueSelectsAMethod)
     EXPECT_EQ(Project(GreatCircle, p, 1e5, 10).lat, ProjectGreatCircle(p, 1e5, 10).lat);
     EXPECT_EQ(Project(RhumbLine, p, 1e5, 10).lat, ProjectRhumbLine(p, 1e5, 10).lat);
     EXPECT_EQ(Project(Vincenty, p, 1e5, 10).lat, ProjectVincenty(p, 1e5, 10).lat);
+    EXPECT_EQ(Distance(static_cast<GeodesicMethod>(5), p, q, f, r), DistanceVincenty(p, q, f2, r2));
 }
 
 }  // namespace

@@ -2,23 +2,109 @@
 
 #include <charconv>
 #include <cmath>
-#include <vector>
+#include <cstdint>
+#include <cstring>
 
 namespace norvane {
 
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr std::uint64_t PowersOfTen[] = {1,         10,         100,         1000,
+                                         10000,     100000,     1000000,     10000000,
+                                         100000000, 1000000000};
+constexpr int FastDecimals = 9;
+
+// printf("%0*.*f") for finite |value| < 2^53 and decimals 0-9, exactly: the binary value
+// m * 2^e times 10^decimals is computed in 128-bit integers and rounded half to even, as the
+// C library rounds the exact value. Writes backwards, ending at `end`, and returns the first
+// character, or null when the value is outside the fast range. Many times cheaper than the
+// general conversion, and the angle and distance texts need nothing else.
+char* FormatFixedFast(char* end, double value, int width, int decimals) {
+    if (decimals < 0 || decimals > FastDecimals) return nullptr;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased >= 1023 + 53) return nullptr;  // |value| >= 2^53, infinity, NaN
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int shift = 1075 - biased;  // |value| = mantissa / 2^shift, shift >= 0
+    if (biased == 0) {
+        shift = 1074;  // subnormal or zero: far below half a unit, rounds to 0 below
+    } else {
+        mantissa |= std::uint64_t{1} << 52;
+    }
+
+    const std::uint64_t power = PowersOfTen[decimals];
+    const Uint128 scaled = static_cast<Uint128>(mantissa) * power;  // < 2^83
+    Uint128 units = 0;  // round(|value| * 10^decimals)
+    if (shift == 0) {
+        units = scaled;
+    } else if (shift < 85) {
+        units = scaled >> shift;
+        const Uint128 remainder = scaled - (units << shift);
+        const Uint128 half = static_cast<Uint128>(1) << (shift - 1);
+        if (remainder > half || (remainder == half && (units & 1) != 0)) ++units;
+    }  // else below 2^83 / 2^85, under half a unit: 0
+
+    std::uint64_t whole = 0;
+    std::uint64_t part = 0;
+    if ((units >> 64) == 0) {
+        const auto small = static_cast<std::uint64_t>(units);
+        whole = small / power;
+        part = small % power;
+    } else {
+        whole = static_cast<std::uint64_t>(units / power);
+        part = static_cast<std::uint64_t>(units % power);
+    }
+
+    char* p = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = static_cast<char>('0' + part % 10);
+        part /= 10;
+    }
+    if (decimals > 0) *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    const long signWidth = negative ? 1 : 0;
+    while (end - p + signWidth < width) *--p = '0';
+    if (negative) *--p = '-';  // printf keeps the sign of -0 and of tiny negatives
+    return p;
+}
+
+// Room for the fast conversion: 16 whole digits, point, 9 decimals, sign, and zero filling
+// up to this width.
+constexpr int FastWidth = 40;
+
+}  // namespace
+
 std::string FormatFixed(double value, int decimals)
 {
+    char buffer[FastWidth];
+    if (char* first = FormatFixedFast(buffer + FastWidth, value, 0, decimals)) {
+        return std::string(first, buffer + FastWidth);
+    }
     if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     // 309 integer digits at most for a double, plus sign, point and decimals.
-    std::vector<char> buffer(static_cast<size_t>(decimals) + 330);
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr);
+    std::string text(static_cast<size_t>(decimals < 0 ? 0 : decimals) + 330, '\0');
+    auto result = std::to_chars(&text[0], &text[0] + text.size(), value, std::chars_format::fixed,
+                                decimals);
+    text.resize(static_cast<size_t>(result.ptr - text.data()));
+    return text;
 }
 
 std::string FormatFixedZeroFilled(double value, int width, int decimals)
 {
+    if (width <= FastWidth - 1) {
+        char buffer[FastWidth];
+        if (char* first = FormatFixedFast(buffer + FastWidth, value, width, decimals)) {
+            return std::string(first, buffer + FastWidth);
+        }
+    }
     std::string text = FormatFixed(value, decimals);
     if (static_cast<int>(text.size()) >= width) return text;
     const size_t fill = static_cast<size_t>(width) - text.size();

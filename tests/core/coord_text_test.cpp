@@ -47,6 +47,7 @@ TEST(ReplaceAll, ChainReactionsAsTheRepeatedSearch)
         {"ABAB", "AB", "B", "BB"},
         {"xyz", "q", "", "xyz"},
         {"", "LAT", "", ""},
+        {"abc", "", "x", "abc"},                   // an empty `what` would never finish
     };
     for (const Case& c : cases) {
         std::string text = c.text;
@@ -77,6 +78,36 @@ TEST(ReplaceAll, MatchesTheRepeatedSearchOnRandomPairs)
         const std::string text = word(textLength(rng));
         std::string expected = text;
         if (!LiteralReplaceAll(expected, what, with, 100000)) continue;
+        std::string actual = text;
+        ReplaceAll(actual, what, with);
+        ASSERT_EQ(actual, expected) << "text " << text << " what " << what << " with " << with;
+        ++compared;
+    }
+}
+
+// A longer `with` may keep forming occurrences for a long time (ab -> bbaa doubles letters as
+// they pass each other), so only pairs and texts the repeated search finishes quickly are
+// compared; the pass makes exactly the same replacements, so it finishes as quickly.
+TEST(ReplaceAll, MatchesTheRepeatedSearchOnGrowingPairs)
+{
+    std::mt19937 rng(4321);
+    std::uniform_int_distribution<int> letter(0, 2);
+    auto word = [&](size_t length) {
+        std::string w;
+        for (size_t i = 0; i < length; ++i) w += static_cast<char>('a' + letter(rng));
+        return w;
+    };
+    std::uniform_int_distribution<size_t> whatLength(1, 3);
+    std::uniform_int_distribution<size_t> extra(1, 3);
+    std::uniform_int_distribution<size_t> textLength(0, 10);
+    int compared = 0;
+    while (compared < 5000) {
+        const std::string what = word(whatLength(rng));
+        const std::string with = word(what.size() + extra(rng));
+        if (with.find(what) != std::string::npos) continue;
+        const std::string text = word(textLength(rng));
+        std::string expected = text;
+        if (!LiteralReplaceAll(expected, what, with, 200)) continue;
         std::string actual = text;
         ReplaceAll(actual, what, with);
         ASSERT_EQ(actual, expected) << "text " << text << " what " << what << " with " << with;

@@ -1,6 +1,7 @@
 #include "codetools/waypoint_code.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -97,6 +98,60 @@ TEST(WaypointCode, RoundTrip)
     EXPECT_EQ(wrapped, "GCDRRX");
     EXPECT_EQ(CodeToNumber(wrapped), 13u);
     EXPECT_EQ(NumberToCode(last + 1), "GC");
+}
+
+}  // namespace
+}  // namespace norvane
+
+namespace norvane {
+namespace {
+
+// A second reading of the rules with the C library doing the hexadecimal (strtoul in base 16
+// takes the optional 0X and stops at the first other character) and decimal saturation done
+// by comparing digit strings.
+std::uint32_t OracleCodeToNumber(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    }
+    const std::string alphabet = CodeAlphabet;
+    bool digitsOnly = !text.empty();
+    for (const char c : text) {
+        if (alphabet.find(c) == std::string::npos || c == '\0') return 0;
+        if (c < '0' || c > '9') digitsOnly = false;
+    }
+    if (text.empty()) return 0;
+    if (digitsOnly) {
+        const std::size_t first = text.find_first_not_of('0');
+        if (first == std::string::npos) return 0;
+        const std::string digits = text.substr(first);
+        if (digits.size() > 10 || (digits.size() == 10 && digits > "4294967295")) return 4294967295u;
+        return static_cast<std::uint32_t>(std::stoull(digits));
+    }
+    if (text.rfind("GC", 0) == 0) text = text.substr(2);
+    while (text.size() < 4) text = "0" + text;
+    if (text.size() == 4 && text <= "FFFF") return static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 16));
+    std::uint64_t value = 0;
+    for (const char c : text) value = (value * 31 + alphabet.find(c)) % 4294967296u;
+    return static_cast<std::uint32_t>((value + 4294967296u - CodeOffset) % 4294967296u);
+}
+
+TEST(WaypointCode, RandomTextsAgreeWithASecondReading)
+{
+    const std::string pool = "0123456789ABCDEFGHJKMNPQRTVWXYZabcdefgxzILOSUilosu GCgc-+.\xb0\xff";
+    std::mt19937 random(3);
+    std::uniform_int_distribution<std::size_t> length(0, 12), pick(0, pool.size() - 1), bias(0, 3);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        const std::size_t n = length(random);
+        for (std::size_t k = 0; k < n; ++k) {
+            // Lean towards valid codes so that every branch is reached often.
+            text.push_back(bias(random) == 0 ? pool[pick(random)] : pool[pick(random) % 31]);
+        }
+        if (bias(random) == 0) text.insert(0, "gc");
+        std::string typed = text;
+        ASSERT_EQ(CodeToNumber(typed), OracleCodeToNumber(text)) << '"' << text << '"';
+    }
 }
 
 }  // namespace

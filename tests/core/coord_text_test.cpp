@@ -68,7 +68,7 @@ TEST(ReplaceAll, MatchesTheRepeatedSearchOnRandomPairs)
         return w;
     };
     std::uniform_int_distribution<size_t> whatLength(1, 4);
-    std::uniform_int_distribution<size_t> textLength(0, 40);
+    std::uniform_int_distribution<size_t> textLength(0, 100);  // beyond 64 the search changes
     int compared = 0;
     while (compared < 20000) {
         const std::string what = word(whatLength(rng));
@@ -178,6 +178,26 @@ TEST(NormalizeCoordText, MatchesTheLiteralAlgorithmAndIsIdempotent)
         std::string again = actual;
         NormalizeCoordText(again);
         ASSERT_EQ(again, actual) << "typed: " << typed;
+    }
+}
+
+// Long runs of letters take the other search road (longer than 64 letters).
+TEST(NormalizeCoordText, MatchesTheLiteralAlgorithmOnLongRunsOfLetters)
+{
+    static const std::string pieces[] = {"L", "A", "T", "O", "N", "R", "H", "S", "U", "E", "W", "G",
+                                         "I", "D", "LAT", "LON", "NORTH", "ORTH", "EAST", "WEST",
+                                         "SOUTH", "ITUDE", "GITUDE", "l", "t", "1", " "};
+    std::mt19937 rng(555);
+    std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<size_t> count(20, 120);
+    for (int i = 0; i < 3000; ++i) {
+        std::string typed;
+        for (size_t k = count(rng); k > 0; --k) typed += pieces[piece(rng)];
+        std::string expected = typed;
+        LiteralNormalize(expected);
+        std::string actual = typed;
+        NormalizeCoordText(actual);
+        ASSERT_EQ(actual, expected) << "typed: " << typed;
     }
 }
 

@@ -21,19 +21,24 @@ import sys
 import tempfile
 import time
 
+TIME = os.access("/usr/bin/time", os.X_OK)
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
 
 def run_stream(command, input_path):
-    """Runs command with input_path on stdin, output discarded; returns (seconds, peak KiB)."""
-    with open(input_path, "rb") as stdin, open(os.devnull, "wb") as stdout:
+    """Runs command with input_path on stdin, output discarded; returns (seconds, peak KiB).
+
+    The peak comes from /usr/bin/time, a small parent: a child forked from this Python process
+    would report Python's own resident size as its peak."""
+    with tempfile.NamedTemporaryFile("r") as report, open(input_path, "rb") as stdin, \
+            open(os.devnull, "wb") as stdout:
+        timed = ["/usr/bin/time", "-f", "%M", "-o", report.name] + command if TIME else command
         start = time.perf_counter()
-        child = subprocess.Popen(command, stdin=stdin, stdout=stdout)
-        _, _, usage = os.wait4(child.pid, 0)
+        subprocess.run(timed, stdin=stdin, stdout=stdout, check=False)
         seconds = time.perf_counter() - start
-        child.returncode = 0  # already reaped
-    return seconds, usage.ru_maxrss
+        peak = report.read().strip().splitlines()[-1] if TIME else ""
+    return seconds, int(peak) if peak.isdigit() else None
 
 
 def startup_ms(command, runs=200):
@@ -50,6 +55,7 @@ def main():
     parser.add_argument("--cli", default=os.path.join(ROOT, "build", "release", "cli", "norvane-cli"))
     parser.add_argument("--lines", type=int, default=1_000_000)
     parser.add_argument("--seed", type=int, default=2026)
+    parser.add_argument("--repeat", type=int, default=3, help="runs of each tool; the fastest counts")
     args = parser.parse_args()
 
     for tool in ("GeodSolve", "GeoConvert"):
@@ -79,17 +85,23 @@ def main():
             ("distance", [args.cli, "distance", "--tsv"], ["GeodSolve", "-i"], pairs_norvane, pairs_geod),
             ("convert", [args.cli, "convert", "--tsv"], ["GeoConvert", "-u"], points_norvane, points_geo),
         ):
-            our_seconds, our_peak = run_stream(ours, our_input)
-            their_seconds, their_peak = run_stream(theirs, their_input)
+            # Interleaved, best of a few runs: the machine is shared, and the fastest run is the
+            # one least disturbed by others.
+            our_runs, their_runs = [], []
+            for _ in range(args.repeat):
+                our_runs.append(run_stream(ours, our_input))
+                their_runs.append(run_stream(theirs, their_input))
+            our_seconds, our_peak = min(our_runs)
+            their_seconds, their_peak = min(their_runs)
             rows.append((label, " ".join(ours[1:]), args.lines / our_seconds, our_peak,
                          " ".join(theirs), args.lines / their_seconds, their_peak))
 
-        print(f"{args.lines} lines per run")
+        print(f"{args.lines} lines per run, fastest of {args.repeat} runs")
         for label, ours, our_rate, our_peak, theirs, their_rate, their_peak in rows:
             print(f"norvane-cli {ours:<16} {our_rate:>12,.0f} lines/s"
-                  + f"  peak {our_peak / 1024:.1f} MiB")
+                  + (f"  peak {our_peak / 1024:.1f} MiB" if our_peak else ""))
             print(f"{theirs:<28} {their_rate:>12,.0f} lines/s"
-                  + f"  peak {their_peak / 1024:.1f} MiB")
+                  + (f"  peak {their_peak / 1024:.1f} MiB" if their_peak else ""))
             print(f"  ratio {label}: {our_rate / their_rate:.1f}x")
 
         single = [args.cli, "distance", "--tsv", "N 47 36.5 W 122 20.5", "N 45 31.0 W 122 40.8"]

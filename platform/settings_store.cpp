@@ -9,7 +9,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
@@ -140,6 +139,40 @@ void SetAsideIfStillCorrupt(const QString& path)
     }
 }
 
+// Replaces the store by `bytes` atomically: written whole to "<store>.tmp", then renamed over the
+// store, so readers and a writer killed at any moment see the old or the new file, never a mix.
+// Called under the lock, so one fixed temporary name suffices and a killed writer's leftover is
+// simply overwritten by the next write. No fsync: it would cost a millisecond or more per Go, and
+// the rename already keeps the file whole when a process dies; should a power cut still leave a
+// damaged file, it is set aside and read as defaults like any corrupt store.
+bool ReplaceFile(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary = target + ".tmp";
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(temporary.constData());
+            return false;
+        }
+        written += n;
+    }
+    if (::close(fd) != 0 || ::rename(temporary.constData(), target.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return true;
+}
+
 std::optional<QJsonValue> ReadEntry(const std::string& filePath, const std::string& section, const std::string& entry)
 {
     if (filePath.empty()) {
@@ -197,18 +230,7 @@ bool WriteEntry(const std::string& filePath, const std::string& section, const s
     sectionObject.insert(QString::fromStdString(entry), std::move(value));
     root.insert(sectionKey, sectionObject);
 
-    // QSaveFile writes a temporary file beside the store, flushes it to disk and renames it over
-    // the store on commit: readers and a writer killed midway see the old or the new file whole.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return ReplaceFile(path, QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 // holding one object per section, one member per entry: strings as JSON strings, integers as
 // JSON numbers, so the two kinds stay apart. Every read opens and parses the file; every write
 // happens under an exclusive flock() on "<file>.lock", reads the current file, changes one entry
-// and replaces the file atomically (temporary file, flush, rename), so concurrent writers never
-// lose each other's entries and a writer killed at any moment leaves the old or the new file.
+// and replaces the file atomically (the whole new text into "<file>.tmp", then renamed over the
+// file), so concurrent writers never lose each other's entries and a writer killed at any moment
+// leaves the old or the new file.
 // A file that does not parse is renamed to "<file>.corrupt-<UTC time>" and reads as empty.
 
 #include <cstdint>

@@ -304,8 +304,10 @@ TEST(SettingsStoreProcesses, KilledWriterNeverCorruptsOrLosesCompletedWrites)
     for (const auto& [section, i] : completed) {
         ExpectEntry(store, section, i);
     }
-    // What a killed writer may leave beside the store: nothing but the lock file.
-    const QStringList left = QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden);
+    // What a killed writer may leave beside the store: the lock file and at most one temporary
+    // file, which the next write reuses.
+    QStringList left = QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("norvane.json.tmp"));
     EXPECT_EQ(left, QStringList({QStringLiteral("norvane.json"), QStringLiteral("norvane.json.lock")}));
 }
 

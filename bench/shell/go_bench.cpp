@@ -1,0 +1,54 @@
+// One "Go" of the Coord Conversion page through its real widgets (offscreen), including the write
+// of the settings store, beside the window-free calculation alone.
+
+#include "pages/calc/coord_convert_calc.h"
+#include "pages/coord_convert_dlg.h"
+#include "shell/main_sheet.h"
+#include "shell/norvane_app.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void PageGo(benchmark::State& state, const char* text)
+{
+    norvane::CCoordConvertDlg page;
+    norvane::CMainSheet sheet("Norvane 1.2.2");
+    sheet.AddPage(&page);
+    sheet.Create();
+    for (auto _ : state) {
+        page.SetDlgItemText(1001, text);
+        page.OnGo();
+    }
+}
+
+void CalculationOnly(benchmark::State& state, const char* text)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(norvane::CalculateCoordConversion(text));
+    }
+}
+
+BENCHMARK_CAPTURE(PageGo, degmin, "n 47 12.5 w 122 30.0")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PageGo, utm, "31N E 500000 N 0")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CalculationOnly, degmin, "n 47 12.5 w 122 30.0")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;  // never the real home
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QApplication qtApp(argc, argv);
+    norvane::CNorvaneApp app;
+    app.SetAppNameFromProgramPath("norvane");
+    app.SetRegistryKey(norvane::RegistryKey);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

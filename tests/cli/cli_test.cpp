@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <locale.h>
@@ -192,6 +193,42 @@ TEST(CliBatch, LongStreamIsAnsweredLineForLine) {
             EXPECT_EQ(lines[i], expected.distance + '\t' + expected.forwardAzimuth + '\t' +
                                     expected.reverseAzimuth) << i;
         }
+    }
+}
+
+// A line too long to hold is answered in place and costs no more memory than the limit.
+TEST(CliBatch, OverlongLineIsAnsweredInPlace) {
+    const std::string input = std::string(3 * 1024 * 1024, '7') + "\n45, 8.25\n";
+    const RunResult r = RunCli({"convert", "--tsv"}, input);
+    EXPECT_EQ(r.out, "ERROR\tLine too long\n" + ConvertTsvOf("45, 8.25") + "\n");
+    EXPECT_EQ(r.exitCode, 1);
+}
+
+// Random bytes on every command, under the sanitizers of the test build: every line gets exactly
+// one answer and the status stays 0 or 1.
+TEST(CliBatch, RandomLinesNeverBreakTheStream) {
+    std::mt19937_64 random(99);
+    const std::string alphabet = "0123456789 .,-+NSEWnsewGCgcXZ'\"\t\xb0\xc2\x01";
+    std::string input;
+    const int count = 3000;
+    for (int i = 0; i < count; ++i) {
+        const std::size_t length = random() % 40;
+        std::string line;
+        for (std::size_t j = 0; j < length; ++j) {
+            line += (random() % 8 == 0) ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
+        }
+        std::replace(line.begin(), line.end(), '\n', 'x');
+        input += line;
+        input += '\n';
+    }
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"convert", "--tsv"}, {"distance", "--tsv", "--method", "rhumb"}, {"distance", "--tsv"},
+             {"project", "--tsv", "--method", "great-circle"}, {"project", "--tsv"},
+             {"datum", "--tsv", "--from", "3", "--to", "1"}, {"waypoint", "--tsv"}, {"checksum", "--tsv"}}) {
+        const RunResult r = RunCli(args, input);
+        EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << args[0] << " " << r.exitCode << "\n" << r.err;
+        EXPECT_EQ(Lines(r.out).size(), static_cast<std::size_t>(count)) << args[0];
+        EXPECT_EQ(r.err, "") << args[0];
     }
 }
 

@@ -10,17 +10,21 @@ namespace norvane {
 inline constexpr char UtmBandLetters[] = "CDEFGHJKLMNPQRSTUVWX";
 
 // The UTM zone of the point, with the Norway and Svalbard exceptions; the longitude is not
-// normalised first, so longitudes below -180 give zones of 0 or less.
+// normalised first, so longitudes below -180 give zones of 0 or less (any finite longitude
+// gives -58..60). A NaN or infinite longitude gives 0.
 int UtmZone(const GeoPoint& point);
 
 // The latitude band letter, or 'Z' outside 80 S to 84 N.
 char UtmBand(const GeoPoint& point);
 
-// The grid reference on the point's own ellipsoid, e.g. "31N E 500000 N 0".
+// The grid reference on the point's own ellipsoid, e.g. "31N E 500000 N 0": zone, band, then
+// easting and northing in whole metres (rounded half up); computed for any latitude, band 'Z'
+// included, and NaN or infinity written as "nan" or "inf".
 std::string FormatUtm(const GeoPoint& point);
 
-// Sets lat and lon from a grid reference on the point's ellipsoid. Returns false and changes
-// nothing when the band (either case) is not one of UtmBandLetters.
+// Sets lat and lon (degrees) from a grid reference on the point's ellipsoid; bands N to X are
+// northern. Zone, easting and northing have no limits and the longitude is not normalised.
+// Returns false and changes nothing when the band (either case) is not one of UtmBandLetters.
 bool FromUtm(GeoPoint& point, int zone, char band, double easting, double northing);
 
 }  // namespace norvane

@@ -46,6 +46,7 @@ int RunRequests(const RequestSettings& settings, const std::vector<std::string>&
     OutputBuffer out(1);
     RequestWriter writer(settings, out);
     const bool terminal = ::isatty(1) != 0;
+    writer.SetBlankLineAfterBlocks(terminal);
     bool allSucceeded = true;
 
     if (!operands.empty()) {

@@ -44,7 +44,7 @@ std::size_t FieldCount(Command command) {
 }
 
 void RequestWriter::BeginBlock() {
-    if (!firstBlock_) out_.Append('\n');
+    if (!firstBlock_ && !blankAfter_) out_.Append('\n');
     firstBlock_ = false;
 }
 
@@ -70,6 +70,7 @@ bool RequestWriter::Fail(std::string_view message) {
 void RequestWriter::AnswerTooLong() {
     if (!settings_.tsv) BeginBlock();
     Fail("Line too long");
+    if (blankAfter_ && !settings_.tsv) out_.Append('\n');
 }
 
 bool RequestWriter::AnswerLine(const std::string& line) {
@@ -89,6 +90,12 @@ bool RequestWriter::AnswerLine(const std::string& line) {
 }
 
 bool RequestWriter::Answer(const std::string* fields) {
+    const bool succeeded = AnswerFields(fields);
+    if (blankAfter_ && !settings_.tsv) out_.Append('\n');
+    return succeeded;
+}
+
+bool RequestWriter::AnswerFields(const std::string* fields) {
     const bool tsv = settings_.tsv;
     OutputBuffer& out = out_;
     if (!tsv) BeginBlock();

@@ -42,7 +42,12 @@ public:
     // Answers an input line too long to hold; always a failure.
     void AnswerTooLong();
 
+    // Readable blocks end with their blank line instead of starting with it, so a person at a
+    // terminal sees each answer set off from the next line they type.
+    void SetBlankLineAfterBlocks(bool after) { blankAfter_ = after; }
+
 private:
+    bool AnswerFields(const std::string* fields);
     bool Fail(std::string_view message);
     void Label(const char* label);
     void BeginBlock();
@@ -50,6 +55,7 @@ private:
     const RequestSettings& settings_;
     OutputBuffer& out_;
     bool firstBlock_ = true;
+    bool blankAfter_ = false;
     std::string fields_[3];  // reused for every line, so a stream allocates nothing per field
 };
 

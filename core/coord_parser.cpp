@@ -151,9 +151,14 @@ bool ParseAngleNormalized(const std::string& text, double& degrees)
 // Removes every `letter`; returns whether there was one.
 bool RemoveLetter(std::string& text, char letter)
 {
-    const auto first = std::find(text.begin(), text.end(), letter);
-    if (first == text.end()) return false;
-    text.erase(std::remove(first, text.end(), letter), text.end());
+    const size_t first = text.find(letter);
+    if (first == std::string::npos) return false;
+    size_t write = first;
+    for (size_t read = first; read < text.size(); ++read) {
+        text[write] = text[read];
+        write += text[read] != letter;
+    }
+    text.resize(write);
     return true;
 }
 
@@ -175,13 +180,13 @@ bool ParseHalf(std::string text, char positive, char negative, double& degrees)
 
 bool Parse(GeoPoint& point, const std::string& text)
 {
-    // Normalising is idempotent, so one normal form serves both branches.
+    // SplitLatLon leaves its text in normal form, and normalising is idempotent, so one
+    // normalisation serves both branches; cutting the halves first changes nothing else.
     std::string normal = text;
-    NormalizeCoordText(normal);
-    if (ParseUtmNormalized(point, normal)) return true;
     std::string latHalf;
     std::string lonHalf;
     SplitLatLon(normal, latHalf, lonHalf);
+    if (ParseUtmNormalized(point, normal)) return true;
     return ParseLatLon(point, latHalf, lonHalf);
 }
 

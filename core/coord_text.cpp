@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <iterator>
 #include <string.h>  // memmem
+#include <vector>
 
 namespace norvane {
 namespace {
@@ -75,7 +75,7 @@ bool EndsWith(const char* s, size_t n, const char* what, size_t m)
 // fed never outgrow the input read so far, so the output overwrites the text in place.
 // Returns the new length of s[0, n).
 size_t ReplaceShrinking(char* s, size_t n, const char* what, size_t m, const char* with, size_t k,
-                        std::string& pending)
+                        std::vector<char>& pending)
 {
     const char* hit = FindWord(s, n, what, m);
     if (hit == nullptr) return n;
@@ -85,23 +85,41 @@ size_t ReplaceShrinking(char* s, size_t n, const char* what, size_t m, const cha
     const char last = what[m - 1];
     pending.clear();  // replacement characters still to be fed, the next one at the back
     for (;;) {
-        char c;
-        if (!pending.empty()) {
-            c = pending.back();
-            pending.pop_back();
-        } else if (read < n) {
-            c = s[read++];
+        bool completed = false;
+        if (pending.empty()) {
+            // Copy input until an occurrence completes or the input ends.
+            while (read < n) {
+                const char c = s[read++];
+                s[write++] = c;
+                if (c == last && write >= m && EndsWith(s, write, what, m)) {
+                    completed = true;
+                    break;
+                }
+            }
+            if (!completed) return write;
         } else {
-            break;
+            const char c = pending.back();
+            pending.pop_back();
+            s[write++] = c;
+            completed = c == last && write >= m && EndsWith(s, write, what, m);
         }
-        s[write++] = c;
-        if (c == last && write >= m && EndsWith(s, write, what, m)) {
+        if (completed) {
             write -= m;
-            pending.append(std::reverse_iterator<const char*>(with + k),
-                           std::reverse_iterator<const char*>(with));
+            for (size_t i = k; i > 0; --i) pending.push_back(with[i - 1]);
         }
     }
-    return write;
+}
+
+// Upper-cases the run of letters that starts at s[begin] and returns its end.
+size_t UpperCaseRun(char* s, size_t begin, size_t n)
+{
+    size_t end = begin;
+    for (; end < n; ++end) {
+        const char c = UpperCase(s[end]);
+        if (!IsCapital(c)) break;
+        if (c != s[end]) s[end] = c;
+    }
+    return end;
 }
 
 // The set of capital letters in s[0, n), one bit per letter.
@@ -115,7 +133,7 @@ unsigned LetterSet(const char* s, size_t n)
 // The word pairs of the normal form, applied to one run of capital letters. A replacement only
 // removes letters or keeps one it found, so a letter missing from the run stays missing, and a
 // word one of whose letters is missing cannot occur: its pass is skipped.
-size_t ReplaceWords(char* s, size_t n, std::string& pending)
+size_t ReplaceWords(char* s, size_t n, std::vector<char>& pending)
 {
     struct Word {
         size_t length;
@@ -146,7 +164,7 @@ size_t ReplaceWords(char* s, size_t n, std::string& pending)
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with)
 {
     if (what.empty()) return;  // would never terminate; the callers never pass it
-    std::string pending;
+    std::vector<char> pending;
     if (with.size() <= what.size()) {
         text.resize(ReplaceShrinking(&text[0], text.size(), what.data(), what.size(), with.data(),
                                      with.size(), pending));
@@ -171,7 +189,7 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
         out.push_back(c);
         if (out.size() >= m && EndsWith(out.data(), out.size(), what.data(), m)) {
             out.resize(out.size() - m);
-            pending.append(with.rbegin(), with.rend());
+            pending.insert(pending.end(), with.rbegin(), with.rend());
         }
     }
     text.swap(out);
@@ -205,28 +223,54 @@ void NormalizeCoordText(std::string& text)
     // every occurrence, and every occurrence a replacement forms, lies inside one maximal run of
     // letters; the characters between runs never change. Running the eight replacements over
     // each run on its own therefore gives what running each over the whole text gives.
-    // Everything else is written without branching: a blank after a blank is overwritten.
     char* s = &text[0];
     const size_t n = text.size();
-    std::string pending;
-    size_t write = 0;
+    std::vector<char> pending;
     char previous = ' ';  // so that leading blanks are dropped
     size_t read = 0;
+    size_t write = 0;
+
+    // Until the first byte is dropped, every byte stays where it is and is rewritten only when
+    // it changes, so a text already in normal form is only read.
+    bool shifted = false;
+    while (read < n) {
+        const char c = blanked[static_cast<unsigned char>(s[read])];
+        if (c == '\0') {
+            const size_t end = UpperCaseRun(s, read, n);
+            const size_t length = ReplaceWords(s + read, end - read, pending);
+            if (length < end - read) {
+                write = read + length;
+                if (length > 0) previous = s[write - 1];  // else the blanks around it merge
+                read = end;
+                shifted = true;
+                break;
+            }
+            previous = s[end - 1];
+            read = end;
+            continue;
+        }
+        if (c == ' ' && previous == ' ') {
+            write = read;
+            shifted = true;
+            break;
+        }
+        if (c != s[read]) s[read] = c;
+        previous = c;
+        ++read;
+    }
+    if (!shifted) write = read;
+
+    // From there on every kept byte moves down; a blank after a blank is overwritten.
     while (read < n) {
         const char c = blanked[static_cast<unsigned char>(s[read])];
         if (c != '\0') {
-            if (write != read || c != s[read]) s[write] = c;  // an unchanged text is only read
+            s[write] = c;
             write += !(c == ' ' && previous == ' ');
             previous = c;
             ++read;
             continue;
         }
-        size_t end = read;
-        while (end < n) {
-            const char d = UpperCase(s[end]);
-            if (!IsCapital(d)) break;
-            s[end++] = d;
-        }
+        const size_t end = UpperCaseRun(s, read, n);
         const size_t length = ReplaceWords(s + read, end - read, pending);
         if (length > 0) {  // a run that vanished lets the blanks around it merge
             if (length == 1) {

@@ -91,6 +91,8 @@ protected:
         host_ = std::make_unique<QWidget>();
         page_.Create(host_.get());
         host_->show();
+        QApplication::setActiveWindow(host_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host_.get()));
     }
     std::unique_ptr<QWidget> host_;
     TestPage page_;
@@ -275,6 +277,11 @@ TEST_F(PageTest, HandlersRunOnUserActionsOnly)
     QTest::mouseClick(Item<QRadioButton>(page_, 106), Qt::LeftButton);
     QTest::mouseClick(Item<QRadioButton>(page_, 106), Qt::LeftButton);  // again: still a click
     EXPECT_EQ(page_.radioClicks, 2);
+    // Arrow keys move through the group, checking and clicking as they go.
+    QTest::mouseClick(Item<QRadioButton>(page_, 105), Qt::LeftButton);
+    QTest::keyClick(Item<QRadioButton>(page_, 105), Qt::Key_Down);
+    EXPECT_TRUE(Item<QRadioButton>(page_, 106)->isChecked());
+    EXPECT_EQ(page_.radioClicks, 3);
 
     auto* list = Item<QComboBox>(page_, 104);
     list->setCurrentIndex(1);  // by the program: no event

@@ -1,0 +1,135 @@
+#include "pages/distance_dlg.h"
+
+#include "pages/calc/distance_calc.h"
+#include "pages/calc/distance_units.h"
+#include "platform/dialog_template.h"
+#include "platform/win_app.h"
+
+#include <cstdint>
+#include <iterator>
+
+namespace norvane {
+namespace {
+
+constexpr const char* Section = "Distance";
+
+constexpr int Point1Box = 1004;
+constexpr int Point2Box = 1005;
+constexpr int GoButton = 1006;
+constexpr int DistanceBox = 1007;
+constexpr int ForwardAzimuthBox = 1008;
+constexpr int ReverseAzimuthBox = 1009;
+constexpr int UnitsList = 1012;
+constexpr int FirstMethodRadio = 1020;
+
+// Dialog 103, in Tab order.
+const ControlSpec DistanceControls[] = {
+    {IDC_STATIC, ControlKind::RightLabel, "Point 1", 7, 15, 27, 8},
+    {Point1Box, ControlKind::Edit, nullptr, 39, 13, 134, 12},
+    {IDC_STATIC, ControlKind::RightLabel, "Point 2", 7, 30, 27, 8},
+    {Point2Box, ControlKind::Edit, nullptr, 39, 28, 134, 12},
+    {GoButton, ControlKind::DefaultButton, "Go", 185, 20, 41, 14},
+    {IDC_STATIC, ControlKind::RightLabel, "Distance", 7, 58, 56, 8},
+    {DistanceBox, ControlKind::ReadOnlyEdit, nullptr, 70, 56, 83, 12},
+    {IDC_STATIC, ControlKind::RightLabel, "Forward Azimuth", 7, 73, 58, 8},
+    {ForwardAzimuthBox, ControlKind::ReadOnlyEdit, nullptr, 70, 71, 83, 12},
+    {IDC_STATIC, ControlKind::RightLabel, "Reverse Azimuth", 7, 88, 59, 8},
+    {ReverseAzimuthBox, ControlKind::ReadOnlyEdit, nullptr, 70, 86, 83, 12},
+    {IDC_STATIC, ControlKind::CentredLabel, "Distance Units", 165, 44, 72, 8},
+    {UnitsList, ControlKind::DropList, nullptr, 165, 56, 72, 90},
+    {1020, ControlKind::RadioFirst, "High Accuracy", 166, 73, 60, 10},
+    {1021, ControlKind::Radio, "Great Circle", 166, 87, 51, 10},
+    {1022, ControlKind::Radio, "Rhumb Line", 166, 101, 52, 10},
+};
+
+const DialogTemplate DistanceDialog = MakeDialogTemplate(103, "Distance", 244, 134, DistanceControls);
+
+// The units list items, in the order of DistanceUnits.
+const char* const UnitsListItems[] = {"Miles", "Yards", "Feet", "km", "meters", "Nautical Miles", "norvanes"};
+static_assert(std::size(UnitsListItems) == DistanceUnitCount, "one list item per unit");
+
+}  // namespace
+
+CDistanceDlg::CDistanceDlg() : CNorvanePage(DistanceDialog)
+{
+    HandleClicked(GoButton, [this] { OnGo(); });
+    HandleSelChange(UnitsList, [this] { OnGo(); });
+    for (int radio = FirstMethodRadio; radio < FirstMethodRadio + 3; ++radio) {
+        HandleClicked(radio, [this] { OnGo(); });
+    }
+}
+
+bool CDistanceDlg::OnInitDialog()
+{
+    for (const char* item : UnitsListItems) {
+        AddListItem(UnitsList, item);
+    }
+    LoadSettings();
+    return CNorvanePage::OnInitDialog();
+}
+
+void CDistanceDlg::OnOK()
+{
+    OnGo();
+}
+
+void CDistanceDlg::DoDataExchange(CDataExchange& dx)
+{
+    dx.Text(Point1Box, point1_);
+    dx.Text(Point2Box, point2_);
+    dx.Text(DistanceBox, distance_);
+    dx.Text(ForwardAzimuthBox, forwardAzimuth_);
+    dx.Text(ReverseAzimuthBox, reverseAzimuth_);
+    dx.ListIndex(UnitsList, units_);
+    dx.RadioIndex(FirstMethodRadio, method_);
+}
+
+void CDistanceDlg::OnGo()
+{
+    UpdateData(true);
+    const DistanceResult result = CalculateDistance(point1_, point2_, units_, method_);
+    if (result.status == CalcStatus::Skipped) {
+        return;  // an empty point text: nothing shown, cleared or saved
+    }
+    if (result.status == CalcStatus::Succeeded) {
+        distance_ = result.distance;
+        forwardAzimuth_ = result.forwardAzimuth;
+        reverseAzimuth_ = result.reverseAzimuth;
+    } else {
+        ClearResults();  // no message on this page
+    }
+    point1_ = result.point1Text;  // normalised on success, as typed otherwise
+    point2_ = result.point2Text;
+    SaveSettings();
+    UpdateData(false);
+}
+
+void CDistanceDlg::LoadSettings()
+{
+    point1_ = AfxGetApp()->GetProfileString(Section, "Point1", point1_);
+    point2_ = AfxGetApp()->GetProfileString(Section, "Point2", point2_);
+    units_ = static_cast<std::int32_t>(AfxGetApp()->GetProfileInt(Section, "Units", 0));
+    method_ = static_cast<std::int32_t>(AfxGetApp()->GetProfileInt(Section, "Vincenty", 0));
+    // A stale units index shows (and computes with) the first unit; a stale method index
+    // checks no button and computes by Vincenty.
+    if (DistanceUnitAt(units_) == nullptr) {
+        units_ = 0;
+    }
+}
+
+void CDistanceDlg::SaveSettings()
+{
+    AfxGetApp()->WriteProfileString(Section, "Point1", point1_);
+    AfxGetApp()->WriteProfileString(Section, "Point2", point2_);
+    AfxGetApp()->WriteProfileInt(Section, "Units", units_);
+    AfxGetApp()->WriteProfileInt(Section, "Vincenty", method_);
+}
+
+void CDistanceDlg::ClearResults()
+{
+    distance_.clear();
+    forwardAzimuth_.clear();
+    reverseAzimuth_.clear();
+}
+
+}  // namespace norvane

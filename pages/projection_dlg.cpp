@@ -1,0 +1,149 @@
+#include "pages/projection_dlg.h"
+
+#include "pages/calc/distance_units.h"
+#include "pages/calc/projection_calc.h"
+#include "platform/dialog_template.h"
+#include "platform/message_box.h"
+#include "platform/win_app.h"
+
+#include <cstdint>
+#include <iterator>
+
+namespace norvane {
+namespace {
+
+constexpr const char* Section = "Projection";
+
+constexpr int StartPointBox = 1015;
+constexpr int GoButton = 1016;
+constexpr int DistanceBox = 1017;
+constexpr int BearingBox = 1018;
+constexpr int ResultBox = 1019;
+constexpr int UnitsList = 1012;
+constexpr int FormatList = 1032;
+constexpr int FirstMethodRadio = 1020;
+
+// Dialog 104, in Tab order.
+const ControlSpec ProjectionControls[] = {
+    {IDC_STATIC, ControlKind::RightLabel, "Point ", 7, 17, 34, 8},
+    {StartPointBox, ControlKind::Edit, nullptr, 45, 15, 136, 12},
+    {IDC_STATIC, ControlKind::RightLabel, "Distance", 7, 32, 34, 8},
+    {DistanceBox, ControlKind::Edit, nullptr, 45, 30, 136, 12},
+    {IDC_STATIC, ControlKind::RightLabel, "Bearing", 7, 47, 34, 8},
+    {BearingBox, ControlKind::Edit, nullptr, 45, 45, 136, 12},
+    {GoButton, ControlKind::DefaultButton, "Go", 217, 14, 41, 14},
+    {IDC_STATIC, ControlKind::CentredLabel, "Distance Units", 200, 33, 72, 8},
+    {UnitsList, ControlKind::DropList, nullptr, 201, 45, 72, 94},
+    {1020, ControlKind::RadioFirst, "High Accuracy", 208, 73, 60, 10},
+    {1021, ControlKind::Radio, "Great Circle", 208, 87, 51, 10},
+    {1022, ControlKind::Radio, "Rhumb Line", 208, 101, 52, 10},
+    {IDC_STATIC, ControlKind::RightLabel, "Result", 7, 74, 34, 8},
+    {ResultBox, ControlKind::ReadOnlyEdit, nullptr, 45, 72, 137, 12},
+    {IDC_STATIC, ControlKind::CentredLabel, "Output Format", 66, 89, 78, 8},
+    {FormatList, ControlKind::DropList, nullptr, 56, 99, 99, 67},
+};
+
+const DialogTemplate ProjectionDialog = MakeDialogTemplate(104, "Projection", 288, 125, ProjectionControls);
+
+// The units list items, in the order of DistanceUnits.
+const char* const UnitsListItems[] = {"Miles", "Yards", "Feet", "km", "meters", "Nautical Miles", "norvanes"};
+static_assert(std::size(UnitsListItems) == DistanceUnitCount, "one list item per unit");
+
+// The format list items by format index: FormatDegMin, FormatDeg, FormatDegMinSec.
+const char* const FormatListItems[] = {"DD MM.MMM", "DD.DDDDDDDD", "DD MM SS.SS"};
+constexpr int FormatCount = static_cast<int>(std::size(FormatListItems));
+
+}  // namespace
+
+CProjectionDlg::CProjectionDlg() : CNorvanePage(ProjectionDialog)
+{
+    HandleClicked(GoButton, [this] { OnGo(); });
+    HandleSelChange(UnitsList, [this] { OnGo(); });
+    HandleSelChange(FormatList, [this] { OnGo(); });
+    for (int radio = FirstMethodRadio; radio < FirstMethodRadio + 3; ++radio) {
+        HandleClicked(radio, [this] { OnGo(); });
+    }
+}
+
+bool CProjectionDlg::OnInitDialog()
+{
+    for (const char* item : UnitsListItems) {
+        AddListItem(UnitsList, item);
+    }
+    for (const char* item : FormatListItems) {
+        AddListItem(FormatList, item);
+    }
+    LoadSettings();
+    return CNorvanePage::OnInitDialog();
+}
+
+void CProjectionDlg::OnOK()
+{
+    OnGo();
+}
+
+void CProjectionDlg::DoDataExchange(CDataExchange& dx)
+{
+    dx.Text(StartPointBox, startPoint_);
+    dx.Text(DistanceBox, distance_);
+    dx.Text(BearingBox, bearing_);
+    dx.Text(ResultBox, result_);
+    dx.ListIndex(UnitsList, units_);
+    dx.ListIndex(FormatList, format_);
+    dx.RadioIndex(FirstMethodRadio, method_);
+}
+
+void CProjectionDlg::OnGo()
+{
+    UpdateData(true);
+    const ProjectionResult result =
+        CalculateProjection(startPoint_, distance_, bearing_, units_, format_, method_);
+    if (result.status == CalcStatus::Skipped) {
+        return;  // an empty text: nothing shown, cleared or saved
+    }
+    if (result.status == CalcStatus::Succeeded) {
+        result_ = result.result;
+    } else {
+        // The boxes still show what they showed before Go while the message is open.
+        ShowMessageBox(result.message);
+        ClearResults();
+    }
+    startPoint_ = result.startPointText;  // as typed only when the start point was rejected
+    SaveSettings();
+    UpdateData(false);
+}
+
+void CProjectionDlg::LoadSettings()
+{
+    startPoint_ = AfxGetApp()->GetProfileString(Section, "StartPoint", startPoint_);
+    distance_ = AfxGetApp()->GetProfileString(Section, "Distance", distance_);
+    bearing_ = AfxGetApp()->GetProfileString(Section, "Bearing", bearing_);
+    units_ = static_cast<std::int32_t>(AfxGetApp()->GetProfileInt(Section, "Units", 0));
+    format_ = static_cast<std::int32_t>(AfxGetApp()->GetProfileInt(Section, "Format", 0));
+    method_ = static_cast<std::int32_t>(AfxGetApp()->GetProfileInt(Section, "Vincenty", 0));
+    // Stale list indexes show (and compute with) the first item; a stale method index checks
+    // no button and computes by Vincenty.
+    if (DistanceUnitAt(units_) == nullptr) {
+        units_ = 0;
+    }
+    if (format_ < 0 || format_ >= FormatCount) {
+        format_ = 0;
+    }
+}
+
+void CProjectionDlg::SaveSettings()
+{
+    AfxGetApp()->WriteProfileString(Section, "StartPoint", startPoint_);
+    AfxGetApp()->WriteProfileString(Section, "Distance", distance_);
+    AfxGetApp()->WriteProfileString(Section, "Bearing", bearing_);
+    AfxGetApp()->WriteProfileInt(Section, "Units", units_);
+    AfxGetApp()->WriteProfileInt(Section, "Format", format_);
+    AfxGetApp()->WriteProfileInt(Section, "Vincenty", method_);
+}
+
+void CProjectionDlg::ClearResults()
+{
+    result_.clear();
+}
+
+}  // namespace norvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/page_protocol.h"
+
+#include <string>
+
+namespace norvane {
+
+// The "Projection" page (dialog 104): a start point, a distance in the chosen unit and a bearing
+// in; the point reached, by Vincenty, great circle or rhumb line, in the chosen notation out.
+class CProjectionDlg : public CNorvanePage {
+public:
+    CProjectionDlg();
+
+    bool OnInitDialog() override;  // lists filled, LoadSettings, then the fields into the controls
+    void OnOK() override;          // Enter: OnGo
+    void DoDataExchange(CDataExchange& dx) override;
+
+    // Go, also on every change of either list or of the method: controls into fields; nothing
+    // for an empty text; otherwise the result set, or emptied after "Error Parsing Coordinates"
+    // or "Error Parsing Angle"; the start point normalised unless it was rejected; the inputs
+    // and choices saved, the controls rewritten.
+    void OnGo();
+    void LoadSettings();
+    void SaveSettings();
+    void ClearResults();
+
+private:
+    std::string startPoint_, distance_, bearing_;
+    int units_ = 0;   // index into DistanceUnits, as the units list shows it
+    int format_ = 0;  // 0 "DD MM.MMM", 1 "DD.DDDDDDDD", 2 "DD MM SS.SS"
+    int method_ = 0;  // GeodesicMethod; -1 when no radio button is checked
+    std::string result_;
+};
+
+}  // namespace norvane

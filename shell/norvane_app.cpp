@@ -1,6 +1,11 @@
 #include "shell/norvane_app.h"
 
+#include "pages/checksum_dlg.h"
 #include "pages/coord_convert_dlg.h"
+#include "pages/datum_dlg.h"
+#include "pages/distance_dlg.h"
+#include "pages/number_dlg.h"
+#include "pages/projection_dlg.h"
 #include "shell/main_sheet.h"
 
 #include <memory>
@@ -19,6 +24,11 @@ bool CNorvaneApp::InitInstance()
     // The pages in tab order, left to right.
     std::vector<std::unique_ptr<CPropertyPage>> pages;
     pages.push_back(std::make_unique<CCoordConvertDlg>());
+    pages.push_back(std::make_unique<CDistanceDlg>());
+    pages.push_back(std::make_unique<CProjectionDlg>());
+    pages.push_back(std::make_unique<CDatumDialog>());
+    pages.push_back(std::make_unique<CNumberDlg>());
+    pages.push_back(std::make_unique<CChecksumDlg>());
     for (const auto& page : pages) {
         sheet->AddPage(page.get());
     }

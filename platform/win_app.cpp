@@ -97,6 +97,8 @@ int AfxWinMain(int argc, char** argv)
         return 1;
     }
     app->SetAppNameFromProgramPath(argc > 0 && argv[0] != nullptr ? argv[0] : "");
+    // Lets desktops match the window to the installed <name>.desktop file and its icon.
+    QGuiApplication::setDesktopFileName(QString::fromStdString(app->AppName()));
     if (app->InitInstance()) {
         return QApplication::exec();
     }

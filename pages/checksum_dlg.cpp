@@ -1,0 +1,97 @@
+#include "pages/checksum_dlg.h"
+
+#include "pages/calc/checksum_calc.h"
+#include "platform/dialog_template.h"
+#include "platform/win_app.h"
+
+namespace norvane {
+namespace {
+
+constexpr const char* Section = "Checksum";
+constexpr const char* CoordStringEntry = "CoordString";
+
+constexpr int InputBox = 1001;
+constexpr int GoButton = 1002;
+
+// Dialog 134, in Tab order.
+const ControlSpec ChecksumControls[] = {
+    {IDC_STATIC, ControlKind::CentredLabel, "Coordinate String", 61, 7, 109, 8},
+    {InputBox, ControlKind::Edit, nullptr, 7, 18, 230, 12},
+    {GoButton, ControlKind::DefaultButton, "Go", 241, 17, 43, 14},
+    {IDC_STATIC, ControlKind::CentredLabel, "Entire String", 82, 40, 37, 8},
+    {IDC_STATIC, ControlKind::CentredLabel, "Latitude Only", 144, 40, 40, 8},
+    {IDC_STATIC, ControlKind::CentredLabel, "Longitude Only", 204, 40, 46, 8},
+    {IDC_STATIC, ControlKind::RightLabel, "Checksum", 7, 53, 62, 8},
+    {1023, ControlKind::CentredReadOnlyEdit, nullptr, 76, 51, 50, 12},
+    {1024, ControlKind::CentredReadOnlyEdit, nullptr, 139, 51, 50, 12},
+    {1025, ControlKind::CentredReadOnlyEdit, nullptr, 202, 51, 50, 12},
+    {IDC_STATIC, ControlKind::RightLabel, "Digital Root", 7, 71, 65, 8},
+    {1026, ControlKind::CentredReadOnlyEdit, nullptr, 76, 69, 50, 12},
+    {1027, ControlKind::CentredReadOnlyEdit, nullptr, 139, 69, 50, 12},
+    {1028, ControlKind::CentredReadOnlyEdit, nullptr, 202, 69, 50, 12},
+};
+
+const DialogTemplate ChecksumDialog = MakeDialogTemplate(134, "Checksums", 292, 110, ChecksumControls);
+
+}  // namespace
+
+CChecksumDlg::CChecksumDlg() : CNorvanePage(ChecksumDialog)
+{
+    HandleClicked(GoButton, [this] { OnGo(); });
+}
+
+bool CChecksumDlg::OnInitDialog()
+{
+    LoadSettings();
+    return CNorvanePage::OnInitDialog();
+}
+
+void CChecksumDlg::OnOK()
+{
+    OnGo();
+}
+
+void CChecksumDlg::DoDataExchange(CDataExchange& dx)
+{
+    dx.Text(1023, entireSum_);
+    dx.Text(1024, latitudeSum_);
+    dx.Text(1025, longitudeSum_);
+    dx.Text(InputBox, coordText_);
+    dx.Text(1026, entireRoot_);
+    dx.Text(1027, latitudeRoot_);
+    dx.Text(1028, longitudeRoot_);
+}
+
+void CChecksumDlg::OnGo()
+{
+    UpdateData(true);
+    // The fields go to 0 even when an empty text stops the run: the boxes keep showing the
+    // earlier results, since nothing is written to them.
+    for (int* field : {&entireSum_, &latitudeSum_, &longitudeSum_, &entireRoot_, &latitudeRoot_, &longitudeRoot_}) {
+        *field = 0;
+    }
+    const ChecksumResult result = CalculateChecksums(coordText_);
+    if (result.status == CalcStatus::Skipped) {
+        return;
+    }
+    entireSum_ = result.entire;
+    latitudeSum_ = result.latitude;
+    longitudeSum_ = result.longitude;
+    entireRoot_ = result.entireRoot;
+    latitudeRoot_ = result.latitudeRoot;
+    longitudeRoot_ = result.longitudeRoot;
+    UpdateData(false);
+    SaveSettings();
+}
+
+void CChecksumDlg::LoadSettings()
+{
+    coordText_ = AfxGetApp()->GetProfileString(Section, CoordStringEntry, coordText_);
+}
+
+void CChecksumDlg::SaveSettings()
+{
+    AfxGetApp()->WriteProfileString(Section, CoordStringEntry, coordText_);
+}
+
+}  // namespace norvane

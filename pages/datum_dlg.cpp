@@ -1,0 +1,122 @@
+#include "pages/datum_dlg.h"
+
+#include "pages/calc/datum_calc.h"
+#include "platform/dialog_template.h"
+#include "platform/message_box.h"
+#include "platform/win_app.h"
+
+#include <cstdint>
+
+namespace norvane {
+namespace {
+
+constexpr const char* Section = "Datum";
+constexpr const char* CoordStringEntry = "CoordString";
+constexpr const char* DatumInEntry = "DatumIn";
+constexpr const char* DatumOutEntry = "DatumOut";
+
+constexpr int CoordBox = 1029;
+constexpr int ResultBox = 1028;
+constexpr int SourceList = 1031;
+constexpr int TargetList = 1032;
+constexpr int GoButton = 1027;
+constexpr int MaxTextChars = 128;
+
+// Dialog 106, in Tab order. "Go" is a plain push button: Enter elsewhere is the sheet's OK action.
+const ControlSpec DatumControls[] = {
+    {IDC_STATIC, ControlKind::RightLabel, "Datums", 209, 7, 27, 8},
+    {IDC_STATIC, ControlKind::RightLabel, "Coords", 7, 20, 27, 8},
+    {CoordBox, ControlKind::Edit, nullptr, 39, 18, 136, 12},
+    {SourceList, ControlKind::DropList, nullptr, 181, 18, 171, 109},
+    {IDC_STATIC, ControlKind::RightLabel, "Coords", 7, 45, 27, 8},
+    {ResultBox, ControlKind::ReadOnlyEdit, nullptr, 39, 42, 135, 12},
+    {TargetList, ControlKind::DropList, nullptr, 181, 42, 171, 85},
+    {GoButton, ControlKind::Button, "Go", 157, 112, 44, 15},
+};
+
+const DialogTemplate DatumDialog = MakeDialogTemplate(106, "Datum Conversion", 359, 134, DatumControls);
+
+// A stored index outside the catalogue selects its first row, so the list never stands without
+// a selection and nothing reads outside the catalogue.
+int CatalogueIndexOrFirst(std::uint32_t stored)
+{
+    const auto index = static_cast<std::int32_t>(stored);
+    return index >= 0 && static_cast<std::size_t>(index) < DatumCount ? index : 0;
+}
+
+}  // namespace
+
+CDatumDialog::CDatumDialog() : CNorvanePage(DatumDialog), datums_(Datums.begin(), Datums.end())
+{
+    HandleClicked(GoButton, [this] { OnGo(); });
+}
+
+bool CDatumDialog::OnInitDialog()
+{
+    for (const DatumRecord& datum : datums_) {
+        AddListItem(SourceList, datum.name);
+        AddListItem(TargetList, datum.name);
+    }
+    LoadSettings();
+    return CNorvanePage::OnInitDialog();
+}
+
+void CDatumDialog::OnOK()
+{
+    OnGo();
+}
+
+void CDatumDialog::DoDataExchange(CDataExchange& dx)
+{
+    // The coordinate box's length check comes last: when it fails, every other field has been
+    // read already, and its own text too, so Go carries on with the whole text.
+    dx.ListIndex(SourceList, datumIn_);
+    dx.ListIndex(TargetList, datumOut_);
+    dx.Text(ResultBox, result_);
+    dx.MaxChars(ResultBox, result_, MaxTextChars);
+    dx.Text(CoordBox, coordText_);
+    dx.MaxChars(CoordBox, coordText_, MaxTextChars);
+}
+
+void CDatumDialog::OnGo()
+{
+    UpdateData(true);  // a failed length check has warned; the text is used whole
+    DatumConversionResult result = CalculateDatumConversion(coordText_, datumIn_, datumOut_);
+    switch (result.status) {
+    case CalcStatus::Skipped:
+        return;
+    case CalcStatus::Succeeded:
+        result_ = result.result;
+        break;
+    case CalcStatus::Failed:
+        // The boxes still show the old texts while the message is open.
+        ShowMessageBox(result.message);
+        ClearResults();
+        break;
+    }
+    SaveSettings();
+    UpdateData(false);
+}
+
+void CDatumDialog::LoadSettings()
+{
+    CWinApp* app = AfxGetApp();
+    coordText_ = app->GetProfileString(Section, CoordStringEntry, coordText_);
+    datumIn_ = CatalogueIndexOrFirst(app->GetProfileInt(Section, DatumInEntry, 0));
+    datumOut_ = CatalogueIndexOrFirst(app->GetProfileInt(Section, DatumOutEntry, 0));
+}
+
+void CDatumDialog::SaveSettings()
+{
+    CWinApp* app = AfxGetApp();
+    app->WriteProfileString(Section, CoordStringEntry, coordText_);
+    app->WriteProfileInt(Section, DatumInEntry, datumIn_);
+    app->WriteProfileInt(Section, DatumOutEntry, datumOut_);
+}
+
+void CDatumDialog::ClearResults()
+{
+    result_.clear();
+}
+
+}  // namespace norvane

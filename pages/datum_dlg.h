@@ -1,0 +1,38 @@
+#pragma once
+
+#include "geodesy/datum_catalogue.h"
+#include "shell/page_protocol.h"
+
+#include <string>
+#include <vector>
+
+namespace norvane {
+
+// The "Datum Conversion" page (dialog 106): a coordinate text on a source datum in; the same
+// place on a target datum out, in the "DD MM.MMM" notation. The coordinate box keeps its text as
+// typed. The two lists compute nothing by themselves: only "Go" or Enter does.
+class CDatumDialog : public CNorvanePage {
+public:
+    CDatumDialog();
+
+    bool OnInitDialog() override;  // both lists filled, LoadSettings, fields into the controls
+    void OnOK() override;          // Enter: OnGo
+    void DoDataExchange(CDataExchange& dx) override;
+
+    // Go: controls into fields (a text over 128 characters warns, then is used whole); nothing
+    // for an empty text; otherwise the converted point or, with a warning, an empty result;
+    // text and both indexes saved; fields into the controls.
+    void OnGo();
+    void LoadSettings();
+    void SaveSettings();
+    void ClearResults();
+
+private:
+    std::string coordText_;
+    int datumIn_ = 0;
+    int datumOut_ = 0;
+    std::string result_;
+    std::vector<DatumRecord> datums_;  // the page's own copy of the catalogue, in list order
+};
+
+}  // namespace norvane

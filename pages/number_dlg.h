@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/page_protocol.h"
+
+#include <string>
+
+namespace norvane {
+
+// The "GC Waypoint Number" page (dialog 105): a geocache waypoint code or a decimal number in;
+// the canonical code and the number out. Never warns; every Go saves.
+class CNumberDlg : public CNorvanePage {
+public:
+    CNumberDlg();
+
+    bool OnInitDialog() override;  // LoadSettings, then the texts into the boxes
+    void OnOK() override;          // Enter: OnGo
+    void DoDataExchange(CDataExchange& dx) override;
+
+    // Go: boxes into texts; the input upper-cased; both results set, or empty for a text that
+    // stands for no number; all three texts saved and written back.
+    void OnGo();
+    void LoadSettings();
+    void SaveSettings();
+    void ClearResults();
+
+private:
+    std::string inputText_;
+    std::string waypointText_;
+    std::string numberText_;
+};
+
+}  // namespace norvane

@@ -5,7 +5,7 @@ namespace norvane {
 // Rows as published in the WGS 84 local-datum tables (DMA TR 8350.2), in the order of the
 // datum lists. Two names keep their historical spelling ("Easter lsland 1967",
 // "Unites Arab Emirates (Nahrwan)"): they are what users have always seen and picked.
-//   name                                      da (m)   df (x1e4)      dx (m)      dy (m)      dz (m)
+//   name                                         da (m)    df (x1e4)       dx (m)       dy (m)       dz (m)
 const std::array<DatumRecord, DatumCount> Datums = {{
     {"WGS-84",                                       0.0,         0.0,         0.0,         0.0,         0.0},  // 0
     {"NAD27",                                      -69.4, -0.37264639,        -8.0,       160.0,       176.0},  // 1

@@ -143,6 +143,9 @@ bool CPropertySheet::OnInitDialog()
     // a row of 50 x 14 DLU buttons right-aligned beneath it, 4 DLU apart.
     const QRect margin = dlu(7, 7, 0, 0);
     const int frame = w.stack_->frameWidth();
+    // Every tab caption stays readable in one row (a classic sheet would wrap its tabs into
+    // more rows, which QTabBar cannot): the frame grows to the tabs when they need more room.
+    pageSize.setWidth(std::max(pageSize.width(), w.tabs_->sizeHint().width() - frame));
     const QRect stackRect(margin.x(), margin.y() + w.tabs_->sizeHint().height(), pageSize.width() + 2 * frame,
                           pageSize.height() + 2 * frame);
     w.tabs_->setGeometry(margin.x() + frame, margin.y(), stackRect.width() - frame, w.tabs_->sizeHint().height());

@@ -478,6 +478,31 @@ TEST_F(SheetTest, F1DoesNothing)
     EXPECT_EQ(sheet_.GetActiveIndex(), 0);
 }
 
+TEST(CPropertySheet, EveryTabCaptionIsShownWhole)
+{
+    const char* captions[] = {"Coord Conversion", "Distance", "Projection", "Datum Conversion",
+                              "GC Waypoint Number", "Checksums", "A Seventh Rather Long Caption"};
+    std::vector<DialogTemplate> dialogs;
+    for (const char* caption : captions) {
+        dialogs.push_back(MakeDialogTemplate(1, caption, 120, 40, TestControls));
+    }
+    std::vector<std::unique_ptr<CPropertyPage>> pages;
+    CPropertySheet sheet("Tabs");
+    for (const DialogTemplate& dialog : dialogs) {
+        pages.push_back(std::make_unique<CPropertyPage>(dialog));
+        sheet.AddPage(pages.back().get());
+    }
+    sheet.Create();
+    sheet.GetSafeHwnd()->show();
+    auto* tabs = sheet.GetSafeHwnd()->findChild<QTabBar*>();
+    ASSERT_EQ(tabs->count(), 7);
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_LE(tabs->tabRect(i).right(), tabs->width()) << captions[i];
+        EXPECT_EQ(tabs->tabText(i), captions[i]);
+    }
+    EXPECT_LE(tabs->geometry().right(), sheet.GetSafeHwnd()->width());
+}
+
 TEST(CPropertySheet, DoModalReturnsWhichWayItClosed)
 {
     TestPage page;

@@ -17,7 +17,11 @@ shot=${3:-}
 if [ ! -x "$build/shell/norvane" ] || [ ! -x "$build/bench/shell/norvane_launch_probe" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNORVANE_TESTS=OFF >/dev/null
 fi
-cmake --build "$build" -j 2 --target norvane norvane_bare_sheet norvane_launch_probe >/dev/null
+if ! log=$(cmake --build "$build" -j 2 --target norvane norvane_bare_sheet norvane_launch_probe 2>&1); then
+  echo "$log" | tail -20 >&2
+  echo "startup_bench: build failed" >&2
+  exit 1
+fi
 
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT

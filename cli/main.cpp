@@ -5,13 +5,17 @@
 #include "cli/choices.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
+#include "cli/parallel_answers.h"
 #include "cli/requests.h"
 #include "geodesy/datum_catalogue.h"
 
 #include <CLI/CLI.hpp>
 
+#include <sched.h>
+
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -28,6 +32,22 @@ int UsageError(const std::string& message) {
 }
 
 void FlushOutput(void* out) { static_cast<OutputBuffer*>(out)->Flush(); }
+
+// Before the reader may wait for input, everything read so far is answered and written.
+void DrainAndFlush(void* answers) { static_cast<ParallelAnswers*>(answers)->DrainAndFlush(); }
+
+// Threads besides the main one for batch answering: one per further processor this process may
+// run on (taskset and container limits count), at most three.
+unsigned Workers() {
+    unsigned processors = std::thread::hardware_concurrency();
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        processors = static_cast<unsigned>(CPU_COUNT(&allowed));
+    }
+    if (processors <= 1) return 0;
+    return processors - 1 < 3 ? processors - 1 : 3;
+}
 
 // Tells a person at a terminal what to type; scripts never see it.
 void Greet(Command command) {
@@ -53,6 +73,18 @@ int RunRequests(const RequestSettings& settings, const std::vector<std::string>&
         const std::size_t count = FieldCount(settings.command);
         for (std::size_t i = 0; i + count <= operands.size(); i += count) {
             allSucceeded = writer.Answer(&operands[i]) && allSucceeded;
+        }
+    } else if (settings.tsv && !terminal && Workers() > 0) {
+        // A batch into a file or pipe: lines are answered in shares on all processors.
+        ParallelAnswers answers(settings, out, Workers());
+        LineReader reader(0, DrainAndFlush, &answers);
+        std::string line;
+        while (reader.Next(line) && !out.Failed()) answers.Add(line, reader.TooLong());
+        answers.Drain();
+        allSucceeded = answers.AllSucceeded();
+        if (reader.Failed()) {
+            std::fprintf(stderr, "norvane-cli: cannot read standard input\n");
+            allSucceeded = false;
         }
     } else {
         Greet(settings.command);

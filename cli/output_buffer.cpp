@@ -9,6 +9,8 @@ namespace norvane {
 
 OutputBuffer::OutputBuffer(int fd) : fd_(fd) {}
 
+OutputBuffer::OutputBuffer(std::string* sink) : fd_(-1), sink_(sink) {}
+
 OutputBuffer::~OutputBuffer() { Flush(); }
 
 void OutputBuffer::Append(std::string_view text) {
@@ -34,6 +36,11 @@ void OutputBuffer::AppendInt(long long value) {
 }
 
 void OutputBuffer::Flush() {
+    if (sink_ != nullptr) {
+        sink_->append(data_, used_);
+        used_ = 0;
+        return;
+    }
     std::size_t done = 0;
     while (done < used_ && !failed_) {
         const ssize_t written = ::write(fd_, data_ + done, used_ - done);

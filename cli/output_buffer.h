@@ -11,6 +11,8 @@ namespace norvane {
 class OutputBuffer {
 public:
     explicit OutputBuffer(int fd);
+    // Collects into `sink` instead of writing a descriptor (a worker's share of a batch).
+    explicit OutputBuffer(std::string* sink);
     ~OutputBuffer();
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
@@ -27,6 +29,7 @@ public:
 private:
     static constexpr std::size_t Capacity = 64 * 1024;
     int fd_;
+    std::string* sink_ = nullptr;
     std::size_t used_ = 0;
     bool failed_ = false;
     char data_[Capacity];

@@ -196,6 +196,25 @@ TEST(CliBatch, LongStreamIsAnsweredLineForLine) {
     }
 }
 
+// Batches are answered in shares on several threads; every answer must land on its own line.
+TEST(CliBatch, EveryAnswerStaysOnItsLineInLongStreams) {
+    const int count = 300000;
+    std::string input;
+    for (int i = 1; i <= count; ++i) input += (i % 5000 == 0 ? "GC1O" : std::to_string(i)) + '\n';
+    const RunResult r = RunCli({"waypoint", "--tsv"}, input);
+    EXPECT_EQ(r.exitCode, 0);
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i - 1)];
+        if (i % 5000 == 0) {
+            ASSERT_EQ(line, "GC1O\t\t") << i;
+        } else {
+            ASSERT_EQ(line.substr(line.rfind('\t') + 1), std::to_string(i)) << i;
+        }
+    }
+}
+
 // A line too long to hold is answered in place and costs no more memory than the limit.
 TEST(CliBatch, OverlongLineIsAnsweredInPlace) {
     const std::string input = std::string(3 * 1024 * 1024, '7') + "\n45, 8.25\n";

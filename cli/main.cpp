@@ -76,6 +76,7 @@ int RunRequests(const RequestSettings& settings, const std::vector<std::string>&
         }
     } else if (settings.tsv && !terminal && Workers() > 0) {
         // A batch into a file or pipe: lines are answered in shares on all processors.
+        Greet(settings.command);
         ParallelAnswers answers(settings, out, Workers());
         LineReader reader(0, DrainAndFlush, &answers);
         std::string line;

@@ -13,9 +13,9 @@ namespace norvane {
 DistanceResult CalculateDistance(const std::string& point1Text, const std::string& point2Text,
                                  int unitsIndex, int methodIndex) {
     DistanceResult out;
-    out.point1Text = point1Text;
-    out.point2Text = point2Text;
     if (point1Text.empty() || point2Text.empty()) {
+        out.point1Text = point1Text;
+        out.point2Text = point2Text;
         return out;  // Skipped
     }
 
@@ -29,6 +29,8 @@ DistanceResult CalculateDistance(const std::string& point1Text, const std::strin
     GeoPoint point2;
     if (!Parse(point1, normalised1) || !Parse(point2, normalised2)) {
         out.status = CalcStatus::Failed;  // silently: the page shows no message
+        out.point1Text = point1Text;      // the boxes keep what was typed
+        out.point2Text = point2Text;
         return out;
     }
 

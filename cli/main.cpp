@@ -150,7 +150,8 @@ int Main(int argc, char** argv) {
         "convert", "A coordinate text in every notation: degrees, degrees and minutes, "
                    "degrees minutes seconds, UTM");
     convert->add_flag("--tsv", tsv, tsvHelp);
-    convert->add_option("TEXT", operands, "coordinate texts, one request each");
+    convert->add_option("TEXT", operands, "coordinate texts, one request each")
+        ->type_name("");
     convert->footer("Example:\n  norvane-cli convert 'N 47 12.5 W 122 30.0'\n"
                     "  printf 'N 47 12.5 W 122 30.0\\n47.5, 8.25\\n' | norvane-cli convert --tsv\n"
                     "--tsv fields: normalised text, LatDeg, LonDeg, Deg, LatDegMin, LonDegMin, "
@@ -159,9 +160,10 @@ int Main(int argc, char** argv) {
     CLI::App* distance = app.add_subcommand(
         "distance", "Distance and forward and reverse azimuths between two points");
     distance->add_flag("--tsv", tsv, tsvHelp);
-    distance->add_option("--units", units, unitsHelp);
-    distance->add_option("--method", method, methodHelp);
-    distance->add_option("P1 P2", operands, "the two points; without them, lines P1<TAB>P2");
+    distance->add_option("--units", units, unitsHelp)->type_name("U");
+    distance->add_option("--method", method, methodHelp)->type_name("M");
+    distance->add_option("P1 P2", operands, "the two points; without them, lines P1<TAB>P2")
+        ->type_name("");
     distance->footer("Example:\n  norvane-cli distance --units km 'N 47 36.5 W 122 20.5' "
                      "'N 45 31.0 W 122 40.8'\n"
                      "--tsv fields: distance, forward azimuth, reverse azimuth\n");
@@ -169,12 +171,14 @@ int Main(int argc, char** argv) {
     CLI::App* project = app.add_subcommand(
         "project", "The point reached from a start point along a bearing after a distance");
     project->add_flag("--tsv", tsv, tsvHelp);
-    project->add_option("--units", units, unitsHelp);
-    project->add_option("--method", method, methodHelp);
-    project->add_option("--format", format, "result notation: dm, deg, dms, or 0-2 (default dm)");
+    project->add_option("--units", units, unitsHelp)->type_name("U");
+    project->add_option("--method", method, methodHelp)->type_name("M");
+    project->add_option("--format", format, "result notation: dm, deg, dms, or 0-2 (default dm)")
+        ->type_name("F");
     project->add_option("START DIST BEARING", operands,
                         "start point, distance, bearing; without them, lines "
-                        "START<TAB>DIST<TAB>BEARING");
+                        "START<TAB>DIST<TAB>BEARING")
+        ->type_name("");
     project->footer("Example:\n  norvane-cli project --units km --format deg "
                     "'N 47 36.5 W 122 20.5' 10 '45'\n"
                     "--tsv field: the projected point\n");
@@ -183,10 +187,13 @@ int Main(int argc, char** argv) {
         "datum", "A point moved from one geodetic datum to another (Molodensky)");
     datum->add_flag("--tsv", tsv, tsvHelp);
     datum->add_option("--from", from, "source datum: index 0-123 or exact name (see datums)")
+        ->type_name("D")
         ->required();
     datum->add_option("--to", to, "target datum: index 0-123 or exact name (see datums)")
+        ->type_name("D")
         ->required();
-    datum->add_option("TEXT", operands, "coordinate texts on the source datum, one request each");
+    datum->add_option("TEXT", operands, "coordinate texts on the source datum, one request each")
+        ->type_name("");
     datum->footer("Example:\n  norvane-cli datum --from NAD27 --to WGS-84 'N 47 36.5 W 122 20.5'\n"
                   "--tsv field: the point on the target datum (DD MM.MMM)\n");
 
@@ -196,14 +203,16 @@ int Main(int argc, char** argv) {
     CLI::App* waypoint = app.add_subcommand(
         "waypoint", "Geocache waypoint codes to numbers and numbers to codes");
     waypoint->add_flag("--tsv", tsv, tsvHelp);
-    waypoint->add_option("INPUT", operands, "codes (with or without GC) or decimal numbers");
+    waypoint->add_option("INPUT", operands, "codes (with or without GC) or decimal numbers")
+        ->type_name("");
     waypoint->footer("Example:\n  norvane-cli waypoint GC1A 65536\n"
                      "--tsv fields: upper-cased input, code, number (both empty for no number)\n");
 
     CLI::App* checksum = app.add_subcommand(
         "checksum", "Digit sums and digital roots of a coordinate text and its two halves");
     checksum->add_flag("--tsv", tsv, tsvHelp);
-    checksum->add_option("TEXT", operands, "coordinate texts, one request each");
+    checksum->add_option("TEXT", operands, "coordinate texts, one request each")
+        ->type_name("");
     checksum->footer("Example:\n  norvane-cli checksum 'N 47 36.5 W 122 20.5'\n"
                      "--tsv fields: entire, latitude, longitude checksums, then their digital "
                      "roots\n");

@@ -221,6 +221,10 @@ TEST(ProjectionCalc, DistanceTextAndUnitGiveTheSameMetres) {
     EXPECT_EQ(project("1,5", 3), project("1", 3));      // the comma ends the number
     EXPECT_EQ(project("12 km", 3), project("12", 3));
     EXPECT_EQ(project("1", 9), project("1", 0));        // a stale units index counts as miles
+    char nauticalMile[40];  // 1 / 0.000539947160442591 m, written so that it reads back exactly
+    std::snprintf(nauticalMile, sizeof nauticalMile, "%.17g", 1.0 / 0.000539947160442591);
+    EXPECT_EQ(project("1", 5), project(nauticalMile, 4));
+    EXPECT_NE(project("1", 5), project("1852", 4));     // not the international nautical mile
     EXPECT_EQ(project("abc", 3), "47.60833333,-122.34166667");  // no number: distance 0
     EXPECT_EQ(project("0", 4), "47.60833333,-122.34166667");
     EXPECT_NE(project("-1", 3), project("1", 3));       // negative distances travel backwards

@@ -55,6 +55,9 @@ def main():
     parser.add_argument("--cli", default=os.path.join(ROOT, "build", "release", "cli", "norvane-cli"))
     parser.add_argument("--lines", type=int, default=1_000_000)
     parser.add_argument("--seed", type=int, default=2026)
+    parser.add_argument("--single-core", action="store_true",
+                        help="pin every run to one processor (taskset -c 0): the per-core comparison; "
+                             "norvane-cli otherwise shares batches out on all processors")
     parser.add_argument("--repeat", type=int, default=3, help="runs of each tool; the fastest counts")
     args = parser.parse_args()
 
@@ -80,6 +83,7 @@ def main():
                 cn.write(f"{lat1:.6f}, {lon1:.6f}\n")
                 cg.write(f"{lat1:.6f} {lon1:.6f}\n")
 
+        pin = ["taskset", "-c", "0"] if args.single_core else []
         rows = []
         for label, ours, theirs, our_input, their_input in (
             ("distance", [args.cli, "distance", "--tsv"], ["GeodSolve", "-i"], pairs_norvane, pairs_geod),
@@ -89,14 +93,15 @@ def main():
             # one least disturbed by others.
             our_runs, their_runs = [], []
             for _ in range(args.repeat):
-                our_runs.append(run_stream(ours, our_input))
-                their_runs.append(run_stream(theirs, their_input))
+                our_runs.append(run_stream(pin + ours, our_input))
+                their_runs.append(run_stream(pin + theirs, their_input))
             our_seconds, our_peak = min(our_runs)
             their_seconds, their_peak = min(their_runs)
             rows.append((label, " ".join(ours[1:]), args.lines / our_seconds, our_peak,
                          " ".join(theirs), args.lines / their_seconds, their_peak))
 
-        print(f"{args.lines} lines per run, fastest of {args.repeat} runs")
+        print(f"{args.lines} lines per run, fastest of {args.repeat} runs"
+              + (", all on one processor" if args.single_core else f", {os.cpu_count()} processors"))
         for label, ours, our_rate, our_peak, theirs, their_rate, their_peak in rows:
             print(f"norvane-cli {ours:<16} {our_rate:>12,.0f} lines/s"
                   + (f"  peak {our_peak / 1024:.1f} MiB" if our_peak else ""))

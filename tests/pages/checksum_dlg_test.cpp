@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace norvane {
 namespace {
@@ -180,6 +181,16 @@ TEST(AllPages, StartUpShowsSixTabsInOrder)
             captions << tabs->tabText(i);
             if (!shots.isEmpty()) {
                 ASSERT_TRUE(sheet->SetActivePage(i));
+                // A typical input on the one-box pages (box number, text), so that results show too.
+                const std::pair<int, const char*> samples[] = {{1001, "n 47 36.5 w 122 20.5"}, {0, nullptr},
+                                                               {0, nullptr}, {1029, "n 47 36.5 w 122 20.5"},
+                                                               {1024, "gc1a2b"}, {1001, "N 47° 36.5' W 122° 20.5'"}};
+                if (i < 6 && samples[i].second != nullptr) {
+                    QWidget* box = sheet->GetPage(i)->GetDlgItem(samples[i].first);
+                    ASSERT_NE(box, nullptr);
+                    QTest::keyClicks(box, QString::fromUtf8(samples[i].second));
+                    QTest::keyClick(box, Qt::Key_Return);
+                }
                 QTest::qWait(200);
                 sheet->GetSafeHwnd()->grab().save(QDir(shots).filePath(QString("tab-%1.png").arg(i)));
             }

@@ -95,6 +95,7 @@ TEST_F(DatumPage, LayoutAndBothListsHoldTheCatalogueInOrder)
             EXPECT_EQ(list->itemText(i).toStdString(), Datums[static_cast<std::size_t>(i)].name) << i;
         }
         EXPECT_EQ(list->currentIndex(), 0);  // "WGS-84" on first start
+        EXPECT_LE(list->sizeHint().width(), list->width());  // the longest name fits the closed list
     }
     EXPECT_EQ(List(h, SourceList)->itemText(121), "WGS-72");
     EXPECT_EQ(List(h, TargetList)->itemText(123), "Zanderij");

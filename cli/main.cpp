@@ -74,7 +74,7 @@ int RunRequests(const RequestSettings& settings, const std::vector<std::string>&
         for (std::size_t i = 0; i + count <= operands.size(); i += count) {
             allSucceeded = writer.Answer(&operands[i]) && allSucceeded;
         }
-    } else if (settings.tsv && !terminal && Workers() > 0) {
+    } else if (settings.tsv && !terminal) {
         // A batch into a file or pipe: lines are answered in shares on all processors.
         Greet(settings.command);
         ParallelAnswers answers(settings, out, Workers());

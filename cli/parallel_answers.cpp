@@ -5,12 +5,7 @@ namespace norvane {
 ParallelAnswers::ParallelAnswers(const RequestSettings& settings, OutputBuffer& out,
                                  unsigned workers)
     : settings_(settings), out_(out), lines_(BatchSize), tooLong_(BatchSize, 0),
-      shares_(workers + 1) {
-    threads_.reserve(workers);
-    for (unsigned i = 0; i < workers; ++i) {
-        threads_.emplace_back(&ParallelAnswers::WorkerLoop, this, static_cast<std::size_t>(i) + 1);
-    }
-}
+      shares_(workers + 1) {}
 
 ParallelAnswers::~ParallelAnswers() {
     {
@@ -77,6 +72,10 @@ void ParallelAnswers::Drain() {
         shares_[i].end = i < sharers && begin + each < count_ ? begin + each : count_;
     }
     if (sharers > 1) {
+        // The workers start with the first batch worth sharing: a short input never pays for them.
+        while (threads_.size() + 1 < shares_.size()) {
+            threads_.emplace_back(&ParallelAnswers::WorkerLoop, this, threads_.size() + 1);
+        }
         {
             std::lock_guard<std::mutex> lock(mutex_);
             pending_ = shares_.size() - 1;

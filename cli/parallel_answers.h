@@ -25,7 +25,8 @@ public:
     static constexpr std::size_t BatchBytes = 256 * 1024;
     static constexpr std::size_t SlotKeep = 1024;
 
-    // workers: threads besides the caller's; 0 answers everything on the caller's thread.
+    // workers: threads besides the caller's, started with the first batch worth sharing; 0
+    // answers everything on the caller's thread.
     ParallelAnswers(const RequestSettings& settings, OutputBuffer& out, unsigned workers);
     ~ParallelAnswers();
     ParallelAnswers(const ParallelAnswers&) = delete;

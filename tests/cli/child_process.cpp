@@ -98,6 +98,15 @@ RunResult RunCli(const std::vector<std::string>& args, const std::string& input,
     return result;
 }
 
+bool PseudoTerminalsAvailable() {
+    int master = -1;
+    int slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return false;
+    ::close(master);
+    ::close(slave);
+    return true;
+}
+
 InteractiveCli::InteractiveCli(const std::vector<std::string>& args, bool stdoutOnTerminal) {
     int in[2];
     int out[2];

@@ -17,6 +17,9 @@ struct RunResult {
 RunResult RunCli(const std::vector<std::string>& args, const std::string& input = "",
                  const std::vector<std::string>& environment = {});
 
+// Whether this system can open a pseudo-terminal (some containers cannot).
+bool PseudoTerminalsAvailable();
+
 // A norvane-cli kept running, for talking to it one line at a time.
 class InteractiveCli {
 public:

@@ -380,6 +380,10 @@ TEST(CliLocale, DecimalCommaLocaleGivesIdenticalOutput) {
 // whether our output goes to a pipe or to a terminal.
 TEST(CliInteractive, EachLineIsAnsweredBeforeTheNextArrives) {
     for (const bool terminal : {false, true}) {
+        if (terminal && !testing::PseudoTerminalsAvailable()) {
+            std::printf("no pseudo-terminal here: only the pipe is tried\n");
+            continue;
+        }
         testing::InteractiveCli cli({"convert", "--tsv"}, terminal);
         cli.Write("45, 8.25\n");
         EXPECT_EQ(cli.ReadLine(10000), ConvertTsvOf("45, 8.25")) << terminal;

@@ -1,5 +1,7 @@
 #include "cli/parallel_answers.h"
 
+#include <system_error>
+
 namespace norvane {
 
 ParallelAnswers::ParallelAnswers(const RequestSettings& settings, OutputBuffer& out,
@@ -63,8 +65,19 @@ void ParallelAnswers::WorkerLoop(std::size_t index) {
 
 void ParallelAnswers::Drain() {
     if (count_ == 0) return;
+    // The workers start with the first batch worth sharing: a short input never pays for them.
+    // Where no thread can be started the batch is answered by fewer hands, never lost.
+    if (count_ >= MinShared && threads_.size() + 1 < shares_.size()) {
+        try {
+            while (threads_.size() + 1 < shares_.size()) {
+                threads_.emplace_back(&ParallelAnswers::WorkerLoop, this, threads_.size() + 1);
+            }
+        } catch (const std::system_error&) {
+            shares_.resize(threads_.size() + 1);
+        }
+    }
     // Small batches (a line typed by hand) are not worth waking anyone.
-    const std::size_t sharers = count_ < 64 ? 1 : shares_.size();
+    const std::size_t sharers = count_ < MinShared ? 1 : shares_.size();
     const std::size_t each = (count_ + sharers - 1) / sharers;
     for (std::size_t i = 0; i < shares_.size(); ++i) {
         const std::size_t begin = i < sharers ? i * each : count_;
@@ -72,10 +85,6 @@ void ParallelAnswers::Drain() {
         shares_[i].end = i < sharers && begin + each < count_ ? begin + each : count_;
     }
     if (sharers > 1) {
-        // The workers start with the first batch worth sharing: a short input never pays for them.
-        while (threads_.size() + 1 < shares_.size()) {
-            threads_.emplace_back(&ParallelAnswers::WorkerLoop, this, threads_.size() + 1);
-        }
         {
             std::lock_guard<std::mutex> lock(mutex_);
             pending_ = shares_.size() - 1;

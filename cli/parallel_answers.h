@@ -24,6 +24,8 @@ public:
     // beyond SlotKeep is given back afterwards, so a few huge lines cannot pin memory.
     static constexpr std::size_t BatchBytes = 256 * 1024;
     static constexpr std::size_t SlotKeep = 1024;
+    // Fewer lines than this are answered on the caller's thread alone.
+    static constexpr std::size_t MinShared = 64;
 
     // workers: threads besides the caller's, started with the first batch worth sharing; 0
     // answers everything on the caller's thread.

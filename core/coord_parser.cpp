@@ -1,13 +1,17 @@
 #include "core/coord_parser.h"
 
+#include "core/coord_parser_internal.h"
 #include "core/coord_text.h"
+#include "core/coord_text_internal.h"
 #include "core/utm.h"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace norvane {
 namespace {
@@ -29,6 +33,28 @@ bool IsUtmBandLetter(char c)
 // (an empty run or a lone point). A run too long for a double is infinite, one too small is 0.
 double DecimalRunValue(const char* begin, const char* end)
 {
+    // Nearly every run has few digits: then the integer of its digits and the power of ten
+    // below it are both exact doubles, and one division rounds their quotient correctly,
+    // exactly as the general conversion rounds the decimal value.
+    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t digits = 0;  // may wrap when there are too many digits; then unused
+    const char* p = begin;
+    while (p != end && *p != '.') digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    size_t count = static_cast<size_t>(p - begin);  // digits, leading zeros included
+    size_t fraction = 0;                             // of them after the point
+    if (p != end) {
+        const char* fractionBegin = ++p;
+        while (p != end && *p != '.') digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        fraction = static_cast<size_t>(p - fractionBegin);  // a second point ends the number
+        count += fraction;
+    }
+    if (count == 0) return 0.0;
+    if (count <= 19 && digits <= (std::uint64_t{1} << 53) && fraction <= 22) {
+        return static_cast<double>(digits) / PowersOfTen[fraction];
+    }
+
     const char* secondPoint = end;
     const char* firstPoint = std::find(begin, end, '.');
     if (firstPoint != end) secondPoint = std::find(firstPoint + 1, end, '.');
@@ -47,25 +73,25 @@ double DecimalRunValue(const char* begin, const char* end)
 }
 
 // The end of the run of digits and points that starts at `from`.
-size_t DecimalRunEnd(const std::string& text, size_t from)
+size_t DecimalRunEnd(std::string_view text, size_t from)
 {
     while (from < text.size() && (IsDigit(text[from]) || text[from] == '.')) ++from;
     return from;
 }
 
-size_t DigitRunEnd(const std::string& text, size_t from)
+size_t DigitRunEnd(std::string_view text, size_t from)
 {
     while (from < text.size() && IsDigit(text[from])) ++from;
     return from;
 }
 
-size_t SkipWhiteSpace(const std::string& text, size_t from)
+size_t SkipWhiteSpace(std::string_view text, size_t from)
 {
     while (from < text.size() && IsWhiteSpace(text[from])) ++from;
     return from;
 }
 
-size_t SkipNonDigits(const std::string& text, size_t from)
+size_t SkipNonDigits(std::string_view text, size_t from)
 {
     while (from < text.size() && !IsDigit(text[from])) ++from;
     return from;
@@ -73,7 +99,7 @@ size_t SkipNonDigits(const std::string& text, size_t from)
 
 // The zone digits read the way strtol reads them, saturating at the largest 32-bit value;
 // the digit run may be arbitrarily long.
-int SaturatedZone(const std::string& text, size_t begin, size_t end)
+int SaturatedZone(std::string_view text, size_t begin, size_t end)
 {
     long long value = 0;
     for (size_t i = begin; i < end; ++i) {
@@ -84,7 +110,7 @@ int SaturatedZone(const std::string& text, size_t begin, size_t end)
 }
 
 // ParseUtm on a text already in normal form.
-bool ParseUtmNormalized(GeoPoint& point, const std::string& text)
+bool ParseUtmNormalized(GeoPoint& point, std::string_view text)
 {
     if (text.empty() || !IsDigit(text[0])) return false;
     const size_t zoneEnd = DigitRunEnd(text, 0);
@@ -106,7 +132,7 @@ bool ParseUtmNormalized(GeoPoint& point, const std::string& text)
 }
 
 // ParseAngle on a text already in normal form.
-bool ParseAngleNormalized(const std::string& text, double& degrees)
+bool ParseAngleNormalized(std::string_view text, double& degrees)
 {
     if (text.empty()) {
         degrees = 0.0;
@@ -148,71 +174,177 @@ bool ParseAngleNormalized(const std::string& text, double& degrees)
     return true;
 }
 
-// Removes every `letter`; returns whether there was one.
-bool RemoveLetter(std::string& text, char letter)
+// Texts up to this length are worked on in a buffer on the stack, longer ones in a string:
+// a typed coordinate costs no allocation.
+constexpr size_t StackText = 64;
+
+// Calls work(buffer, length) on a writable copy of s[0, n), without its commas when asked.
+template <typename Work>
+bool WithCopy(const char* s, size_t n, bool dropCommas, Work work)
 {
-    const size_t first = text.find(letter);
-    if (first == std::string::npos) return false;
-    size_t write = first;
-    for (size_t read = first; read < text.size(); ++read) {
-        text[write] = text[read];
-        write += text[read] != letter;
+    char local[StackText];
+    std::string heap;
+    char* buffer = local;
+    if (n > StackText) {
+        heap.resize(n);
+        buffer = &heap[0];
     }
-    text.resize(write);
-    return true;
+    size_t length = n;
+    if (dropCommas) {
+        length = 0;
+        for (size_t i = 0; i < n; ++i) {
+            buffer[length] = s[i];
+            length += s[i] != ',';
+        }
+    } else if (n > 0) {
+        std::memcpy(buffer, s, n);
+    }
+    return work(buffer, length);
 }
 
-// One half of ParseLatLon: the hemisphere letters give the sign and vanish wherever they stand.
-bool ParseHalf(std::string text, char positive, char negative, double& degrees)
+// Blanks at either end vanish in the normal form whatever surrounds them, so dropping them
+// first changes nothing and often leaves a text that is plainly normal. Returns the new length;
+// `s` moves past the leading blanks.
+size_t TrimBlanks(char*& s, size_t n)
 {
-    NormalizeCoordText(text);
+    while (n > 0 && s[n - 1] == ' ') --n;
+    while (n > 0 && s[0] == ' ') {
+        ++s;
+        --n;
+    }
+    return n;
+}
+
+// NormalizeCoordText on s[0, n) in place, skipped when the text plainly is normal already.
+size_t Normalized(char* s, size_t n)
+{
+    return IsPlainNormalText(s, n) ? n : NormalizeCoordTextInPlace(s, n);
+}
+
+// Removes every `letter` from s[0, n); returns the new length, `found` whether there was one.
+size_t RemoveLetter(char* s, size_t n, char letter, bool& found)
+{
+    const void* first = std::memchr(s, letter, n);
+    found = first != nullptr;
+    if (!found) return n;
+    size_t write = static_cast<size_t>(static_cast<const char*>(first) - s);
+    for (size_t read = write; read < n; ++read) {
+        s[write] = s[read];
+        write += s[read] != letter;
+    }
+    return write;
+}
+
+// One half of ParseLatLon on the writable text s[0, n): normalised (unless `normal` says it
+// is already), the hemisphere letters give the sign and vanish wherever they stand, ParseAngle
+// reads the rest.
+bool ParseHalf(char* s, size_t n, bool normal, char positive, char negative, double& degrees)
+{
+    n = TrimBlanks(s, n);
+    if (!normal) n = Normalized(s, n);
+    bool found = false;
     double sign = 1.0;
-    RemoveLetter(text, positive);
-    if (RemoveLetter(text, negative)) sign = -1.0;
-    text.erase(0, SkipWhiteSpace(text, 0));
+    n = RemoveLetter(s, n, positive, found);
+    bool removed = found;
+    n = RemoveLetter(s, n, negative, found);
+    if (found) sign = -1.0;
+    if (removed || found) {  // ParseAngle's normal form; an untouched text still is
+        n = TrimBlanks(s, n);
+        n = Normalized(s, n);
+    }
     double value = 0.0;
-    if (!ParseAngle(text, value)) return false;
+    if (!ParseAngleNormalized(std::string_view(s, n), value)) return false;
     degrees = sign * value;
     return true;
 }
 
-}  // namespace
-
-bool Parse(GeoPoint& point, const std::string& text)
+// One half given as a text: `normal` when it is a piece of a text in normal form whose commas
+// are to be dropped (as SplitLatLon cuts them), else a typed text. The text is copied only when
+// something in it has to change.
+bool ParseHalfText(std::string_view text, bool normal, char positive, char negative,
+                   double& degrees)
 {
-    // SplitLatLon leaves its text in normal form, and normalising is idempotent, so one
-    // normalisation serves both branches; cutting the halves first changes nothing else.
-    std::string normal = text;
-    std::string latHalf;
-    std::string lonHalf;
-    SplitLatLon(normal, latHalf, lonHalf);
-    if (ParseUtmNormalized(point, normal)) return true;
-    return ParseLatLon(point, latHalf, lonHalf);
+    if (normal) {
+        bool plain = true;  // no comma and no hemisphere letter
+        for (const char c : text) {
+            if (c == ',' || c == positive || c == negative) {
+                plain = false;
+                break;
+            }
+        }
+        if (plain) {
+            // A piece of a normal text without its end blanks is normal.
+            size_t begin = 0;
+            size_t end = text.size();
+            while (end > 0 && text[end - 1] == ' ') --end;
+            while (begin < end && text[begin] == ' ') ++begin;
+            double value = 0.0;
+            if (!ParseAngleNormalized(text.substr(begin, end - begin), value)) return false;
+            degrees = value;
+            return true;
+        }
+    }
+    bool commaDropped = false;
+    return WithCopy(text.data(), text.size(), normal, [&](char* s, size_t n) {
+        commaDropped = n != text.size();
+        return ParseHalf(s, n, normal && !commaDropped, positive, negative, degrees);
+    });
 }
 
-bool ParseUtm(GeoPoint& point, const std::string& text)
-{
-    std::string normal = text;
-    NormalizeCoordText(normal);
-    return ParseUtmNormalized(point, normal);
-}
-
-bool ParseLatLon(GeoPoint& point, const std::string& latText, const std::string& lonText)
+// ParseLatLon on the halves: pieces of a normal text whose commas are still to be dropped
+// (`normal`), or typed texts.
+bool ParseHalves(GeoPoint& point, std::string_view latText, std::string_view lonText,
+                 bool normal)
 {
     double lat = 0.0;
     double lon = 0.0;
-    if (!ParseHalf(latText, 'N', 'S', lat)) return false;
-    if (!ParseHalf(lonText, 'E', 'W', lon)) return false;
+    if (!ParseHalfText(latText, normal, 'N', 'S', lat)) return false;
+    if (!ParseHalfText(lonText, normal, 'E', 'W', lon)) return false;
     point.lat = lat;
     point.lon = lon;
     return true;
 }
 
+}  // namespace
+
+bool ParseNormalText(GeoPoint& point, std::string_view normal)
+{
+    if (ParseUtmNormalized(point, normal)) return true;
+    // The halves as SplitLatLon cuts them; it drops their commas.
+    const size_t n = normal.size();
+    const size_t split = FindLatLonSplit(normal.data(), n);
+    if (split > n) return ParseHalves(point, normal, normal, true);
+    const std::string_view lonHalf = split + 1 <= n ? normal.substr(split + 1) : std::string_view();
+    return ParseHalves(point, normal.substr(0, split), lonHalf, true);
+}
+
+bool Parse(GeoPoint& point, const std::string& text)
+{
+    if (IsPlainNormalText(text)) return ParseNormalText(point, text);
+    return WithCopy(text.data(), text.size(), false, [&](char* s, size_t n) {
+        return ParseNormalText(point, std::string_view(s, NormalizeCoordTextInPlace(s, n)));
+    });
+}
+
+bool ParseUtm(GeoPoint& point, const std::string& text)
+{
+    if (IsPlainNormalText(text)) return ParseUtmNormalized(point, text);
+    return WithCopy(text.data(), text.size(), false, [&](char* s, size_t n) {
+        return ParseUtmNormalized(point, std::string_view(s, NormalizeCoordTextInPlace(s, n)));
+    });
+}
+
+bool ParseLatLon(GeoPoint& point, const std::string& latText, const std::string& lonText)
+{
+    return ParseHalves(point, latText, lonText, false);
+}
+
 bool ParseAngle(const std::string& text, double& degrees)
 {
-    std::string normal = text;
-    NormalizeCoordText(normal);
-    return ParseAngleNormalized(normal, degrees);
+    if (IsPlainNormalText(text)) return ParseAngleNormalized(text, degrees);
+    return WithCopy(text.data(), text.size(), false, [&](char* s, size_t n) {
+        return ParseAngleNormalized(std::string_view(s, NormalizeCoordTextInPlace(s, n)), degrees);
+    });
 }
 
 }  // namespace norvane

@@ -1,4 +1,5 @@
 #include "core/coord_text.h"
+#include "core/coord_text_internal.h"
 
 #include <algorithm>
 #include <array>
@@ -205,7 +206,44 @@ void TrimSpaces(std::string& text)
     text.erase(0, begin);
 }
 
+bool IsPlainNormalText(const char* s, size_t n)
+{
+    // 0 refused, 1 kept non-letter, 2 capital letter, 3 blank.
+    static const auto kinds = [] {
+        std::array<unsigned char, 256> table{};
+        for (int i = 0; i < 256; ++i) {
+            const char c = static_cast<char>(i);
+            table[static_cast<size_t>(i)] = IsCapital(c) ? 2 : IsKept(c) ? 1 : c == ' ' ? 3 : 0;
+        }
+        return table;
+    }();
+    if (n == 0) return true;
+    if (s[0] == ' ' || s[n - 1] == ' ') return false;
+    size_t letters = 0;  // length of the current run of letters
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char kind = kinds[static_cast<unsigned char>(s[i])];
+        if (kind == 1) {  // digits and points, nearly every byte
+            letters = 0;
+        } else if (kind == 2) {
+            // Every replaced word has three letters or more; shorter runs cannot hold one.
+            if (++letters >= 3) return false;
+        } else if (kind == 3) {
+            if (s[i + 1] == ' ') return false;  // never the last byte: s[n - 1] is no blank
+            letters = 0;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 void NormalizeCoordText(std::string& text)
+{
+    if (IsPlainNormalText(text.data(), text.size())) return;
+    text.resize(NormalizeCoordTextInPlace(&text[0], text.size()));
+}
+
+size_t NormalizeCoordTextInPlace(char* s, const size_t n)
 {
     // What each byte becomes outside a run of letters: itself when kept, else a blank. Letters
     // map to 0 (a NUL byte itself becomes a blank), which starts a run.
@@ -223,8 +261,6 @@ void NormalizeCoordText(std::string& text)
     // every occurrence, and every occurrence a replacement forms, lies inside one maximal run of
     // letters; the characters between runs never change. Running the eight replacements over
     // each run on its own therefore gives what running each over the whole text gives.
-    char* s = &text[0];
-    const size_t n = text.size();
     std::vector<char> pending;
     char previous = ' ';  // so that leading blanks are dropped
     size_t read = 0;
@@ -284,20 +320,18 @@ void NormalizeCoordText(std::string& text)
         read = end;
     }
     if (write > 0 && s[write - 1] == ' ') --write;
-    text.resize(write);
+    return write;
 }
 
-void SplitLatLon(std::string& text, std::string& latHalf, std::string& lonHalf)
+size_t FindLatLonSplit(const char* text, const size_t n)
 {
-    NormalizeCoordText(text);
-    const size_t n = text.size();
 
     // `split` is a position, or n + 1 for none; an "E" or "W" at position 0 would name the
     // position before the text, which also means none.
     size_t split = n + 1;
-    const size_t comma = text.find(',');
-    if (comma != std::string::npos) {
-        split = comma;
+    const void* comma = std::memchr(text, ',', n);
+    if (comma != nullptr) {
+        split = static_cast<size_t>(static_cast<const char*>(comma) - text);
     } else {
         bool numberStarted = false;
         for (size_t i = 0; i < n; ++i) {
@@ -320,7 +354,14 @@ void SplitLatLon(std::string& text, std::string& latHalf, std::string& lonHalf)
             }
         }
     }
+    return split;
+}
 
+void SplitLatLon(std::string& text, std::string& latHalf, std::string& lonHalf)
+{
+    NormalizeCoordText(text);
+    const size_t n = text.size();
+    const size_t split = FindLatLonSplit(text.data(), n);
     if (split > n) {
         latHalf = text;
         lonHalf = text;

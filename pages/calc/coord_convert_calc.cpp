@@ -2,6 +2,7 @@
 
 #include "core/coord_format.h"
 #include "core/coord_parser.h"
+#include "core/coord_parser_internal.h"
 #include "core/coord_text.h"
 #include "core/geo_point.h"
 #include "core/utm.h"
@@ -17,7 +18,7 @@ CoordConversionResult CalculateCoordConversion(const std::string& coordText) {
     NormalizeCoordText(out.coordText);
 
     GeoPoint point;
-    if (!Parse(point, out.coordText)) {
+    if (!ParseNormalText(point, out.coordText)) {
         out.status = CalcStatus::Failed;
         out.message = "Cannot parse coords " + out.coordText;
         return out;

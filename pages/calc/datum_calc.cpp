@@ -2,6 +2,7 @@
 
 #include "core/coord_format.h"
 #include "core/coord_parser.h"
+#include "core/coord_parser_internal.h"
 #include "core/coord_text.h"
 #include "core/geo_point.h"
 #include "geodesy/datum_catalogue.h"
@@ -29,7 +30,7 @@ DatumConversionResult CalculateDatumConversion(const std::string& coordText,
     NormalizeCoordText(normalised);
 
     GeoPoint point;
-    if (!Parse(point, normalised)) {
+    if (!ParseNormalText(point, normalised)) {
         out.status = CalcStatus::Failed;
         out.message = "Error Parsing Coordinates";
         return out;
@@ -40,7 +41,7 @@ DatumConversionResult CalculateDatumConversion(const std::string& coordText,
     // accepted this text, so the outcome is not examined.
     const DatumParams source = ParamsOf(DatumAtOrFirst(sourceDatumIndex));
     point.datum = source;
-    Parse(point, normalised);
+    ParseNormalText(point, normalised);
 
     const DatumParams target = ParamsOf(DatumAtOrFirst(targetDatumIndex));
     out.status = CalcStatus::Succeeded;

@@ -2,6 +2,7 @@
 
 #include "core/c_number.h"
 #include "core/coord_parser.h"
+#include "core/coord_parser_internal.h"
 #include "core/coord_text.h"
 #include "core/geo_point.h"
 #include "geodesy/distance.h"
@@ -27,7 +28,7 @@ DistanceResult CalculateDistance(const std::string& point1Text, const std::strin
 
     GeoPoint point1;
     GeoPoint point2;
-    if (!Parse(point1, normalised1) || !Parse(point2, normalised2)) {
+    if (!ParseNormalText(point1, normalised1) || !ParseNormalText(point2, normalised2)) {
         out.status = CalcStatus::Failed;  // silently: the page shows no message
         out.point1Text = point1Text;      // the boxes keep what was typed
         out.point2Text = point2Text;

@@ -2,6 +2,7 @@
 
 #include "core/coord_format.h"
 #include "core/coord_parser.h"
+#include "core/coord_parser_internal.h"
 #include "core/coord_text.h"
 #include "core/geo_point.h"
 #include "geodesy/geodesic_method.h"
@@ -23,7 +24,7 @@ ProjectionResult CalculateProjection(const std::string& startPointText,
     std::string normalised = startPointText;
     NormalizeCoordText(normalised);
     GeoPoint start;
-    if (!Parse(start, normalised)) {
+    if (!ParseNormalText(start, normalised)) {
         out.status = CalcStatus::Failed;
         out.message = "Error Parsing Coordinates";
         return out;  // the start point box keeps what was typed

@@ -74,10 +74,11 @@ int RunRequests(const RequestSettings& settings, const std::vector<std::string>&
         for (std::size_t i = 0; i + count <= operands.size(); i += count) {
             allSucceeded = writer.Answer(&operands[i]) && allSucceeded;
         }
-    } else if (settings.tsv && !terminal) {
-        // A batch into a file or pipe: lines are answered in shares on all processors.
+    } else if (unsigned workers = settings.tsv && !terminal ? Workers() : 0; workers > 0) {
+        // A batch into a file or pipe: lines are answered in shares on all processors. With one
+        // processor the plain loop below answers the same lines without queueing them.
         Greet(settings.command);
-        ParallelAnswers answers(settings, out, Workers());
+        ParallelAnswers answers(settings, out, workers);
         LineReader reader(0, DrainAndFlush, &answers);
         std::string line;
         while (reader.Next(line) && !out.Failed()) answers.Add(line, reader.TooLong());

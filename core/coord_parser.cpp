@@ -6,6 +6,7 @@
 #include "core/utm.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -28,6 +29,11 @@ bool IsUtmBandLetter(char c)
     return c != '\0' && std::strchr(UtmBandLetters, c) != nullptr;
 }
 
+// The powers of ten that are exact doubles.
+constexpr double DecimalPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The value of a run [begin, end) that holds only digits and points, as a C string-to-double
 // conversion reads it: the longest leading decimal number (1.2.5 is 1.2), 0 when there is none
 // (an empty run or a lone point). A run too long for a double is infinite, one too small is 0.
@@ -36,9 +42,6 @@ double DecimalRunValue(const char* begin, const char* end)
     // Nearly every run has few digits: then the integer of its digits and the power of ten
     // below it are both exact doubles, and one division rounds their quotient correctly,
     // exactly as the general conversion rounds the decimal value.
-    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     std::uint64_t digits = 0;  // may wrap when there are too many digits; then unused
     const char* p = begin;
     while (p != end && *p != '.') digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
@@ -52,7 +55,7 @@ double DecimalRunValue(const char* begin, const char* end)
     }
     if (count == 0) return 0.0;
     if (count <= 19 && digits <= (std::uint64_t{1} << 53) && fraction <= 22) {
-        return static_cast<double>(digits) / PowersOfTen[fraction];
+        return static_cast<double>(digits) / DecimalPowersOfTen[fraction];
     }
 
     const char* secondPoint = end;
@@ -77,6 +80,35 @@ size_t DecimalRunEnd(std::string_view text, size_t from)
 {
     while (from < text.size() && (IsDigit(text[from]) || text[from] == '.')) ++from;
     return from;
+}
+
+// DecimalRunValue of the run of digits and points that starts at `pos`, read in the same pass
+// that finds its end; `pos` moves to that end.
+double ReadDecimalRun(std::string_view text, size_t& pos)
+{
+    const char* const begin = text.data() + pos;
+    const char* const stop = text.data() + text.size();
+    const char* p = begin;
+    std::uint64_t digits = 0;  // may wrap when there are too many digits; then unused
+    while (p != stop && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    size_t count = static_cast<size_t>(p - begin);
+    size_t fraction = 0;
+    if (p != stop && *p == '.') {
+        const char* const fractionBegin = ++p;
+        while (p != stop && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        fraction = static_cast<size_t>(p - fractionBegin);
+        count += fraction;
+        if (p != stop && *p == '.') {  // a second point: the run goes on, the number ended
+            pos = DecimalRunEnd(text, static_cast<size_t>(p - text.data()));
+            return DecimalRunValue(begin, text.data() + pos);
+        }
+    }
+    pos = static_cast<size_t>(p - text.data());
+    if (count == 0) return 0.0;  // an empty run or a lone point
+    if (count <= 19 && digits <= (std::uint64_t{1} << 53) && fraction <= 22) {
+        return static_cast<double>(digits) / DecimalPowersOfTen[fraction];
+    }
+    return DecimalRunValue(begin, p);
 }
 
 size_t DigitRunEnd(std::string_view text, size_t from)
@@ -149,23 +181,20 @@ bool ParseAngleNormalized(std::string_view text, double& degrees)
     }
 
     // Degrees, then optionally minutes, then optionally seconds, each a digit-and-point run.
-    size_t runEnd = DecimalRunEnd(text, pos);
-    double value = DecimalRunValue(text.data() + pos, text.data() + runEnd);
+    double value = ReadDecimalRun(text, pos);
     if (value > 360.0) return false;
 
-    pos = SkipWhiteSpace(text, runEnd);
+    pos = SkipWhiteSpace(text, pos);
     if (pos < text.size()) {
         if (!IsDigit(text[pos])) return false;
-        runEnd = DecimalRunEnd(text, pos);
-        const double minutes = DecimalRunValue(text.data() + pos, text.data() + runEnd);
+        const double minutes = ReadDecimalRun(text, pos);
         if (!(minutes >= 0.0 && minutes < 60.0)) return false;
         value = minutes / 60.0 + value;
 
-        pos = SkipWhiteSpace(text, runEnd);
+        pos = SkipWhiteSpace(text, pos);
         if (pos < text.size()) {
             if (!IsDigit(text[pos])) return false;
-            runEnd = DecimalRunEnd(text, pos);
-            const double seconds = DecimalRunValue(text.data() + pos, text.data() + runEnd);
+            const double seconds = ReadDecimalRun(text, pos);
             if (!(seconds >= 0.0 && seconds < 60.0)) return false;
             value = seconds / 3600.0 + value;
         }
@@ -265,14 +294,18 @@ bool ParseHalfText(std::string_view text, bool normal, char positive, char negat
                    double& degrees)
 {
     if (normal) {
-        bool plain = true;  // no comma and no hemisphere letter
-        for (const char c : text) {
-            if (c == ',' || c == positive || c == negative) {
-                plain = false;
-                break;
-            }
-        }
-        if (plain) {
+        // Whether a comma or a hemisphere letter occurs, in one pass without branches.
+        static const auto marks = [] {
+            std::array<unsigned char, 256> table{};
+            table[static_cast<unsigned char>(',')] = 1;
+            table[static_cast<unsigned char>('N')] = table[static_cast<unsigned char>('S')] = 2;
+            table[static_cast<unsigned char>('E')] = table[static_cast<unsigned char>('W')] = 4;
+            return table;
+        }();
+        unsigned found = 0;
+        for (const char c : text) found |= marks[static_cast<unsigned char>(c)];
+        const unsigned letters = positive == 'N' ? 2u : 4u;  // the halves are N/S, then E/W
+        if ((found & (1u | letters)) == 0) {
             // A piece of a normal text without its end blanks is normal.
             size_t begin = 0;
             size_t end = text.size();

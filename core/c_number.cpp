@@ -16,6 +16,65 @@ constexpr std::uint64_t PowersOfTen[] = {1,         10,         100,         100
                                          100000000, 1000000000};
 constexpr int FastDecimals = 9;
 
+// "00" to "99", two characters each.
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the decimal digits of value (at least one) backwards, ending at `end`; returns the first.
+char* WriteDigits(char* end, std::uint64_t value)
+{
+    char* p = end;
+    while (value >= 100) {
+        p -= 2;
+        std::memcpy(p, DigitPairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        p -= 2;
+        std::memcpy(p, DigitPairs + 2 * value, 2);
+    } else {
+        *--p = static_cast<char>('0' + value);
+    }
+    return p;
+}
+
+// Writes units / 10^Decimals with Decimals decimals backwards, ending at `end`; the divisor is
+// a constant, so no division instruction is needed.
+template <int Decimals>
+char* WriteUnitsWith(char* end, std::uint64_t units)
+{
+    constexpr std::uint64_t power = PowersOfTen[Decimals];
+    if constexpr (Decimals == 0) return WriteDigits(end, units);
+    std::uint64_t part = units % power;
+    char* p = end;
+    for (int i = 0; i + 1 < Decimals; i += 2) {
+        p -= 2;
+        std::memcpy(p, DigitPairs + 2 * (part % 100), 2);
+        part /= 100;
+    }
+    if (Decimals % 2 != 0) *--p = static_cast<char>('0' + part);
+    *--p = '.';
+    return WriteDigits(p, units / power);
+}
+
+char* WriteUnits(char* end, std::uint64_t units, int decimals)
+{
+    switch (decimals) {
+        case 0: return WriteUnitsWith<0>(end, units);
+        case 1: return WriteUnitsWith<1>(end, units);
+        case 2: return WriteUnitsWith<2>(end, units);
+        case 3: return WriteUnitsWith<3>(end, units);
+        case 4: return WriteUnitsWith<4>(end, units);
+        case 5: return WriteUnitsWith<5>(end, units);
+        case 6: return WriteUnitsWith<6>(end, units);
+        case 7: return WriteUnitsWith<7>(end, units);
+        case 8: return WriteUnitsWith<8>(end, units);
+        default: return WriteUnitsWith<9>(end, units);
+    }
+}
+
 // printf("%0*.*f") for finite |value| < 2^53 and decimals 0-9, exactly: the binary value
 // m * 2^e times 10^decimals is computed in 128-bit integers and rounded half to even, as the
 // C library rounds the exact value. Writes backwards, ending at `end`, and returns the first
@@ -48,27 +107,22 @@ char* FormatFixedFast(char* end, double value, int width, int decimals) {
         if (remainder > half || (remainder == half && (units & 1) != 0)) ++units;
     }  // else below 2^83 / 2^85, under half a unit: 0
 
-    std::uint64_t whole = 0;
-    std::uint64_t part = 0;
-    if ((units >> 64) == 0) {
-        const auto small = static_cast<std::uint64_t>(units);
-        whole = small / power;
-        part = small % power;
-    } else {
-        whole = static_cast<std::uint64_t>(units / power);
-        part = static_cast<std::uint64_t>(units % power);
-    }
-
     char* p = end;
-    for (int i = 0; i < decimals; ++i) {
-        *--p = static_cast<char>('0' + part % 10);
-        part /= 10;
+    if ((units >> 64) == 0) {
+        p = WriteUnits(p, static_cast<std::uint64_t>(units), decimals);
+    } else {
+        std::uint64_t whole = static_cast<std::uint64_t>(units / power);
+        std::uint64_t part = static_cast<std::uint64_t>(units % power);
+        for (int i = 0; i < decimals; ++i) {
+            *--p = static_cast<char>('0' + part % 10);
+            part /= 10;
+        }
+        if (decimals > 0) *--p = '.';
+        do {
+            *--p = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
     }
-    if (decimals > 0) *--p = '.';
-    do {
-        *--p = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
     const long signWidth = negative ? 1 : 0;
     while (end - p + signWidth < width) *--p = '0';
     if (negative) *--p = '-';  // printf keeps the sign of -0 and of tiny negatives

@@ -294,7 +294,7 @@ bool ParseHalfText(std::string_view text, bool normal, char positive, char negat
                    double& degrees)
 {
     if (normal) {
-        // Whether a comma or a hemisphere letter occurs, in one pass without branches.
+        // Whether a comma or a hemisphere letter of this half occurs.
         static const auto marks = [] {
             std::array<unsigned char, 256> table{};
             table[static_cast<unsigned char>(',')] = 1;
@@ -302,10 +302,15 @@ bool ParseHalfText(std::string_view text, bool normal, char positive, char negat
             table[static_cast<unsigned char>('E')] = table[static_cast<unsigned char>('W')] = 4;
             return table;
         }();
-        unsigned found = 0;
-        for (const char c : text) found |= marks[static_cast<unsigned char>(c)];
-        const unsigned letters = positive == 'N' ? 2u : 4u;  // the halves are N/S, then E/W
-        if ((found & (1u | letters)) == 0) {
+        const unsigned wanted = positive == 'N' ? 3u : 5u;  // comma, and N/S or E/W
+        bool plain = true;
+        for (const char c : text) {
+            if ((marks[static_cast<unsigned char>(c)] & wanted) != 0) {
+                plain = false;
+                break;
+            }
+        }
+        if (plain) {
             // A piece of a normal text without its end blanks is normal.
             size_t begin = 0;
             size_t end = text.size();

@@ -26,7 +26,8 @@ bool IsWhiteSpace(char c)
 
 bool IsUtmBandLetter(char c)
 {
-    return c != '\0' && std::strchr(UtmBandLetters, c) != nullptr;
+    // Every band letter is a capital; most texts fail the cheap test.
+    return c >= 'A' && c <= 'Z' && std::strchr(UtmBandLetters, c) != nullptr;
 }
 
 // The powers of ten that are exact doubles.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string.h>  // memmem
 #include <vector>
@@ -220,7 +221,23 @@ bool IsPlainNormalText(const char* s, size_t n)
     if (n == 0) return true;
     if (s[0] == ' ' || s[n - 1] == ' ') return false;
     size_t letters = 0;  // length of the current run of letters
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+    // Eight bytes at a time while they are all ',', '-', '.' or digits (0x2C-0x39 without '/'),
+    // the bulk of a typed number: such bytes end any run of letters or blanks.
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t High = 0x8080808080808080u;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, s + i, 8);
+        // For bytes below 0x80 (checked by ~w) the additions carry into no neighbour.
+        const std::uint64_t atLeast2C = w + (0x80 - 0x2C) * Ones;
+        const std::uint64_t atLeast3A = w + (0x80 - 0x3A) * Ones;
+        const std::uint64_t slashes = w ^ (0x2F * Ones);
+        const bool anySlash = ((slashes - Ones) & ~slashes & High) != 0;
+        if ((atLeast2C & ~atLeast3A & ~w & High) != High || anySlash) break;
+        letters = 0;
+    }
+    for (; i < n; ++i) {
         const unsigned char kind = kinds[static_cast<unsigned char>(s[i])];
         if (kind == 1) {  // digits and points, nearly every byte
             letters = 0;

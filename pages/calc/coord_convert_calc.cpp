@@ -7,7 +7,22 @@
 #include "core/geo_point.h"
 #include "core/utm.h"
 
+#include <string_view>
+
 namespace norvane {
+
+namespace {
+
+std::string Joined(const std::string& first, std::string_view separator, const std::string& second) {
+    std::string text;
+    text.reserve(first.size() + separator.size() + second.size());
+    text += first;
+    text += separator;
+    text += second;
+    return text;
+}
+
+}  // namespace
 
 CoordConversionResult CalculateCoordConversion(const std::string& coordText) {
     CoordConversionResult out;
@@ -24,15 +39,17 @@ CoordConversionResult CalculateCoordConversion(const std::string& coordText) {
         return out;
     }
     out.status = CalcStatus::Succeeded;
+    // Each two-angle text is its two one-angle texts joined as the formatters join them
+    // ("," without a blank for degrees, ", " otherwise), so each angle is written once.
     out.latDeg = FormatLatDeg(point);
     out.lonDeg = FormatLonDeg(point);
-    out.deg = FormatDeg(point);
+    out.deg = Joined(out.latDeg, ",", out.lonDeg);
     out.latDegMin = FormatLatDegMin(point);
     out.lonDegMin = FormatLonDegMin(point);
-    out.degMin = FormatDegMin(point);
+    out.degMin = Joined(out.latDegMin, ", ", out.lonDegMin);
     out.latDegMinSec = FormatLatDegMinSec(point);
     out.lonDegMinSec = FormatLonDegMinSec(point);
-    out.degMinSec = FormatDegMinSec(point);
+    out.degMinSec = Joined(out.latDegMinSec, ", ", out.lonDegMinSec);
     out.utm = FormatUtm(point);
     return out;
 }

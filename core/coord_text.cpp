@@ -222,33 +222,49 @@ bool IsPlainNormalText(const char* s, size_t n)
     if (s[0] == ' ' || s[n - 1] == ' ') return false;
     size_t letters = 0;  // length of the current run of letters
     size_t i = 0;
-    // Eight bytes at a time while they are all ',', '-', '.' or digits (0x2C-0x39 without '/'),
-    // the bulk of a typed number: such bytes end any run of letters or blanks.
+    bool blankBefore = false;  // the byte before i is a blank
     constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Fu;
     constexpr std::uint64_t High = 0x8080808080808080u;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, s + i, 8);
-        // For bytes below 0x80 (checked by ~w) the additions carry into no neighbour.
-        const std::uint64_t atLeast2C = w + (0x80 - 0x2C) * Ones;
-        const std::uint64_t atLeast3A = w + (0x80 - 0x3A) * Ones;
-        const std::uint64_t slashes = w ^ (0x2F * Ones);
-        const bool anySlash = ((slashes - Ones) & ~slashes & High) != 0;
-        if ((atLeast2C & ~atLeast3A & ~w & High) != High || anySlash) break;
-        letters = 0;
-    }
-    for (; i < n; ++i) {
-        const unsigned char kind = kinds[static_cast<unsigned char>(s[i])];
-        if (kind == 1) {  // digits and points, nearly every byte
+    // The high bit of each byte of w that is zero, exactly (no carry crosses a byte).
+    const auto zeroBytes = [](std::uint64_t w) { return ~(((w & Low7) + Low7) | w) & High; };
+    while (i < n) {
+        // Eight bytes at a time while they are all ',', '-', '.', digits (0x2C-0x39 without
+        // '/') or single blanks, the bulk of a typed number: no run of letters in them.
+        while (i + 8 <= n) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, s + i, 8);
+            // For bytes below 0x80 (checked by ~w) the additions carry into no neighbour.
+            const std::uint64_t inRange =
+                (w + (0x80 - 0x2C) * Ones) & ~(w + (0x80 - 0x3A) * Ones) & ~w & High;
+            const std::uint64_t slashes = zeroBytes(w ^ (0x2F * Ones));
+            const std::uint64_t blanks = zeroBytes(w ^ (0x20 * Ones));
+            if (((inRange & ~slashes) | blanks) != High) break;
+            // Bytes are in memory order from the low end: a blank after a blank, inside the
+            // step or across its start, is refused.
+            if ((blanks & (blanks << 8)) != 0 || (blankBefore && (blanks & 0x80) != 0)) return false;
+            blankBefore = (blanks >> 63) != 0;
             letters = 0;
-        } else if (kind == 2) {
-            // Every replaced word has three letters or more; shorter runs cannot hold one.
-            if (++letters >= 3) return false;
-        } else if (kind == 3) {
-            if (s[i + 1] == ' ') return false;  // never the last byte: s[n - 1] is no blank
-            letters = 0;
-        } else {
-            return false;
+            i += 8;
+        }
+        // Then byte by byte, up to eight bytes, before trying a step again.
+        const size_t stop = n - i < 8 ? n : i + 8;
+        for (; i < stop; ++i) {
+            const unsigned char kind = kinds[static_cast<unsigned char>(s[i])];
+            if (kind == 1) {  // digits and points, nearly every byte
+                letters = 0;
+                blankBefore = false;
+            } else if (kind == 2) {
+                // Every replaced word has three letters or more; shorter runs cannot hold one.
+                if (++letters >= 3) return false;
+                blankBefore = false;
+            } else if (kind == 3) {
+                if (blankBefore) return false;
+                blankBefore = true;
+                letters = 0;
+            } else {
+                return false;
+            }
         }
     }
     return true;

@@ -53,6 +53,17 @@ TEST(NormalTextShortcuts, QuickTestOnlyAcceptsTextsTheLiteralNormalFormKeeps)
         LiteralNormalize(expected);
         EXPECT_EQ(IsPlainNormalText(probe), expected == probe) << "byte " << b;
     }
+    // Blanks and letters at every offset, inside the eight-byte steps and across their borders.
+    for (size_t at = 1; at + 2 < 24; ++at) {
+        for (const char* piece : {" ", "  ", "A", "AB", "ABC", "/", "a"}) {
+            std::string probe(24, '5');
+            probe.replace(at, std::strlen(piece), piece);
+            std::string expected = probe;
+            LiteralNormalize(expected);
+            EXPECT_EQ(IsPlainNormalText(probe), expected == probe && std::string(piece) != "ABC")
+                << "'" << probe << "'";
+        }
+    }
     EXPECT_GT(accepted, 10000);  // the generator must reach the accepting paths
     EXPECT_TRUE(IsPlainNormalText("-60.464339, 0.905672"));
     EXPECT_TRUE(IsPlainNormalText("N 47 12.500 W 122 30.000"));

@@ -344,10 +344,60 @@ bool ParseHalves(GeoPoint& point, std::string_view latText, std::string_view lon
     return true;
 }
 
+// Results of ParseDecimalPair.
+enum class PairForm { Parsed, Failed, Other };
+
+// The commonest typed form, "[-]D[.D],[ ][-]D[.D]" with digit runs D, read in one pass. For
+// it the general path finds no UTM reference (no band letter follows the first digits), cuts at
+// the comma, finds no hemisphere letter, and reads each half as a lone degrees run; so here.
+// Other: not this form (or a number the one-division reading does not cover).
+PairForm ParseDecimalPair(GeoPoint& point, std::string_view text)
+{
+    const char* p = text.data();
+    const char* const stop = p + text.size();
+    double signs[2] = {1.0, 1.0};
+    double values[2] = {0.0, 0.0};
+    for (int k = 0; k < 2; ++k) {
+        if (p != stop && *p == '-') {
+            signs[k] = -1.0;
+            ++p;
+        }
+        const char* const begin = p;
+        std::uint64_t digits = 0;  // may wrap when there are too many digits; then unused
+        while (p != stop && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        size_t count = static_cast<size_t>(p - begin);
+        if (count == 0) return PairForm::Other;
+        size_t fraction = 0;
+        if (p != stop && *p == '.') {
+            const char* const fractionBegin = ++p;
+            while (p != stop && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+            fraction = static_cast<size_t>(p - fractionBegin);
+            if (fraction == 0) return PairForm::Other;
+            count += fraction;
+        }
+        if (count > 19 || digits > (std::uint64_t{1} << 53) || fraction > 22) return PairForm::Other;
+        values[k] = static_cast<double>(digits) / DecimalPowersOfTen[fraction];
+        if (k == 0) {
+            if (p == stop || *p != ',') return PairForm::Other;
+            ++p;
+            if (p != stop && *p == ' ') ++p;
+        } else if (p != stop) {
+            return PairForm::Other;
+        }
+    }
+    // As ParseAngle reads each half: more than 360 degrees fails, the sign applies after.
+    if (values[0] > 360.0 || values[1] > 360.0) return PairForm::Failed;
+    point.lat = signs[0] * values[0];
+    point.lon = signs[1] * values[1];
+    return PairForm::Parsed;
+}
+
 }  // namespace
 
 bool ParseNormalText(GeoPoint& point, std::string_view normal)
 {
+    const PairForm pair = ParseDecimalPair(point, normal);
+    if (pair != PairForm::Other) return pair == PairForm::Parsed;
     if (ParseUtmNormalized(point, normal)) return true;
     // The halves as SplitLatLon cuts them; it drops their commas.
     const size_t n = normal.size();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -88,6 +89,56 @@ TEST(NormalTextShortcuts, ParseOfANormalTextEqualsParse)
         parsed += expectedOk;
     }
     EXPECT_GT(parsed, 5000);
+}
+
+// "lat, lon" in decimal degrees, the commonest typed form, read in one pass: the result is each
+// number as strtod reads it (the tests run in the "C" locale), refused beyond 360 degrees.
+TEST(NormalTextShortcuts, DecimalPairsReadAsTheirNumbers)
+{
+    std::mt19937 rng(29);
+    std::uniform_int_distribution<int> digitCount(0, 12);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> coin(0, 3);
+    const auto number = [&] {
+        std::string text = coin(rng) == 0 ? "-" : "";
+        for (int k = digitCount(rng) % 4 + (coin(rng) == 0 ? 0 : 1); k > 0; --k) text += char('0' + digit(rng));
+        if (coin(rng) != 0) {
+            text += '.';
+            for (int k = digitCount(rng) + (coin(rng) == 0 ? 10 : 0); k > 0; --k) text += char('0' + digit(rng));
+        }
+        return text;
+    };
+    int parsed = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const std::string first = number();
+        const std::string second = number();
+        const std::string text = first + (coin(rng) == 0 ? "," : ", ") + second;
+        GeoPoint point;
+        point.lat = 12.25;
+        point.lon = -7.5;
+        const GeoPoint before = point;
+        const bool ok = Parse(point, text);
+        // Each number with a digit first (after its sign) and last: the form the angle reading
+        // takes as a number (".5" is no angle there).
+        const auto wellFormed = [](const std::string& n) {
+            const size_t start = !n.empty() && n[0] == '-' ? 1 : 0;
+            return start < n.size() && n[start] >= '0' && n[start] <= '9' && n.back() != '.';
+        };
+        if (wellFormed(first) && wellFormed(second)) {
+            const double lat = std::strtod(first.c_str(), nullptr);
+            const double lon = std::strtod(second.c_str(), nullptr);
+            const bool expectedOk = std::fabs(lat) <= 360 && std::fabs(lon) <= 360;
+            ASSERT_EQ(ok, expectedOk) << text;
+            if (expectedOk) {
+                ASSERT_TRUE(point.lat == lat && std::signbit(point.lat) == std::signbit(lat)) << text;
+                ASSERT_TRUE(point.lon == lon && std::signbit(point.lon) == std::signbit(lon)) << text;
+                ++parsed;
+            } else {
+                ASSERT_EQ(std::memcmp(&point, &before, sizeof point), 0) << text;
+            }
+        }
+    }
+    EXPECT_GT(parsed, 20000);
 }
 
 }  // namespace

@@ -344,14 +344,13 @@ bool ParseHalves(GeoPoint& point, std::string_view latText, std::string_view lon
     return true;
 }
 
-// Results of ParseDecimalPair.
-enum class PairForm { Parsed, Failed, Other };
+}  // namespace
 
-// The commonest typed form, "[-]D[.D],[ ][-]D[.D]" with digit runs D, read in one pass. For
-// it the general path finds no UTM reference (no band letter follows the first digits), cuts at
-// the comma, finds no hemisphere letter, and reads each half as a lone degrees run; so here.
-// Other: not this form (or a number the one-division reading does not cover).
-PairForm ParseDecimalPair(GeoPoint& point, std::string_view text)
+// Read in one pass. For this form the general path finds no UTM reference (no band letter
+// follows the first digits), cuts at the comma, finds no hemisphere letter, and reads each half
+// as a lone degrees run; so here. Numbers the one-division reading does not cover count as
+// another form.
+CommonForm ParseCommonForm(GeoPoint& point, std::string_view text)
 {
     const char* p = text.data();
     const char* const stop = p + text.size();
@@ -366,38 +365,36 @@ PairForm ParseDecimalPair(GeoPoint& point, std::string_view text)
         std::uint64_t digits = 0;  // may wrap when there are too many digits; then unused
         while (p != stop && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
         size_t count = static_cast<size_t>(p - begin);
-        if (count == 0) return PairForm::Other;
+        if (count == 0) return CommonForm::Other;
         size_t fraction = 0;
         if (p != stop && *p == '.') {
             const char* const fractionBegin = ++p;
             while (p != stop && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
             fraction = static_cast<size_t>(p - fractionBegin);
-            if (fraction == 0) return PairForm::Other;
+            if (fraction == 0) return CommonForm::Other;
             count += fraction;
         }
-        if (count > 19 || digits > (std::uint64_t{1} << 53) || fraction > 22) return PairForm::Other;
+        if (count > 19 || digits > (std::uint64_t{1} << 53) || fraction > 22) return CommonForm::Other;
         values[k] = static_cast<double>(digits) / DecimalPowersOfTen[fraction];
         if (k == 0) {
-            if (p == stop || *p != ',') return PairForm::Other;
+            if (p == stop || *p != ',') return CommonForm::Other;
             ++p;
             if (p != stop && *p == ' ') ++p;
         } else if (p != stop) {
-            return PairForm::Other;
+            return CommonForm::Other;
         }
     }
     // As ParseAngle reads each half: more than 360 degrees fails, the sign applies after.
-    if (values[0] > 360.0 || values[1] > 360.0) return PairForm::Failed;
+    if (values[0] > 360.0 || values[1] > 360.0) return CommonForm::Refused;
     point.lat = signs[0] * values[0];
     point.lon = signs[1] * values[1];
-    return PairForm::Parsed;
+    return CommonForm::Parsed;
 }
-
-}  // namespace
 
 bool ParseNormalText(GeoPoint& point, std::string_view normal)
 {
-    const PairForm pair = ParseDecimalPair(point, normal);
-    if (pair != PairForm::Other) return pair == PairForm::Parsed;
+    const CommonForm common = ParseCommonForm(point, normal);
+    if (common != CommonForm::Other) return common == CommonForm::Parsed;
     if (ParseUtmNormalized(point, normal)) return true;
     // The halves as SplitLatLon cuts them; it drops their commas.
     const size_t n = normal.size();
@@ -407,8 +404,18 @@ bool ParseNormalText(GeoPoint& point, std::string_view normal)
     return ParseHalves(point, normal.substr(0, split), lonHalf, true);
 }
 
+bool NormalizeAndParse(GeoPoint& point, std::string& text)
+{
+    const CommonForm common = ParseCommonForm(point, text);
+    if (common != CommonForm::Other) return common == CommonForm::Parsed;
+    NormalizeCoordText(text);
+    return ParseNormalText(point, text);
+}
+
 bool Parse(GeoPoint& point, const std::string& text)
 {
+    const CommonForm common = ParseCommonForm(point, text);
+    if (common != CommonForm::Other) return common == CommonForm::Parsed;
     if (IsPlainNormalText(text)) return ParseNormalText(point, text);
     return WithCopy(text.data(), text.size(), false, [&](char* s, size_t n) {
         return ParseNormalText(point, std::string_view(s, NormalizeCoordTextInPlace(s, n)));

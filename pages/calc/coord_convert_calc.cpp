@@ -3,7 +3,6 @@
 #include "core/coord_format.h"
 #include "core/coord_parser.h"
 #include "core/coord_parser_internal.h"
-#include "core/coord_text.h"
 #include "core/geo_point.h"
 #include "core/utm.h"
 
@@ -30,10 +29,8 @@ CoordConversionResult CalculateCoordConversion(const std::string& coordText) {
     if (coordText.empty()) {
         return out;  // Skipped: nothing shown, cleared or saved
     }
-    NormalizeCoordText(out.coordText);
-
     GeoPoint point;
-    if (!ParseNormalText(point, out.coordText)) {
+    if (!NormalizeAndParse(point, out.coordText)) {  // the box shows the normal form either way
         out.status = CalcStatus::Failed;
         out.message = "Cannot parse coords " + out.coordText;
         return out;

@@ -3,7 +3,6 @@
 #include "core/coord_format.h"
 #include "core/coord_parser.h"
 #include "core/coord_parser_internal.h"
-#include "core/coord_text.h"
 #include "core/geo_point.h"
 #include "geodesy/datum_catalogue.h"
 #include "geodesy/datum_transform.h"
@@ -27,10 +26,8 @@ DatumConversionResult CalculateDatumConversion(const std::string& coordText,
         return out;  // Skipped
     }
     std::string normalised = coordText;
-    NormalizeCoordText(normalised);
-
     GeoPoint point;
-    if (!ParseNormalText(point, normalised)) {
+    if (!NormalizeAndParse(point, normalised)) {
         out.status = CalcStatus::Failed;
         out.message = "Error Parsing Coordinates";
         return out;

@@ -3,7 +3,6 @@
 #include "core/c_number.h"
 #include "core/coord_parser.h"
 #include "core/coord_parser_internal.h"
-#include "core/coord_text.h"
 #include "core/geo_point.h"
 #include "geodesy/distance.h"
 #include "geodesy/geodesic_method.h"
@@ -20,15 +19,12 @@ DistanceResult CalculateDistance(const std::string& point1Text, const std::strin
         return out;  // Skipped
     }
 
-    // Both copies are normalised before either is parsed; the boxes get them only on success.
+    // The copies are normalised as they are read; the boxes get them only on success.
     std::string normalised1 = point1Text;
     std::string normalised2 = point2Text;
-    NormalizeCoordText(normalised1);
-    NormalizeCoordText(normalised2);
-
     GeoPoint point1;
     GeoPoint point2;
-    if (!ParseNormalText(point1, normalised1) || !ParseNormalText(point2, normalised2)) {
+    if (!NormalizeAndParse(point1, normalised1) || !NormalizeAndParse(point2, normalised2)) {
         out.status = CalcStatus::Failed;  // silently: the page shows no message
         out.point1Text = point1Text;      // the boxes keep what was typed
         out.point2Text = point2Text;

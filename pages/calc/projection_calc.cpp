@@ -3,7 +3,6 @@
 #include "core/coord_format.h"
 #include "core/coord_parser.h"
 #include "core/coord_parser_internal.h"
-#include "core/coord_text.h"
 #include "core/geo_point.h"
 #include "geodesy/geodesic_method.h"
 #include "geodesy/projection.h"
@@ -22,9 +21,8 @@ ProjectionResult CalculateProjection(const std::string& startPointText,
     }
 
     std::string normalised = startPointText;
-    NormalizeCoordText(normalised);
     GeoPoint start;
-    if (!ParseNormalText(start, normalised)) {
+    if (!NormalizeAndParse(start, normalised)) {
         out.status = CalcStatus::Failed;
         out.message = "Error Parsing Coordinates";
         return out;  // the start point box keeps what was typed

@@ -91,6 +91,28 @@ TEST(NormalTextShortcuts, ParseOfANormalTextEqualsParse)
     EXPECT_GT(parsed, 5000);
 }
 
+// The page calculations' reading: the text ends in its normal form and reads as Parse reads it,
+// whether or not it had the commonest form.
+TEST(NormalTextShortcuts, NormalizeAndParseEqualsNormalizeThenParse)
+{
+    std::mt19937 rng(31);
+    for (int i = 0; i < 50000; ++i) {
+        std::string text = NearNormalText(rng);
+        if (i % 3 == 0) text = "-" + std::to_string(i % 400) + ".5, " + std::to_string(i % 7) + (i % 2 ? " " : "");
+        std::string expectedText = text;
+        NormalizeCoordText(expectedText);
+        GeoPoint expected;
+        GeoPoint actual;
+        const bool expectedOk = Parse(expected, text);
+        std::string actualText = text;
+        ASSERT_EQ(NormalizeAndParse(actual, actualText), expectedOk) << "'" << text << "'";
+        ASSERT_EQ(actualText, expectedText) << "'" << text << "'";
+        ASSERT_TRUE(std::memcmp(&actual, &expected, sizeof actual) == 0 ||
+                    (std::isnan(actual.lat) && std::isnan(expected.lat)))
+            << "'" << text << "'";
+    }
+}
+
 // "lat, lon" in decimal degrees, the commonest typed form, read in one pass: the result is each
 // number as strtod reads it (the tests run in the "C" locale), refused beyond 360 degrees.
 TEST(NormalTextShortcuts, DecimalPairsReadAsTheirNumbers)

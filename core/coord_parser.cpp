@@ -204,6 +204,20 @@ bool ParseAngleNormalized(std::string_view text, double& degrees)
     return true;
 }
 
+// Appends the digits from p on to `digits` (which wraps when they are too many; the caller
+// then does not use it); returns the end of the digit run.
+const char* AppendDigits(const char* p, const char* stop, std::uint64_t& digits)
+{
+    std::uint64_t value = digits;
+    for (; p != stop; ++p) {
+        const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (d > 9) break;
+        value = value * 10 + d;
+    }
+    digits = value;
+    return p;
+}
+
 // Texts up to this length are worked on in a buffer on the stack, longer ones in a string:
 // a typed coordinate costs no allocation.
 constexpr size_t StackText = 64;
@@ -363,13 +377,13 @@ CommonForm ParseCommonForm(GeoPoint& point, std::string_view text)
         }
         const char* const begin = p;
         std::uint64_t digits = 0;  // may wrap when there are too many digits; then unused
-        while (p != stop && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        p = AppendDigits(p, stop, digits);
         size_t count = static_cast<size_t>(p - begin);
         if (count == 0) return CommonForm::Other;
         size_t fraction = 0;
         if (p != stop && *p == '.') {
             const char* const fractionBegin = ++p;
-            while (p != stop && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+            p = AppendDigits(p, stop, digits);
             fraction = static_cast<size_t>(p - fractionBegin);
             if (fraction == 0) return CommonForm::Other;
             count += fraction;

@@ -97,6 +97,22 @@ char* FormatFixedFast(char* end, double value, int width, int decimals) {
 
     const std::uint64_t power = PowersOfTen[decimals];
     const Uint128 scaled = static_cast<Uint128>(mantissa) * power;  // < 2^83
+    char* p = end;
+    if (shift >= 19 && shift <= 63) {
+        // The usual case (|value| below 2^34): the product's halves in 64-bit words, the
+        // quotient below 2^64, the same half-to-even rounding.
+        const auto high = static_cast<std::uint64_t>(scaled >> 64);  // < 2^19
+        const auto low = static_cast<std::uint64_t>(scaled);
+        std::uint64_t units = (high << (64 - shift)) | (low >> shift);
+        const std::uint64_t remainder = low & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (remainder > half || (remainder == half && (units & 1) != 0)) ++units;
+        p = WriteUnits(p, units, decimals);
+        const long signWidth = negative ? 1 : 0;
+        while (end - p + signWidth < width) *--p = '0';
+        if (negative) *--p = '-';
+        return p;
+    }
     Uint128 units = 0;  // round(|value| * 10^decimals)
     if (shift == 0) {
         units = scaled;
@@ -107,7 +123,6 @@ char* FormatFixedFast(char* end, double value, int width, int decimals) {
         if (remainder > half || (remainder == half && (units & 1) != 0)) ++units;
     }  // else below 2^83 / 2^85, under half a unit: 0
 
-    char* p = end;
     if ((units >> 64) == 0) {
         p = WriteUnits(p, static_cast<std::uint64_t>(units), decimals);
     } else {

@@ -22,20 +22,27 @@ constexpr char DigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes the decimal digits of value (at least one) backwards, ending at `end`; returns the first.
+// Writes the decimal digits of value (at least one) backwards, ending at `end`; returns the
+// first. 32-bit arithmetic where the value allows: its divisions by constants are cheaper.
 char* WriteDigits(char* end, std::uint64_t value)
 {
     char* p = end;
-    while (value >= 100) {
+    while (value > 0xFFFFFFFFu) {
         p -= 2;
         std::memcpy(p, DigitPairs + 2 * (value % 100), 2);
         value /= 100;
     }
-    if (value >= 10) {
+    auto small = static_cast<std::uint32_t>(value);
+    while (small >= 100) {
         p -= 2;
-        std::memcpy(p, DigitPairs + 2 * value, 2);
+        std::memcpy(p, DigitPairs + 2 * (small % 100), 2);
+        small /= 100;
+    }
+    if (small >= 10) {
+        p -= 2;
+        std::memcpy(p, DigitPairs + 2 * small, 2);
     } else {
-        *--p = static_cast<char>('0' + value);
+        *--p = static_cast<char>('0' + small);
     }
     return p;
 }
@@ -47,7 +54,8 @@ char* WriteUnitsWith(char* end, std::uint64_t units)
 {
     constexpr std::uint64_t power = PowersOfTen[Decimals];
     if constexpr (Decimals == 0) return WriteDigits(end, units);
-    std::uint64_t part = units % power;
+    const std::uint64_t whole = units / power;
+    auto part = static_cast<std::uint32_t>(units - whole * power);  // below 10^9
     char* p = end;
     for (int i = 0; i + 1 < Decimals; i += 2) {
         p -= 2;
@@ -56,7 +64,7 @@ char* WriteUnitsWith(char* end, std::uint64_t units)
     }
     if (Decimals % 2 != 0) *--p = static_cast<char>('0' + part);
     *--p = '.';
-    return WriteDigits(p, units / power);
+    return WriteDigits(p, whole);
 }
 
 char* WriteUnits(char* end, std::uint64_t units, int decimals)

@@ -14,6 +14,11 @@ OutputBuffer::OutputBuffer(std::string* sink) : fd_(-1), sink_(sink) {}
 OutputBuffer::~OutputBuffer() { Flush(); }
 
 void OutputBuffer::Append(std::string_view text) {
+    if (text.size() <= Capacity - used_ && !failed_) {  // the usual case: it fits
+        if (!text.empty()) std::memcpy(data_ + used_, text.data(), text.size());
+        used_ += text.size();
+        return;
+    }
     while (!text.empty() && !failed_) {
         if (used_ == Capacity) Flush();
         const std::size_t room = Capacity - used_;

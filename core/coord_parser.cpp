@@ -368,40 +368,43 @@ CommonForm ParseCommonForm(GeoPoint& point, std::string_view text)
 {
     const char* p = text.data();
     const char* const stop = p + text.size();
-    double signs[2] = {1.0, 1.0};
-    double values[2] = {0.0, 0.0};
-    for (int k = 0; k < 2; ++k) {
+    // One "[-]D[.D]" from p on: its sign and value, false when it is not of that form.
+    const auto readNumber = [&p, stop](double& sign, double& value) {
+        sign = 1.0;
         if (p != stop && *p == '-') {
-            signs[k] = -1.0;
+            sign = -1.0;
             ++p;
         }
         const char* const begin = p;
         std::uint64_t digits = 0;  // may wrap when there are too many digits; then unused
         p = AppendDigits(p, stop, digits);
         size_t count = static_cast<size_t>(p - begin);
-        if (count == 0) return CommonForm::Other;
+        if (count == 0) return false;
         size_t fraction = 0;
         if (p != stop && *p == '.') {
             const char* const fractionBegin = ++p;
             p = AppendDigits(p, stop, digits);
             fraction = static_cast<size_t>(p - fractionBegin);
-            if (fraction == 0) return CommonForm::Other;
+            if (fraction == 0) return false;
             count += fraction;
         }
-        if (count > 19 || digits > (std::uint64_t{1} << 53) || fraction > 22) return CommonForm::Other;
-        values[k] = static_cast<double>(digits) / DecimalPowersOfTen[fraction];
-        if (k == 0) {
-            if (p == stop || *p != ',') return CommonForm::Other;
-            ++p;
-            if (p != stop && *p == ' ') ++p;
-        } else if (p != stop) {
-            return CommonForm::Other;
-        }
-    }
+        if (count > 19 || digits > (std::uint64_t{1} << 53) || fraction > 22) return false;
+        value = static_cast<double>(digits) / DecimalPowersOfTen[fraction];
+        return true;
+    };
+    double latSign = 1.0;
+    double latValue = 0.0;
+    if (!readNumber(latSign, latValue)) return CommonForm::Other;
+    if (p == stop || *p != ',') return CommonForm::Other;
+    ++p;
+    if (p != stop && *p == ' ') ++p;
+    double lonSign = 1.0;
+    double lonValue = 0.0;
+    if (!readNumber(lonSign, lonValue) || p != stop) return CommonForm::Other;
     // As ParseAngle reads each half: more than 360 degrees fails, the sign applies after.
-    if (values[0] > 360.0 || values[1] > 360.0) return CommonForm::Refused;
-    point.lat = signs[0] * values[0];
-    point.lon = signs[1] * values[1];
+    if (latValue > 360.0 || lonValue > 360.0) return CommonForm::Refused;
+    point.lat = latSign * latValue;
+    point.lon = lonSign * lonValue;
     return CommonForm::Parsed;
 }
 

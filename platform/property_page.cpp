@@ -363,9 +363,9 @@ void CPropertyPage::HandleSelChange(int id, std::function<void()> handler)
     selChange_[id] = std::move(handler);
 }
 
-void CPropertyPage::Connect(const ControlSpec& spec, QWidget* widget)
+void CPropertyPage::Connect(const ControlSpec& row, QWidget* widget)
 {
-    const int id = spec.id;
+    const int id = row.id;
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         QObject::connect(button, &QAbstractButton::clicked, widget, [this, id] {
             const auto it = clicked_.find(id);
@@ -400,17 +400,17 @@ void CPropertyPage::Create(QWidget* parent)
     QButtonGroup* group = nullptr;
     // Widgets are created in table order, which makes the Tab order the table order.
     for (std::size_t i = 0; i < dialog_.count; ++i) {
-        const ControlSpec& spec = dialog_.controls[i];
-        const QString text = spec.text != nullptr ? QString::fromUtf8(spec.text) : QString();
-        QRect rect = MapDialogRect(units, spec.x, spec.y, spec.cx, spec.cy);
+        const ControlSpec& row = dialog_.controls[i];
+        const QString text = row.text != nullptr ? QString::fromUtf8(row.text) : QString();
+        QRect rect = MapDialogRect(units, row.x, row.y, row.cx, row.cy);
         QWidget* widget = nullptr;
-        switch (spec.kind) {
+        switch (row.kind) {
         case ControlKind::LeftLabel:
         case ControlKind::CentredLabel:
         case ControlKind::RightLabel: {
             auto* label = new QLabel(text, window);
-            const Qt::Alignment horizontal = spec.kind == ControlKind::LeftLabel     ? Qt::AlignLeft
-                                             : spec.kind == ControlKind::CentredLabel ? Qt::AlignHCenter
+            const Qt::Alignment horizontal = row.kind == ControlKind::LeftLabel     ? Qt::AlignLeft
+                                             : row.kind == ControlKind::CentredLabel ? Qt::AlignHCenter
                                                                                       : Qt::AlignRight;
             label->setAlignment(horizontal | Qt::AlignVCenter);
             widget = label;
@@ -420,8 +420,8 @@ void CPropertyPage::Create(QWidget* parent)
         case ControlKind::ReadOnlyEdit:
         case ControlKind::CentredReadOnlyEdit: {
             auto* edit = new QLineEdit(window);
-            edit->setReadOnly(spec.kind != ControlKind::Edit);
-            if (spec.kind == ControlKind::CentredReadOnlyEdit) {
+            edit->setReadOnly(row.kind != ControlKind::Edit);
+            if (row.kind == ControlKind::CentredReadOnlyEdit) {
                 edit->setAlignment(Qt::AlignHCenter);
             }
             rect.setHeight(std::max(rect.height(), edit->minimumSizeHint().height()));
@@ -431,7 +431,7 @@ void CPropertyPage::Create(QWidget* parent)
         case ControlKind::Button:
         case ControlKind::DefaultButton: {
             auto* button = new QPushButton(text, window);
-            button->setDefault(spec.kind == ControlKind::DefaultButton);
+            button->setDefault(row.kind == ControlKind::DefaultButton);
             widget = button;
             break;
         }
@@ -450,7 +450,7 @@ void CPropertyPage::Create(QWidget* parent)
         case ControlKind::RadioFirst:
         case ControlKind::Radio: {
             auto* radio = new QRadioButton(text, window);
-            if (spec.kind == ControlKind::RadioFirst || group == nullptr) {
+            if (row.kind == ControlKind::RadioFirst || group == nullptr) {
                 group = new QButtonGroup(window);
                 group->setExclusive(true);
             }
@@ -459,16 +459,16 @@ void CPropertyPage::Create(QWidget* parent)
             break;
         }
         }
-        if (IsLabel(spec.kind) || IsRadio(spec.kind) || spec.kind == ControlKind::Button ||
-            spec.kind == ControlKind::DefaultButton) {
-            GrowToFit(widget, rect, spec.kind);
+        if (IsLabel(row.kind) || IsRadio(row.kind) || row.kind == ControlKind::Button ||
+            row.kind == ControlKind::DefaultButton) {
+            GrowToFit(widget, rect, row.kind);
         }
         widget->setGeometry(rect);
-        if (spec.id != IDC_STATIC) {
-            controls_[spec.id] = widget;
-            Connect(spec, widget);
+        if (row.id != IDC_STATIC) {
+            controls_[row.id] = widget;
+            Connect(row, widget);
         }
-        if (!IsLabel(spec.kind)) {
+        if (!IsLabel(row.kind)) {
             tabOrder_.push_back(widget);
         }
     }

@@ -154,7 +154,7 @@ public:
 
 private:
     friend class CDataExchange;
-    void Connect(const ControlSpec& spec, QWidget* widget);
+    void Connect(const ControlSpec& row, QWidget* widget);
 
     const DialogTemplate& dialog_;
     QPointer<QWidget> window_;  // owned by the sheet's window once created

@@ -79,9 +79,9 @@ TEST_F(DatumPage, LayoutAndBothListsHoldTheCatalogueInOrder)
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->text(), "Go");
     for (std::size_t i = 0; i < h.page.Template().count; ++i) {
-        const ControlSpec& spec = h.page.Template().controls[i];
-        if (spec.id == GoButton) {
-            EXPECT_EQ(spec.kind, ControlKind::Button);  // not the page's default button
+        const ControlSpec& row = h.page.Template().controls[i];
+        if (row.id == GoButton) {
+            EXPECT_EQ(row.kind, ControlKind::Button);  // not the page's default button
         }
     }
     EXPECT_TRUE(h.Box(ResultBox)->isReadOnly());

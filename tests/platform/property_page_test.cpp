@@ -102,17 +102,17 @@ TEST_F(PageTest, ControlsStandWhereTheTableSaysInDialogUnits)
 {
     const DialogBaseUnits units = BaseUnitsOf(page_.GetSafeHwnd()->font());
     EXPECT_EQ(page_.GetSafeHwnd()->size(), MapDialogRect(units, 0, 0, 230, 70).size());
-    for (const ControlSpec& spec : TestControls) {
-        if (spec.id == IDC_STATIC) {
+    for (const ControlSpec& row : TestControls) {
+        if (row.id == IDC_STATIC) {
             continue;
         }
-        QWidget* control = page_.GetDlgItem(spec.id);
-        ASSERT_NE(control, nullptr) << spec.id;
-        const QRect expected = MapDialogRect(units, spec.x, spec.y, spec.cx, spec.cy);
-        EXPECT_EQ(control->y(), expected.y()) << spec.id;
-        if (spec.kind == ControlKind::Edit || spec.kind == ControlKind::ReadOnlyEdit) {
-            EXPECT_EQ(control->geometry().topLeft(), expected.topLeft()) << spec.id;
-            EXPECT_EQ(control->width(), expected.width()) << spec.id;
+        QWidget* control = page_.GetDlgItem(row.id);
+        ASSERT_NE(control, nullptr) << row.id;
+        const QRect expected = MapDialogRect(units, row.x, row.y, row.cx, row.cy);
+        EXPECT_EQ(control->y(), expected.y()) << row.id;
+        if (row.kind == ControlKind::Edit || row.kind == ControlKind::ReadOnlyEdit) {
+            EXPECT_EQ(control->geometry().topLeft(), expected.topLeft()) << row.id;
+            EXPECT_EQ(control->width(), expected.width()) << row.id;
         }
     }
     EXPECT_FALSE(Item<QLineEdit>(page_, 101)->isReadOnly());
@@ -153,9 +153,9 @@ TEST_F(PageTest, TabOrderIsTableOrder)
     std::vector<int> order;
     QWidget* widget = page_.GetSafeHwnd();
     for (QWidget* w = widget->nextInFocusChain(); w != widget; w = w->nextInFocusChain()) {
-        for (const ControlSpec& spec : TestControls) {
-            if (spec.id != IDC_STATIC && page_.GetDlgItem(spec.id) == w) {
-                order.push_back(spec.id);
+        for (const ControlSpec& row : TestControls) {
+            if (row.id != IDC_STATIC && page_.GetDlgItem(row.id) == w) {
+                order.push_back(row.id);
             }
         }
     }

@@ -54,6 +54,25 @@ void RequestWriter::Label(const char* label) {
     for (std::size_t i = length; i < LabelWidth; ++i) out_.Append(' ');
 }
 
+void RequestWriter::WriteFields(std::initializer_list<Field> fields) {
+    bool first = true;
+    for (const Field& field : fields) {
+        if (settings_.tsv) {
+            if (!first) out_.Append('\t');
+        } else {
+            Label(field.label);
+        }
+        if (field.echo) {
+            AppendEcho(out_, field.text);
+        } else {
+            out_.Append(field.text);
+        }
+        if (!settings_.tsv) out_.Append('\n');
+        first = false;
+    }
+    if (settings_.tsv) out_.Append('\n');
+}
+
 bool RequestWriter::Fail(std::string_view message) {
     if (settings_.tsv) {
         out_.Append("ERROR\t");
@@ -104,11 +123,7 @@ bool RequestWriter::AnswerFields(const std::string* fields) {
         case Command::Convert: {
             const CoordConversionResult r = CalculateCoordConversion(fields[0]);
             if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
-            if (!tsv) {
-                Label("Coordinate");
-                out.Append(r.coordText);
-                out.Append('\n');
-            }
+            if (!tsv) WriteFields({{"Coordinate", r.coordText}});
             if (r.status != CalcStatus::Succeeded) return Fail(r.message);
             if (tsv) {
                 const std::string* texts[] = {&r.coordText,    &r.latDeg,       &r.lonDeg,
@@ -121,18 +136,10 @@ bool RequestWriter::AnswerFields(const std::string* fields) {
                 }
                 out.Append('\n');
             } else {
-                Label("DDD.DDDD");
-                out.Append(r.deg);
-                out.Append('\n');
-                Label("DD MM.MMM");
-                out.Append(r.degMin);
-                out.Append('\n');
-                Label("DD MM SS.SS");
-                out.Append(r.degMinSec);
-                out.Append('\n');
-                Label("UTM");
-                out.Append(r.utm);
-                out.Append('\n');
+                WriteFields({{"DDD.DDDD", r.deg},
+                             {"DD MM.MMM", r.degMin},
+                             {"DD MM SS.SS", r.degMinSec},
+                             {"UTM", r.utm}});
             }
             return true;
         }
@@ -141,34 +148,12 @@ bool RequestWriter::AnswerFields(const std::string* fields) {
             const DistanceResult r =
                 CalculateDistance(fields[0], fields[1], settings_.units, settings_.method);
             if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
-            if (!tsv) {
-                Label("Point 1");
-                AppendEcho(out, r.point1Text);
-                out.Append('\n');
-                Label("Point 2");
-                AppendEcho(out, r.point2Text);
-                out.Append('\n');
-            }
+            if (!tsv) WriteFields({{"Point 1", r.point1Text, true}, {"Point 2", r.point2Text, true}});
             // The page empties its results silently; a script needs to be told.
             if (r.status != CalcStatus::Succeeded) return Fail(ErrorParsingCoordinates);
-            if (tsv) {
-                out.Append(r.distance);
-                out.Append('\t');
-                out.Append(r.forwardAzimuth);
-                out.Append('\t');
-                out.Append(r.reverseAzimuth);
-                out.Append('\n');
-            } else {
-                Label("Distance");
-                out.Append(r.distance);
-                out.Append('\n');
-                Label("Forward azimuth");
-                out.Append(r.forwardAzimuth);
-                out.Append('\n');
-                Label("Reverse azimuth");
-                out.Append(r.reverseAzimuth);
-                out.Append('\n');
-            }
+            WriteFields({{"Distance", r.distance},
+                         {"Forward azimuth", r.forwardAzimuth},
+                         {"Reverse azimuth", r.reverseAzimuth}});
             return true;
         }
 
@@ -177,11 +162,7 @@ bool RequestWriter::AnswerFields(const std::string* fields) {
                 CalculateProjection(fields[0], fields[1], fields[2], settings_.units,
                                     settings_.format, settings_.method);
             if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
-            if (!tsv) {
-                Label("Start point");
-                AppendEcho(out, r.startPointText);
-                out.Append('\n');
-            }
+            if (!tsv) WriteFields({{"Start point", r.startPointText, true}});
             if (r.status != CalcStatus::Succeeded) return Fail(r.message);
             if (!tsv) Label("Result");
             out.Append(r.result);
@@ -193,11 +174,7 @@ bool RequestWriter::AnswerFields(const std::string* fields) {
             const DatumConversionResult r =
                 CalculateDatumConversion(fields[0], settings_.sourceDatum, settings_.targetDatum);
             if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
-            if (!tsv) {
-                Label("Coords");
-                AppendEcho(out, fields[0]);
-                out.Append('\n');
-            }
+            if (!tsv) WriteFields({{"Coords", fields[0], true}});
             if (r.status != CalcStatus::Succeeded) return Fail(r.message);
             if (!tsv) Label("Result");
             out.Append(r.result);
@@ -208,24 +185,7 @@ bool RequestWriter::AnswerFields(const std::string* fields) {
         case Command::Waypoint: {
             // The page never refuses: a text standing for no number gets empty results.
             const WaypointResult r = CalculateWaypoint(fields[0]);
-            if (tsv) {
-                AppendEcho(out, r.inputText);
-                out.Append('\t');
-                out.Append(r.waypoint);
-                out.Append('\t');
-                out.Append(r.number);
-                out.Append('\n');
-            } else {
-                Label("Input");
-                AppendEcho(out, r.inputText);
-                out.Append('\n');
-                Label("Waypoint");
-                out.Append(r.waypoint);
-                out.Append('\n');
-                Label("Number");
-                out.Append(r.number);
-                out.Append('\n');
-            }
+            WriteFields({{"Input", r.inputText, true}, {"Waypoint", r.waypoint}, {"Number", r.number}});
             return true;
         }
 

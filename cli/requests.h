@@ -3,6 +3,7 @@
 #include "cli/output_buffer.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,15 @@ public:
 
 private:
     bool AnswerFields(const std::string* fields);
+    // One result value: a --tsv field, or a labelled line in the readable form. An echoed
+    // input text has its TABs and line breaks turned into blanks.
+    struct Field {
+        const char* label;
+        std::string_view text;
+        bool echo = false;
+    };
+    // Writes the fields as one --tsv line (TAB-separated) or as one labelled line each.
+    void WriteFields(std::initializer_list<Field> fields);
     bool Fail(std::string_view message);
     void Label(const char* label);
     void BeginBlock();

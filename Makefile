@@ -13,11 +13,7 @@ build-release: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: build-release
-	@if [ -x $(RELEASE_DIR)/shell/norvane ]; then \
-	  $(RELEASE_DIR)/shell/norvane; \
-	else \
-	  $(RELEASE_DIR)/cli/norvane-cli convert; \
-	fi
+	$(RELEASE_DIR)/shell/norvane
 
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVANE_SANITIZE=ON -DNORVANE_TESTS=ON

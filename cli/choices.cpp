@@ -1,7 +1,7 @@
 #include "cli/choices.h"
 
 #include "geodesy/datum_catalogue.h"
-#include "pages/calc/distance_units.h"
+#include "calc/distance_units.h"
 
 #include <charconv>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "pages/checksum_dlg.h"
 
-#include "pages/calc/checksum_calc.h"
+#include "calc/checksum_calc.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
 

@@ -1,6 +1,6 @@
 #include "pages/coord_convert_dlg.h"
 
-#include "pages/calc/coord_convert_calc.h"
+#include "calc/coord_convert_calc.h"
 #include "platform/dialog_template.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"

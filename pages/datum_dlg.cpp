@@ -1,6 +1,6 @@
 #include "pages/datum_dlg.h"
 
-#include "pages/calc/datum_calc.h"
+#include "calc/datum_calc.h"
 #include "platform/dialog_template.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"

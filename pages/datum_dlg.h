@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geodesy/datum_catalogue.h"
-#include "shell/page_protocol.h"
+#include "pages/page_protocol.h"
 
 #include <string>
 #include <vector>

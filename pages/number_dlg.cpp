@@ -1,6 +1,6 @@
 #include "pages/number_dlg.h"
 
-#include "pages/calc/waypoint_calc.h"
+#include "calc/waypoint_calc.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
 

@@ -1,7 +1,7 @@
 #include "pages/projection_dlg.h"
 
-#include "pages/calc/distance_units.h"
-#include "pages/calc/projection_calc.h"
+#include "calc/distance_units.h"
+#include "calc/projection_calc.h"
 #include "platform/dialog_template.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page_protocol.h"
+#include "pages/page_protocol.h"
 
 #include <string>
 

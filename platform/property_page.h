@@ -16,7 +16,7 @@
 //   const DialogTemplate DistanceDialog = MakeDialogTemplate(103, "Distance", 244, 134, DistanceControls);
 //
 //   // 2. The class: fields, the binding, the handlers (the "message map") in the constructor.
-//   class CDistanceDlg : public CNorvanePage {          // shell/page_protocol.h
+//   class CDistanceDlg : public CNorvanePage {          // pages/page_protocol.h
 //   public:
 //       CDistanceDlg() : CNorvanePage(DistanceDialog) {
 //           HandleClicked(1006, [this] { OnGo(); });      // push button or radio button clicked

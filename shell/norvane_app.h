@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/page_protocol.h"
 #include "platform/win_app.h"
 
 class QWidget;
@@ -15,16 +16,15 @@ inline constexpr const char* ProductVersion = "1.2.2";
 inline constexpr const char* RegistryKey = "tallowmere";
 
 // The application: start-up builds the main sheet with its pages and runs it; it also keeps the
-// active page record of the page protocol (shell/page_protocol.h).
-class CNorvaneApp : public CWinApp {
+// pages' active page record.
+class CNorvaneApp : public CWinApp, public ActivePageRecord {
 public:
     // Names the store, builds the sheet and the pages in tab order, runs the sheet modally,
     // destroys pages and sheet, and returns false so that the program ends.
     bool InitInstance() override;
 
-    // The window of the page activated last; null before the first activation.
-    void SetActivePageHandle(const QWidget* handle) { activePage_ = handle; }
-    const QWidget* GetActivePageHandle() const { return activePage_; }
+    void SetActivePageHandle(const QWidget* handle) override { activePage_ = handle; }
+    const QWidget* GetActivePageHandle() const override { return activePage_; }
 
 private:
     const QWidget* activePage_ = nullptr;

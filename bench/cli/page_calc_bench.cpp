@@ -1,12 +1,12 @@
 // What one request of each command costs inside the process: the page calculation alone,
 // without reading or writing. Run: build/<dir>/bench/cli/norvane_cli_bench
 
-#include "pages/calc/checksum_calc.h"
-#include "pages/calc/coord_convert_calc.h"
-#include "pages/calc/datum_calc.h"
-#include "pages/calc/distance_calc.h"
-#include "pages/calc/projection_calc.h"
-#include "pages/calc/waypoint_calc.h"
+#include "calc/checksum_calc.h"
+#include "calc/coord_convert_calc.h"
+#include "calc/datum_calc.h"
+#include "calc/distance_calc.h"
+#include "calc/projection_calc.h"
+#include "calc/waypoint_calc.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // One "Go" of the Coord Conversion page through its real widgets (offscreen), including the write
 // of the settings store, beside the window-free calculation alone.
 
-#include "pages/calc/coord_convert_calc.h"
+#include "calc/coord_convert_calc.h"
 #include "pages/coord_convert_dlg.h"
 #include "shell/main_sheet.h"
 #include "shell/norvane_app.h"

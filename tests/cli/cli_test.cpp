@@ -3,11 +3,11 @@
 
 #include "child_process.h"
 
-#include "pages/calc/checksum_calc.h"
-#include "pages/calc/coord_convert_calc.h"
-#include "pages/calc/datum_calc.h"
-#include "pages/calc/distance_calc.h"
-#include "pages/calc/projection_calc.h"
+#include "calc/checksum_calc.h"
+#include "calc/coord_convert_calc.h"
+#include "calc/datum_calc.h"
+#include "calc/distance_calc.h"
+#include "calc/projection_calc.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "pages/distance_dlg.h"
 
-#include "pages/calc/distance_calc.h"
-#include "pages/calc/distance_units.h"
+#include "calc/distance_calc.h"
+#include "calc/distance_units.h"
 #include "page_harness.h"
 
 #include <QComboBox>

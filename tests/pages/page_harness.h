@@ -7,7 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/win_app.h"
 #include "shell/main_sheet.h"
-#include "shell/page_protocol.h"
+#include "pages/page_protocol.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "pages/projection_dlg.h"
 
 #include "core/coord_parser.h"
-#include "pages/calc/projection_calc.h"
+#include "calc/projection_calc.h"
 #include "page_harness.h"
 
 #include <QComboBox>

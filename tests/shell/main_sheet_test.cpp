@@ -1,6 +1,6 @@
 #include "shell/main_sheet.h"
 #include "shell/norvane_app.h"
-#include "shell/page_protocol.h"
+#include "pages/page_protocol.h"
 
 #include <QApplication>
 #include <QDialog>

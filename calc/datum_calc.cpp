@@ -1,4 +1,4 @@
-#include "pages/calc/datum_calc.h"
+#include "calc/datum_calc.h"
 
 #include "core/coord_format.h"
 #include "core/coord_parser.h"

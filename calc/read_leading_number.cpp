@@ -1,4 +1,4 @@
-#include "pages/calc/projection_calc.h"
+#include "calc/projection_calc.h"
 
 #include <charconv>
 #include <cstddef>

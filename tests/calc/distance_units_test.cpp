@@ -1,4 +1,4 @@
-#include "pages/calc/distance_units.h"
+#include "calc/distance_units.h"
 
 #include <cstring>
 

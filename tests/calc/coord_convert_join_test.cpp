@@ -4,7 +4,7 @@
 #include "core/coord_format.h"
 #include "core/coord_parser.h"
 #include "core/geo_point.h"
-#include "pages/calc/coord_convert_calc.h"
+#include "calc/coord_convert_calc.h"
 
 #include <gtest/gtest.h>
 

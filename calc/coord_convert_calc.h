@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/calc/calc_status.h"
+#include "calc/calc_status.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "pages/calc/checksum_calc.h"
+#include "calc/checksum_calc.h"
 
 #include "codetools/digit_sum.h"
 #include "core/coord_parser.h"

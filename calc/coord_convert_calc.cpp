@@ -1,4 +1,4 @@
-#include "pages/calc/coord_convert_calc.h"
+#include "calc/coord_convert_calc.h"
 
 #include "core/coord_format.h"
 #include "core/coord_parser.h"

@@ -1,4 +1,4 @@
-#include "pages/calc/projection_calc.h"
+#include "calc/projection_calc.h"
 
 #include "core/coord_format.h"
 #include "core/coord_parser.h"
@@ -6,7 +6,7 @@
 #include "core/geo_point.h"
 #include "geodesy/geodesic_method.h"
 #include "geodesy/projection.h"
-#include "pages/calc/distance_units.h"
+#include "calc/distance_units.h"
 
 namespace norvane {
 

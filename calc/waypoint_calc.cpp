@@ -1,4 +1,4 @@
-#include "pages/calc/waypoint_calc.h"
+#include "calc/waypoint_calc.h"
 
 #include "codetools/waypoint_code.h"
 

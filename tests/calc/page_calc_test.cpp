@@ -1,12 +1,12 @@
 // The six page calculations as the window and the command line both see them: which texts come
 // back, which are emptied, which message a failure carries.
 
-#include "pages/calc/checksum_calc.h"
-#include "pages/calc/coord_convert_calc.h"
-#include "pages/calc/datum_calc.h"
-#include "pages/calc/distance_calc.h"
-#include "pages/calc/projection_calc.h"
-#include "pages/calc/waypoint_calc.h"
+#include "calc/checksum_calc.h"
+#include "calc/coord_convert_calc.h"
+#include "calc/datum_calc.h"
+#include "calc/distance_calc.h"
+#include "calc/projection_calc.h"
+#include "calc/waypoint_calc.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>

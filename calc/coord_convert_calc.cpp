@@ -5,6 +5,7 @@
 #include "core/coord_parser_internal.h"
 #include "core/geo_point.h"
 #include "core/utm.h"
+#include "calc/messages.h"
 
 #include <string_view>
 
@@ -32,7 +33,7 @@ CoordConversionResult CalculateCoordConversion(const std::string& coordText) {
     GeoPoint point;
     if (!NormalizeAndParse(point, out.coordText)) {  // the box shows the normal form either way
         out.status = CalcStatus::Failed;
-        out.message = "Cannot parse coords " + out.coordText;
+        out.message = CannotParseCoordsPrefix + out.coordText;
         return out;
     }
     out.status = CalcStatus::Succeeded;

@@ -9,7 +9,7 @@ namespace norvane {
 // Everything the "Coord Conversion" page shows after Go.
 struct CoordConversionResult {
     CalcStatus status = CalcStatus::Skipped;
-    std::string message;    // on Failed: "Cannot parse coords " + the normalised text
+    std::string message;    // on Failed: CannotParseCoordsPrefix + the normalised text
     std::string coordText;  // the text for the input box: normalised (Succeeded and Failed),
                             // unchanged when Skipped
     // The ten results (empty unless Succeeded), named after their formatters.

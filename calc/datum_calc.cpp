@@ -6,18 +6,10 @@
 #include "core/geo_point.h"
 #include "geodesy/datum_catalogue.h"
 #include "geodesy/datum_transform.h"
+#include "calc/choice_table.h"
+#include "calc/messages.h"
 
 namespace norvane {
-
-namespace {
-
-// A stale index outside the catalogue computes with its first row, "WGS-84".
-const DatumRecord& DatumAtOrFirst(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= DatumCount) return Datums[0];
-    return Datums[static_cast<std::size_t>(index)];
-}
-
-}  // namespace
 
 DatumConversionResult CalculateDatumConversion(const std::string& coordText,
                                                int sourceDatumIndex, int targetDatumIndex) {
@@ -29,18 +21,18 @@ DatumConversionResult CalculateDatumConversion(const std::string& coordText,
     GeoPoint point;
     if (!NormalizeAndParse(point, normalised)) {
         out.status = CalcStatus::Failed;
-        out.message = "Error Parsing Coordinates";
+        out.message = ErrorParsingCoordinates;
         return out;
     }
 
     // Read the text again on the source datum: a UTM reference then stands on that datum's
     // ellipsoid; an angle notation reads the same as before. The first parse has already
     // accepted this text, so the outcome is not examined.
-    const DatumParams source = ParamsOf(DatumAtOrFirst(sourceDatumIndex));
+    const DatumParams source = ParamsOf(ChoiceOrFirst(Datums, sourceDatumIndex));
     point.datum = source;
     ParseNormalText(point, normalised);
 
-    const DatumParams target = ParamsOf(DatumAtOrFirst(targetDatumIndex));
+    const DatumParams target = ParamsOf(ChoiceOrFirst(Datums, targetDatumIndex));
     out.status = CalcStatus::Succeeded;
     out.result = FormatDegMin(ConvertDatum(point, source, target));
     return out;

@@ -10,13 +10,14 @@ namespace norvane {
 // as typed, so there is no text to write back.
 struct DatumConversionResult {
     CalcStatus status = CalcStatus::Skipped;
-    std::string message;  // on Failed: "Error Parsing Coordinates"
+    std::string message;  // on Failed: ErrorParsingCoordinates (calc/messages.h)
     std::string result;   // the converted point, "DD MM.MMM" notation (empty unless Succeeded)
 };
 
 // The page's Go: parse the normalised text, parse it again into a point carrying the source
 // datum (so UTM is read on that ellipsoid), convert to the target datum. Datum indexes are
-// catalogue positions 0-123; any other value computes with 0, "WGS-84". Skipped for an empty text.
+// catalogue positions (calc/datum_choices.h); any other value computes with 0, "WGS-84".
+// Skipped for an empty text.
 DatumConversionResult CalculateDatumConversion(const std::string& coordText,
                                                int sourceDatumIndex, int targetDatumIndex);
 

@@ -5,8 +5,9 @@
 #include "core/coord_parser_internal.h"
 #include "core/geo_point.h"
 #include "geodesy/distance.h"
-#include "geodesy/geodesic_method.h"
+#include "calc/choice_table.h"
 #include "calc/distance_units.h"
+#include "calc/geodesic_methods.h"
 
 namespace norvane {
 
@@ -31,18 +32,17 @@ DistanceResult CalculateDistance(const std::string& point1Text, const std::strin
         return out;
     }
 
-    // A stale units index outside the list computes with the list's first unit.
-    const DistanceUnit* unit = DistanceUnitAt(unitsIndex);
-    if (unit == nullptr) unit = &DistanceUnits[0];
+    const DistanceUnit& unit = ChoiceOrFirst(DistanceUnits, unitsIndex);
+    const GeodesicMethod method = ChoiceOrFirst(GeodesicMethods, methodIndex).method;
 
     double forward = 0.0;
     double reverse = 0.0;
-    const double metres = Distance(GeodesicMethodOf(methodIndex), point1, point2, forward, reverse);
+    const double metres = Distance(method, point1, point2, forward, reverse);
 
     out.status = CalcStatus::Succeeded;
-    out.distance = FormatFixed(metres * unit->perMetre, 6);
+    out.distance = FormatFixed(metres * unit.perMetre, 6);
     out.distance += ' ';
-    out.distance += unit->abbreviation;
+    out.distance += unit.abbreviation;
     out.forwardAzimuth = FormatFixed(forward, 6);
     out.forwardAzimuth += "°";
     out.reverseAzimuth = FormatFixed(reverse, 6);

@@ -18,9 +18,9 @@ struct DistanceResult {
     std::string reverseAzimuth;
 };
 
-// The page's Go. unitsIndex is the units list's index (0-6; any other value computes with
-// index 0, "Miles"); methodIndex is the GeodesicMethod (1 great circle, 2 rhumb line, any
-// other value Vincenty). Skipped when either text is empty; Failed when either does not parse.
+// The page's Go. unitsIndex indexes DistanceUnits, methodIndex GeodesicMethods; an index
+// outside its table computes with row 0 (Miles, Vincenty). Skipped when either text is empty;
+// Failed when either does not parse.
 DistanceResult CalculateDistance(const std::string& point1Text, const std::string& point2Text,
                                  int unitsIndex, int methodIndex);
 

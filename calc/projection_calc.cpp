@@ -1,12 +1,14 @@
 #include "calc/projection_calc.h"
 
-#include "core/coord_format.h"
 #include "core/coord_parser.h"
 #include "core/coord_parser_internal.h"
 #include "core/geo_point.h"
-#include "geodesy/geodesic_method.h"
 #include "geodesy/projection.h"
+#include "calc/choice_table.h"
 #include "calc/distance_units.h"
+#include "calc/geodesic_methods.h"
+#include "calc/messages.h"
+#include "calc/point_formats.h"
 
 namespace norvane {
 
@@ -24,13 +26,11 @@ ProjectionResult CalculateProjection(const std::string& startPointText,
     GeoPoint start;
     if (!NormalizeAndParse(start, normalised)) {
         out.status = CalcStatus::Failed;
-        out.message = "Error Parsing Coordinates";
+        out.message = ErrorParsingCoordinates;
         return out;  // the start point box keeps what was typed
     }
 
-    const DistanceUnit* unit = DistanceUnitAt(unitsIndex);
-    if (unit == nullptr) unit = &DistanceUnits[0];
-    const double metres = ReadLeadingNumber(distanceText) / unit->perMetre;
+    const double metres = ReadLeadingNumber(distanceText) / ChoiceOrFirst(DistanceUnits, unitsIndex).perMetre;
 
     // From here on the start point box shows the normalised text, also when the bearing fails.
     out.startPointText = std::move(normalised);
@@ -38,17 +38,13 @@ ProjectionResult CalculateProjection(const std::string& startPointText,
     double bearing = 0.0;
     if (!ParseAngle(bearingText, bearing)) {
         out.status = CalcStatus::Failed;
-        out.message = "Error Parsing Angle";
+        out.message = ErrorParsingAngle;
         return out;
     }
 
-    const GeoPoint end = Project(GeodesicMethodOf(methodIndex), start, metres, bearing);
+    const GeoPoint end = Project(ChoiceOrFirst(GeodesicMethods, methodIndex).method, start, metres, bearing);
     out.status = CalcStatus::Succeeded;
-    switch (formatIndex) {
-        case 1: out.result = FormatDeg(end); break;
-        case 2: out.result = FormatDegMinSec(end); break;
-        default: out.result = FormatDegMin(end); break;  // 0, and any stale index
-    }
+    out.result = ChoiceOrFirst(PointFormats, formatIndex).write(end);
     return out;
 }
 

@@ -2,17 +2,21 @@
 // without operands standard input is read, one request per line. Every request is answered
 // in input order, a failed one in place, so output lines stay aligned with input lines.
 
-#include "cli/choices.h"
+#include "calc/choice_table.h"
+#include "calc/datum_choices.h"
+#include "calc/distance_units.h"
+#include "calc/geodesic_methods.h"
+#include "calc/point_formats.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
 #include "cli/parallel_answers.h"
 #include "cli/requests.h"
-#include "geodesy/datum_catalogue.h"
 
 #include <CLI/CLI.hpp>
 
 #include <sched.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -25,6 +29,19 @@ namespace {
 constexpr int ExitOk = 0;
 constexpr int ExitFailedRequest = 1;
 constexpr int ExitUsage = 2;
+
+// What an option's help and its usage error list: the table's names joined by `separator`
+// and its index range.
+template <typename Row, std::size_t N>
+std::string NamesOrRange(const std::array<Row, N>& table, const char* separator) {
+    return JoinedCliNames(table, separator) + " or 0-" + std::to_string(N - 1);
+}
+
+template <typename Row, std::size_t N>
+std::string OptionHelp(const char* what, const std::array<Row, N>& table, const char* separator) {
+    return std::string(what) + ": " + JoinedCliNames(table, separator) + ", or 0-" +
+           std::to_string(N - 1) + " (default " + table[0].cliName + ")";
+}
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "norvane-cli: %s (see norvane-cli --help)\n", message.c_str());
@@ -117,10 +134,10 @@ int RunRequests(const RequestSettings& settings, const std::vector<std::string>&
 
 int ListDatums() {
     OutputBuffer out(1);
-    for (std::size_t i = 0; i < DatumCount; ++i) {
+    for (std::size_t i = 0; i < DatumChoiceCount(); ++i) {
         out.AppendInt(static_cast<long long>(i));
         out.Append('\t');
-        out.Append(Datums[i].name);
+        out.Append(DatumChoiceName(static_cast<int>(i)));
         out.Append('\n');
     }
     out.Flush();
@@ -138,14 +155,19 @@ int Main(int argc, char** argv) {
 
     bool tsv = false;
     std::vector<std::string> operands;
-    std::string units = "mi";
-    std::string method = "vincenty";
-    std::string format = "dm";
+    std::string units = DistanceUnits[0].cliName;
+    std::string method = GeodesicMethods[0].cliName;
+    std::string format = PointFormats[0].cliName;
     std::string from;
     std::string to;
+    // The units are listed with blanks, the other choices with commas, as they always were.
+    const char* unitSeparator = " ";
+    const char* nameSeparator = ", ";
     const char* tsvHelp = "one TAB-separated line per request; failures as ERROR<TAB>message";
-    const char* unitsHelp = "unit: mi yd ft km m nm nv, or 0-6 (default mi)";
-    const char* methodHelp = "method: vincenty, great-circle, rhumb, or 0-2 (default vincenty)";
+    const std::string unitsHelp = OptionHelp("unit", DistanceUnits, unitSeparator);
+    const std::string methodHelp = OptionHelp("method", GeodesicMethods, nameSeparator);
+    const std::string formatHelp = OptionHelp("result notation", PointFormats, nameSeparator);
+    const std::string datumRange = "index 0-" + std::to_string(DatumChoiceCount() - 1);
 
     CLI::App* convert = app.add_subcommand(
         "convert", "A coordinate text in every notation: degrees, degrees and minutes, "
@@ -174,8 +196,7 @@ int Main(int argc, char** argv) {
     project->add_flag("--tsv", tsv, tsvHelp);
     project->add_option("--units", units, unitsHelp)->type_name("U");
     project->add_option("--method", method, methodHelp)->type_name("M");
-    project->add_option("--format", format, "result notation: dm, deg, dms, or 0-2 (default dm)")
-        ->type_name("F");
+    project->add_option("--format", format, formatHelp)->type_name("F");
     project->add_option("START DIST BEARING", operands,
                         "start point, distance, bearing; without them, lines "
                         "START<TAB>DIST<TAB>BEARING")
@@ -187,10 +208,10 @@ int Main(int argc, char** argv) {
     CLI::App* datum = app.add_subcommand(
         "datum", "A point moved from one geodetic datum to another (Molodensky)");
     datum->add_flag("--tsv", tsv, tsvHelp);
-    datum->add_option("--from", from, "source datum: index 0-123 or exact name (see datums)")
+    datum->add_option("--from", from, "source datum: " + datumRange + " or exact name (see datums)")
         ->type_name("D")
         ->required();
-    datum->add_option("--to", to, "target datum: index 0-123 or exact name (see datums)")
+    datum->add_option("--to", to, "target datum: " + datumRange + " or exact name (see datums)")
         ->type_name("D")
         ->required();
     datum->add_option("TEXT", operands, "coordinate texts on the source datum, one request each")
@@ -248,21 +269,23 @@ int Main(int argc, char** argv) {
         settings.command = Command::Checksum;
     }
 
-    if (!ParseUnitsChoice(units, settings.units)) {
-        return UsageError("--units: unknown unit '" + units + "'; use mi yd ft km m nm nv or 0-6");
+    if (!ReadChoice(DistanceUnits, units, settings.units)) {
+        return UsageError("--units: unknown unit '" + units + "'; use " +
+                          NamesOrRange(DistanceUnits, unitSeparator));
     }
-    if (!ParseMethodChoice(method, settings.method)) {
-        return UsageError("--method: unknown method '" + method +
-                          "'; use vincenty, great-circle, rhumb or 0-2");
+    if (!ReadChoice(GeodesicMethods, method, settings.method)) {
+        return UsageError("--method: unknown method '" + method + "'; use " +
+                          NamesOrRange(GeodesicMethods, nameSeparator));
     }
-    if (!ParseFormatChoice(format, settings.format)) {
-        return UsageError("--format: unknown format '" + format + "'; use dm, deg, dms or 0-2");
+    if (!ReadChoice(PointFormats, format, settings.format)) {
+        return UsageError("--format: unknown format '" + format + "'; use " +
+                          NamesOrRange(PointFormats, nameSeparator));
     }
     if (settings.command == Command::Datum) {
-        if (!ParseDatumChoice(from, settings.sourceDatum)) {
+        if (!ReadDatumChoice(from, settings.sourceDatum)) {
             return UsageError("--from: unknown datum '" + from + "'; see norvane-cli datums");
         }
-        if (!ParseDatumChoice(to, settings.targetDatum)) {
+        if (!ReadDatumChoice(to, settings.targetDatum)) {
             return UsageError("--to: unknown datum '" + to + "'; see norvane-cli datums");
         }
     }

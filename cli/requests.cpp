@@ -4,6 +4,7 @@
 #include "calc/coord_convert_calc.h"
 #include "calc/datum_calc.h"
 #include "calc/distance_calc.h"
+#include "calc/messages.h"
 #include "calc/projection_calc.h"
 #include "calc/waypoint_calc.h"
 
@@ -15,7 +16,6 @@ namespace norvane {
 namespace {
 
 constexpr std::string_view EmptyInput = "Empty input";
-constexpr std::string_view ErrorParsingCoordinates = "Error Parsing Coordinates";
 constexpr std::size_t LabelWidth = 17;
 
 // Echoed input may hold a TAB or a line break (an operand can); as a blank it cannot

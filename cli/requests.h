@@ -17,9 +17,9 @@ struct RequestSettings {
     Command command = Command::Convert;
     bool tsv = false;
     int units = 0;        // index into DistanceUnits
-    int method = 0;       // GeodesicMethod
-    int format = 0;       // 0 "DD MM.MMM", 1 "DD.DDDDDDDD", 2 "DD MM SS.SS"
-    int sourceDatum = 0;  // catalogue positions
+    int method = 0;       // index into GeodesicMethods
+    int format = 0;       // index into PointFormats
+    int sourceDatum = 0;  // datum choices (catalogue positions)
     int targetDatum = 0;
 };
 

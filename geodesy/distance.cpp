@@ -90,7 +90,7 @@ double DistanceRhumbLine(const GeoPoint& from, const GeoPoint& to, double& forwa
 double Distance(GeodesicMethod method, const GeoPoint& from, const GeoPoint& to,
                 double& forwardAzimuth, double& reverseAzimuth)
 {
-    switch (GeodesicMethodOf(method)) {
+    switch (method) {
     case GreatCircle: return DistanceGreatCircle(from, to, forwardAzimuth, reverseAzimuth);
     case RhumbLine: return DistanceRhumbLine(from, to, forwardAzimuth, reverseAzimuth);
     default: return DistanceVincenty(from, to, forwardAzimuth, reverseAzimuth);

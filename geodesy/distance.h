@@ -26,7 +26,7 @@ double DistanceGreatCircle(const GeoPoint& from, const GeoPoint& to, double& for
 double DistanceRhumbLine(const GeoPoint& from, const GeoPoint& to, double& forwardAzimuth,
                          double& reverseAzimuth);
 
-// The operation `method` selects (see GeodesicMethodOf).
+// The operation `method` selects; any value but GreatCircle and RhumbLine selects Vincenty.
 double Distance(GeodesicMethod method, const GeoPoint& from, const GeoPoint& to,
                 double& forwardAzimuth, double& reverseAzimuth);
 

@@ -132,7 +132,7 @@ GeoPoint ProjectVincenty(const GeoPoint& start, double metres, double bearingDeg
 
 GeoPoint Project(GeodesicMethod method, const GeoPoint& start, double metres, double bearingDegrees)
 {
-    switch (GeodesicMethodOf(method)) {
+    switch (method) {
     case GreatCircle: return ProjectGreatCircle(start, metres, bearingDegrees);
     case RhumbLine: return ProjectRhumbLine(start, metres, bearingDegrees);
     default: return ProjectVincenty(start, metres, bearingDegrees);

@@ -20,7 +20,7 @@ GeoPoint ProjectGreatCircle(const GeoPoint& start, double metres, double bearing
 // ends at that pole with the start longitude.
 GeoPoint ProjectRhumbLine(const GeoPoint& start, double metres, double bearingDegrees);
 
-// The operation `method` selects (see GeodesicMethodOf).
+// The operation `method` selects; any value but GreatCircle and RhumbLine selects Vincenty.
 GeoPoint Project(GeodesicMethod method, const GeoPoint& start, double metres,
                  double bearingDegrees);
 

@@ -1,6 +1,7 @@
 #include "pages/datum_dlg.h"
 
 #include "calc/datum_calc.h"
+#include "calc/datum_choices.h"
 #include "platform/dialog_template.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"
@@ -36,26 +37,18 @@ const ControlSpec DatumControls[] = {
 
 const DialogTemplate DatumDialog = MakeDialogTemplate(106, "Datum Conversion", 359, 134, DatumControls);
 
-// A stored index outside the catalogue selects its first row, so the list never stands without
-// a selection and nothing reads outside the catalogue.
-int CatalogueIndexOrFirst(std::uint32_t stored)
-{
-    const auto index = static_cast<std::int32_t>(stored);
-    return index >= 0 && static_cast<std::size_t>(index) < DatumCount ? index : 0;
-}
-
 }  // namespace
 
-CDatumDialog::CDatumDialog() : CNorvanePage(DatumDialog), datums_(Datums.begin(), Datums.end())
+CDatumDialog::CDatumDialog() : CNorvanePage(DatumDialog)
 {
     HandleClicked(GoButton, [this] { OnGo(); });
 }
 
 bool CDatumDialog::OnInitDialog()
 {
-    for (const DatumRecord& datum : datums_) {
-        AddListItem(SourceList, datum.name);
-        AddListItem(TargetList, datum.name);
+    for (std::size_t i = 0; i < DatumChoiceCount(); ++i) {
+        AddListItem(SourceList, DatumChoiceName(static_cast<int>(i)));
+        AddListItem(TargetList, DatumChoiceName(static_cast<int>(i)));
     }
     LoadSettings();
     return CNorvanePage::OnInitDialog();
@@ -102,8 +95,10 @@ void CDatumDialog::LoadSettings()
 {
     CWinApp* app = AfxGetApp();
     coordText_ = app->GetProfileString(Section, CoordStringEntry, coordText_);
-    datumIn_ = CatalogueIndexOrFirst(app->GetProfileInt(Section, DatumInEntry, 0));
-    datumOut_ = CatalogueIndexOrFirst(app->GetProfileInt(Section, DatumOutEntry, 0));
+    // A stored index outside the catalogue selects its first row, so the list never stands
+    // without a selection and nothing reads outside the catalogue.
+    datumIn_ = DatumIndexOrFirst(static_cast<std::int32_t>(app->GetProfileInt(Section, DatumInEntry, 0)));
+    datumOut_ = DatumIndexOrFirst(static_cast<std::int32_t>(app->GetProfileInt(Section, DatumOutEntry, 0)));
 }
 
 void CDatumDialog::SaveSettings()

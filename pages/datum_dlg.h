@@ -1,10 +1,8 @@
 #pragma once
 
-#include "geodesy/datum_catalogue.h"
 #include "pages/page_protocol.h"
 
 #include <string>
-#include <vector>
 
 namespace norvane {
 
@@ -32,7 +30,6 @@ private:
     int datumIn_ = 0;
     int datumOut_ = 0;
     std::string result_;
-    std::vector<DatumRecord> datums_;  // the page's own copy of the catalogue, in list order
 };
 
 }  // namespace norvane

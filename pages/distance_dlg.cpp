@@ -1,12 +1,13 @@
 #include "pages/distance_dlg.h"
 
+#include "calc/choice_table.h"
 #include "calc/distance_calc.h"
 #include "calc/distance_units.h"
+#include "calc/geodesic_methods.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
 
 #include <cstdint>
-#include <iterator>
 
 namespace norvane {
 namespace {
@@ -37,16 +38,13 @@ const ControlSpec DistanceControls[] = {
     {ReverseAzimuthBox, ControlKind::ReadOnlyEdit, nullptr, 70, 86, 83, 12},
     {IDC_STATIC, ControlKind::CentredLabel, "Distance Units", 165, 44, 72, 8},
     {UnitsList, ControlKind::DropList, nullptr, 165, 56, 72, 90},
-    {1020, ControlKind::RadioFirst, "High Accuracy", 166, 73, 60, 10},
-    {1021, ControlKind::Radio, "Great Circle", 166, 87, 51, 10},
-    {1022, ControlKind::Radio, "Rhumb Line", 166, 101, 52, 10},
+    {1020, ControlKind::RadioFirst, GeodesicMethods[0].listText, 166, 73, 60, 10},
+    {1021, ControlKind::Radio, GeodesicMethods[1].listText, 166, 87, 51, 10},
+    {1022, ControlKind::Radio, GeodesicMethods[2].listText, 166, 101, 52, 10},
 };
+static_assert(GeodesicMethodCount == 3, "one radio button per method");
 
 const DialogTemplate DistanceDialog = MakeDialogTemplate(103, "Distance", 244, 134, DistanceControls);
-
-// The units list items, in the order of DistanceUnits.
-const char* const UnitsListItems[] = {"Miles", "Yards", "Feet", "km", "meters", "Nautical Miles", "norvanes"};
-static_assert(std::size(UnitsListItems) == DistanceUnitCount, "one list item per unit");
 
 }  // namespace
 
@@ -61,8 +59,8 @@ CDistanceDlg::CDistanceDlg() : CNorvanePage(DistanceDialog)
 
 bool CDistanceDlg::OnInitDialog()
 {
-    for (const char* item : UnitsListItems) {
-        AddListItem(UnitsList, item);
+    for (const DistanceUnit& unit : DistanceUnits) {
+        AddListItem(UnitsList, unit.listText);
     }
     LoadSettings();
     return CNorvanePage::OnInitDialog();
@@ -112,7 +110,7 @@ void CDistanceDlg::LoadSettings()
     method_ = static_cast<std::int32_t>(AfxGetApp()->GetProfileInt(Section, "Vincenty", 0));
     // A stale units index shows (and computes with) the first unit; a stale method index
     // checks no button and computes by Vincenty.
-    if (DistanceUnitAt(units_) == nullptr) {
+    if (ChoiceAt(DistanceUnits, units_) == nullptr) {
         units_ = 0;
     }
 }

@@ -27,7 +27,7 @@ public:
 private:
     std::string point1_, point2_;
     int units_ = 0;   // index into DistanceUnits, as the units list shows it
-    int method_ = 0;  // GeodesicMethod; -1 when no radio button is checked
+    int method_ = 0;  // index into GeodesicMethods; -1 when no radio button is checked
     std::string distance_, forwardAzimuth_, reverseAzimuth_;
 };
 

@@ -1,13 +1,15 @@
 #include "pages/projection_dlg.h"
 
+#include "calc/choice_table.h"
 #include "calc/distance_units.h"
+#include "calc/geodesic_methods.h"
+#include "calc/point_formats.h"
 #include "calc/projection_calc.h"
 #include "platform/dialog_template.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"
 
 #include <cstdint>
-#include <iterator>
 
 namespace norvane {
 namespace {
@@ -34,9 +36,9 @@ const ControlSpec ProjectionControls[] = {
     {GoButton, ControlKind::DefaultButton, "Go", 217, 14, 41, 14},
     {IDC_STATIC, ControlKind::CentredLabel, "Distance Units", 200, 33, 72, 8},
     {UnitsList, ControlKind::DropList, nullptr, 201, 45, 72, 94},
-    {1020, ControlKind::RadioFirst, "High Accuracy", 208, 73, 60, 10},
-    {1021, ControlKind::Radio, "Great Circle", 208, 87, 51, 10},
-    {1022, ControlKind::Radio, "Rhumb Line", 208, 101, 52, 10},
+    {1020, ControlKind::RadioFirst, GeodesicMethods[0].listText, 208, 73, 60, 10},
+    {1021, ControlKind::Radio, GeodesicMethods[1].listText, 208, 87, 51, 10},
+    {1022, ControlKind::Radio, GeodesicMethods[2].listText, 208, 101, 52, 10},
     {IDC_STATIC, ControlKind::RightLabel, "Result", 7, 74, 34, 8},
     {ResultBox, ControlKind::ReadOnlyEdit, nullptr, 45, 72, 137, 12},
     {IDC_STATIC, ControlKind::CentredLabel, "Output Format", 66, 89, 78, 8},
@@ -44,14 +46,7 @@ const ControlSpec ProjectionControls[] = {
 };
 
 const DialogTemplate ProjectionDialog = MakeDialogTemplate(104, "Projection", 288, 125, ProjectionControls);
-
-// The units list items, in the order of DistanceUnits.
-const char* const UnitsListItems[] = {"Miles", "Yards", "Feet", "km", "meters", "Nautical Miles", "norvanes"};
-static_assert(std::size(UnitsListItems) == DistanceUnitCount, "one list item per unit");
-
-// The format list items by format index: FormatDegMin, FormatDeg, FormatDegMinSec.
-const char* const FormatListItems[] = {"DD MM.MMM", "DD.DDDDDDDD", "DD MM SS.SS"};
-constexpr int FormatCount = static_cast<int>(std::size(FormatListItems));
+static_assert(GeodesicMethodCount == 3, "one radio button per method");
 
 }  // namespace
 
@@ -67,11 +62,11 @@ CProjectionDlg::CProjectionDlg() : CNorvanePage(ProjectionDialog)
 
 bool CProjectionDlg::OnInitDialog()
 {
-    for (const char* item : UnitsListItems) {
-        AddListItem(UnitsList, item);
+    for (const DistanceUnit& unit : DistanceUnits) {
+        AddListItem(UnitsList, unit.listText);
     }
-    for (const char* item : FormatListItems) {
-        AddListItem(FormatList, item);
+    for (const PointFormat& format : PointFormats) {
+        AddListItem(FormatList, format.listText);
     }
     LoadSettings();
     return CNorvanePage::OnInitDialog();
@@ -123,10 +118,10 @@ void CProjectionDlg::LoadSettings()
     method_ = static_cast<std::int32_t>(AfxGetApp()->GetProfileInt(Section, "Vincenty", 0));
     // Stale list indexes show (and compute with) the first item; a stale method index checks
     // no button and computes by Vincenty.
-    if (DistanceUnitAt(units_) == nullptr) {
+    if (ChoiceAt(DistanceUnits, units_) == nullptr) {
         units_ = 0;
     }
-    if (format_ < 0 || format_ >= FormatCount) {
+    if (ChoiceAt(PointFormats, format_) == nullptr) {
         format_ = 0;
     }
 }

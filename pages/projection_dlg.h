@@ -28,8 +28,8 @@ public:
 private:
     std::string startPoint_, distance_, bearing_;
     int units_ = 0;   // index into DistanceUnits, as the units list shows it
-    int format_ = 0;  // 0 "DD MM.MMM", 1 "DD.DDDDDDDD", 2 "DD MM SS.SS"
-    int method_ = 0;  // GeodesicMethod; -1 when no radio button is checked
+    int format_ = 0;  // index into PointFormats, as the format list shows it
+    int method_ = 0;  // index into GeodesicMethods; -1 when no radio button is checked
     std::string result_;
 };
 

@@ -319,6 +319,22 @@ TEST(CliUsage, VersionAndHelp) {
     }
 }
 
+// The option help and the usage errors list the choices as the tables name them.
+TEST(CliUsage, ChoicesAreListedInHelpAndErrors) {
+    const std::string distanceHelp = RunCli({"distance", "--help"}).out;
+    EXPECT_THAT(distanceHelp, HasSubstr("unit: mi yd ft km m nm nv, or 0-6 (default mi)"));
+    EXPECT_THAT(distanceHelp, HasSubstr("method: vincenty, great-circle, rhumb, or 0-2 (default vincenty)"));
+    EXPECT_THAT(RunCli({"project", "--help"}).out, HasSubstr("result notation: dm, deg, dms, or 0-2 (default dm)"));
+    EXPECT_THAT(RunCli({"datum", "--help"}).out, HasSubstr("source datum: index 0-123 or exact name (see datums)"));
+    EXPECT_EQ(RunCli({"distance", "--units", "x"}).err,
+              "norvane-cli: --units: unknown unit 'x'; use mi yd ft km m nm nv or 0-6 (see norvane-cli --help)\n");
+    EXPECT_EQ(RunCli({"distance", "--method", "x"}).err,
+              "norvane-cli: --method: unknown method 'x'; use vincenty, great-circle, rhumb or 0-2 "
+              "(see norvane-cli --help)\n");
+    EXPECT_EQ(RunCli({"project", "--format", "x"}).err,
+              "norvane-cli: --format: unknown format 'x'; use dm, deg, dms or 0-2 (see norvane-cli --help)\n");
+}
+
 TEST(CliUsage, UsageErrorsExitWithTwoAndOneLineOnStderr) {
     const std::vector<std::vector<std::string>> cases = {
         {},

@@ -244,11 +244,6 @@ TEST(ProjectRhumbLine, EdgeCases)
 
 TEST(GeodesicMethod, EveryValueSelectsAMethod)
 {
-    EXPECT_EQ(GeodesicMethodOf(0), Vincenty);
-    EXPECT_EQ(GeodesicMethodOf(1), GreatCircle);
-    EXPECT_EQ(GeodesicMethodOf(2), RhumbLine);
-    for (const int other : {-1, 3, 7, -2147483647 - 1, 2147483647}) EXPECT_EQ(GeodesicMethodOf(other), Vincenty);
-
     double f = 0, r = 0, f2 = 0, r2 = 0;
     const GeoPoint p = Point(1, 2), q = Point(3, 4);
     EXPECT_EQ(Distance(RhumbLine, p, q, f, r), DistanceRhumbLine(p, q, f2, r2));
@@ -257,7 +252,10 @@ TEST(GeodesicMethod, EveryValueSelectsAMethod)
     EXPECT_EQ(Project(GreatCircle, p, 1e5, 10).lat, ProjectGreatCircle(p, 1e5, 10).lat);
     EXPECT_EQ(Project(RhumbLine, p, 1e5, 10).lat, ProjectRhumbLine(p, 1e5, 10).lat);
     EXPECT_EQ(Project(Vincenty, p, 1e5, 10).lat, ProjectVincenty(p, 1e5, 10).lat);
-    EXPECT_EQ(Distance(static_cast<GeodesicMethod>(5), p, q, f, r), DistanceVincenty(p, q, f2, r2));
+    for (const int other : {-1, 3, 7, -2147483647 - 1, 2147483647}) {
+        EXPECT_EQ(Distance(static_cast<GeodesicMethod>(other), p, q, f, r), DistanceVincenty(p, q, f2, r2));
+        EXPECT_EQ(Project(static_cast<GeodesicMethod>(other), p, 1e5, 10).lat, ProjectVincenty(p, 1e5, 10).lat);
+    }
 }
 
 }  // namespace

@@ -126,6 +126,11 @@ TEST_F(DistancePage, FirstStartShowsDefaults)
         items << List(h, UnitsList)->itemText(i);
     }
     EXPECT_EQ(items, QStringList({"Miles", "Yards", "Feet", "km", "meters", "Nautical Miles", "norvanes"}));
+    QStringList methods;
+    for (int id : MethodRadios) {
+        methods << qobject_cast<QRadioButton*>(h.page.GetDlgItem(id))->text();
+    }
+    EXPECT_EQ(methods, QStringList({"High Accuracy", "Great Circle", "Rhumb Line"}));
 }
 
 TEST_F(DistancePage, GoEnterAndEnterOnGoAgreeAndWriteBackNormalisedTexts)

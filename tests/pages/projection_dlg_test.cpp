@@ -128,6 +128,11 @@ TEST_F(ProjectionPage, FirstStartShowsDefaults)
     EXPECT_EQ(Items(h, UnitsList),
               QStringList({"Miles", "Yards", "Feet", "km", "meters", "Nautical Miles", "norvanes"}));
     EXPECT_EQ(Items(h, FormatList), QStringList({"DD MM.MMM", "DD.DDDDDDDD", "DD MM SS.SS"}));
+    QStringList methods;
+    for (int id : MethodRadios) {
+        methods << qobject_cast<QRadioButton*>(h.page.GetDlgItem(id))->text();
+    }
+    EXPECT_EQ(methods, QStringList({"High Accuracy", "Great Circle", "Rhumb Line"}));
 }
 
 TEST_F(ProjectionPage, GoEnterAndEnterOnGoAgreeAndWriteBackTheNormalisedStart)

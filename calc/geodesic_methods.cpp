@@ -1,0 +1,12 @@
+#include "calc/geodesic_methods.h"
+
+namespace norvane {
+
+const std::array<GeodesicMethodChoice, GeodesicMethodCount> GeodesicMethods = {{
+    // cliName        listText         method
+    {"vincenty",     "High Accuracy", Vincenty},
+    {"great-circle", "Great Circle",  GreatCircle},
+    {"rhumb",        "Rhumb Line",    RhumbLine},
+}};
+
+}  // namespace norvane

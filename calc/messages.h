@@ -1,0 +1,18 @@
+#pragma once
+
+// The failure messages of the page calculations, exactly as the window's message boxes and
+// norvane-cli's error lines show them. Each is written here once.
+
+namespace norvane {
+
+// A coordinate text the parser rejects (Projection and Datum Conversion pages; norvane-cli also
+// answers a rejected Distance point with it, where the page stays silent).
+inline constexpr char ErrorParsingCoordinates[] = "Error Parsing Coordinates";
+
+// A bearing ParseAngle rejects (Projection page).
+inline constexpr char ErrorParsingAngle[] = "Error Parsing Angle";
+
+// The Coord Conversion page's message starts with this and quotes the normalised text.
+inline constexpr char CannotParseCoordsPrefix[] = "Cannot parse coords ";
+
+}  // namespace norvane

@@ -1,0 +1,14 @@
+#include "calc/point_formats.h"
+
+#include "core/coord_format.h"
+
+namespace norvane {
+
+const std::array<PointFormat, PointFormatCount> PointFormats = {{
+    // cliName  listText        write
+    {"dm",  "DD MM.MMM",   FormatDegMin},
+    {"deg", "DD.DDDDDDDD", FormatDeg},
+    {"dms", "DD MM SS.SS", FormatDegMinSec},
+}};
+
+}  // namespace norvane

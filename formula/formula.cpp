@@ -1,0 +1,135 @@
+#include "formula/formula.h"
+
+#include "core/c_number.h"
+#include "core/coord_parser.h"
+#include "formula/formula_template.h"
+#include "formula/formula_values.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+
+namespace norvane {
+namespace {
+
+std::string Decimal(std::int64_t value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// Reads the substituted text as the Coord Conversion page reads a typed text, then holds the
+// point to the ranges of a position on the Earth, which the reader itself does not.
+void ReadCandidate(FormulaCandidate& candidate)
+{
+    GeoPoint point;
+    if (!Parse(point, candidate.readText)) {
+        candidate.error = "cannot read as a coordinate: " + candidate.text;
+        return;
+    }
+    if (!(point.lat >= -90.0 && point.lat <= 90.0)) {
+        candidate.error = "latitude outside \xC2\xB1" "90: " + FormatFixed(point.lat, 8);
+        return;
+    }
+    if (!(point.lon >= -180.0 && point.lon <= 180.0)) {
+        candidate.error = "longitude outside \xC2\xB1" "180: " + FormatFixed(point.lon, 8);
+        return;
+    }
+    candidate.point = point;
+}
+
+}  // namespace
+
+std::string FormulaCountText(std::uint64_t count)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, count);
+    const std::string digits(buffer, result.ptr);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+FormulaResult EvaluateFormula(std::string_view templateText, std::string_view assignments)
+{
+    FormulaResult result;
+    FormulaTemplate compiled;
+    if (!CompileFormula(templateText, compiled, result.error)) return result;
+    result.variables = compiled.variables;
+
+    FormulaAssignments given;
+    std::string valuesError;
+    const bool valuesRead = ParseFormulaAssignments(assignments, given, valuesError);
+    result.missing = valuesRead ? compiled.variables & ~given.assigned : 0;
+    if (!valuesRead) {
+        result.error = valuesError;
+        return result;
+    }
+    if (result.missing != 0) {
+        result.error = "no value for ";
+        for (int i = 0; i < 26; ++i) {
+            if ((result.missing & (1u << i)) == 0) continue;
+            if (result.error.back() != ' ') result.error += ", ";
+            result.error += static_cast<char>('A' + i);
+        }
+        return result;
+    }
+
+    // The used variables in alphabetical order, and how many combinations their lists give.
+    std::vector<int> letters;
+    std::uint64_t combinations = 1;
+    for (int i = 0; i < 26; ++i) {
+        if ((compiled.variables & (1u << i)) == 0) continue;
+        letters.push_back(i);
+        const std::uint64_t count = FormulaValueCount(given.lists[static_cast<std::size_t>(i)]);
+        combinations = count != 0 && combinations > std::numeric_limits<std::uint64_t>::max() / count
+                           ? std::numeric_limits<std::uint64_t>::max()
+                           : combinations * count;
+    }
+    if (combinations > MaxFormulaCandidates) {
+        const bool saturated = combinations == std::numeric_limits<std::uint64_t>::max();
+        result.error = (saturated ? "more than " : "") + FormulaCountText(combinations) +
+                       " combinations; at most " + FormulaCountText(MaxFormulaCandidates);
+        return result;
+    }
+
+    std::vector<std::vector<std::int64_t>> lists;
+    for (const int letter : letters) lists.push_back(FormulaValuesOf(given.lists[static_cast<std::size_t>(letter)]));
+    FormulaValues values{};
+    std::vector<std::size_t> at(letters.size(), 0);  // the odometer, the last variable fastest
+    result.candidates.reserve(static_cast<std::size_t>(combinations));
+    for (std::uint64_t k = 0; k < combinations; ++k) {
+        FormulaCandidate candidate;
+        for (std::size_t v = 0; v < letters.size(); ++v) {
+            const std::int64_t value = lists[v][at[v]];
+            values[static_cast<std::size_t>(letters[v])] = value;
+            if (v > 0) candidate.assignments += ' ';
+            candidate.assignments += static_cast<char>('A' + letters[v]);
+            candidate.assignments += '=';
+            candidate.assignments += Decimal(value);
+        }
+        FormulaSubstitution substitution = SubstituteFormula(compiled, values);
+        candidate.text = std::move(substitution.text);
+        candidate.warnings = std::move(substitution.warnings);
+        if (!substitution.error.empty()) {
+            candidate.error = std::move(substitution.error);
+        } else {
+            candidate.readText = candidate.text;
+            // "Ost", the German east, reads as E; the text shown keeps the O as typed.
+            if (substitution.longitudeO != std::string::npos) candidate.readText[substitution.longitudeO] = 'E';
+            ReadCandidate(candidate);
+        }
+        result.candidates.push_back(std::move(candidate));
+        for (std::size_t v = letters.size(); v-- > 0;) {
+            if (++at[v] < lists[v].size()) break;
+            at[v] = 0;
+        }
+    }
+    return result;
+}
+
+}  // namespace norvane

@@ -1,0 +1,40 @@
+// The Coord Conversion page's calculation on a typed text: its outcome follows Parse, the box
+// gets the normal form, and the ten texts are the formatters' texts of the point Parse reads.
+
+#include "calc/coord_convert_calc.h"
+#include "calc/messages.h"
+#include "core/coord_format.h"
+#include "core/coord_parser.h"
+#include "core/coord_text.h"
+#include "core/utm.h"
+#include "fuzz/fuzz_support.h"
+
+using namespace norvane;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text = fuzz::Text(data, size);
+    const CoordConversionResult r = CalculateCoordConversion(text);
+    if (text.empty()) {
+        NORVANE_FUZZ_CHECK(r.status == CalcStatus::Skipped && r.coordText.empty() && r.message.empty());
+        return 0;
+    }
+    std::string normal = text;
+    NormalizeCoordText(normal);
+    NORVANE_FUZZ_CHECK(r.coordText == normal);
+    GeoPoint p;
+    if (!Parse(p, text)) {
+        NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed);
+        NORVANE_FUZZ_CHECK(r.message == CannotParseCoordsPrefix + normal);
+        NORVANE_FUZZ_CHECK(r.deg.empty() && r.degMin.empty() && r.degMinSec.empty() && r.utm.empty());
+        return 0;
+    }
+    NORVANE_FUZZ_CHECK(r.status == CalcStatus::Succeeded && r.message.empty());
+    NORVANE_FUZZ_CHECK(r.latDeg == FormatLatDeg(p) && r.lonDeg == FormatLonDeg(p) && r.deg == FormatDeg(p));
+    NORVANE_FUZZ_CHECK(r.latDegMin == FormatLatDegMin(p) && r.lonDegMin == FormatLonDegMin(p) &&
+                       r.degMin == FormatDegMin(p));
+    NORVANE_FUZZ_CHECK(r.latDegMinSec == FormatLatDegMinSec(p) && r.lonDegMinSec == FormatLonDegMinSec(p) &&
+                       r.degMinSec == FormatDegMinSec(p));
+    NORVANE_FUZZ_CHECK(r.utm == FormatUtm(p));
+    return 0;
+}

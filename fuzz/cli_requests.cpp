@@ -1,0 +1,206 @@
+// norvane-cli's request handling without the process around it. The input's first line is the
+// command line's choices, "COMMAND<TAB>FLAGS<TAB>units<TAB>method<TAB>format<TAB>from<TAB>to",
+// read by the CLI's own choice readers (an unknown value keeps the default); FLAGS may hold
+// "tsv" and "blank" (blank lines after blocks, as at a terminal). With "args" in FLAGS the rest
+// is a list of operands separated by NUL bytes, as argv holds them; otherwise it is standard
+// input, read by the LineReader and answered line by line, and in --tsv also by ParallelAnswers,
+// which must write exactly what the plain loop writes. In --tsv every request gets one line:
+// ERROR<TAB>message or the command's number of fields.
+
+#include "calc/choice_table.h"
+#include "calc/datum_choices.h"
+#include "calc/distance_units.h"
+#include "calc/geodesic_methods.h"
+#include "calc/point_formats.h"
+#include "cli/line_reader.h"
+#include "cli/output_buffer.h"
+#include "cli/parallel_answers.h"
+#include "cli/requests.h"
+#include "fuzz/fuzz_support.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace norvane;
+
+namespace {
+
+struct Setup {
+    RequestSettings settings;
+    bool blankAfter = false;
+    bool operands = false;
+};
+
+Setup ReadSetup(const std::string& line)
+{
+    std::string f[7];
+    fuzz::SplitFields(line, f, 7);
+    Setup setup;
+    RequestSettings& s = setup.settings;
+    static const char* const commands[] = {"convert", "distance", "project", "datum", "waypoint", "checksum"};
+    for (int i = 0; i < 6; ++i) {
+        if (f[0] == commands[i]) s.command = static_cast<Command>(i);
+    }
+    s.tsv = f[1].find("tsv") != std::string::npos;
+    setup.blankAfter = f[1].find("blank") != std::string::npos;
+    setup.operands = f[1].find("args") != std::string::npos;
+    // A refused value leaves the index as it was: the CLI stops there with a usage error.
+    ReadChoice(DistanceUnits, f[2], s.units);
+    ReadChoice(GeodesicMethods, f[3], s.method);
+    ReadChoice(PointFormats, f[4], s.format);
+    ReadDatumChoice(f[5], s.sourceDatum);
+    ReadDatumChoice(f[6], s.targetDatum);
+    const int datums = static_cast<int>(DatumChoiceCount());
+    NORVANE_FUZZ_CHECK(s.units >= 0 && s.units < static_cast<int>(DistanceUnitCount) && s.method >= 0 &&
+                       s.method < static_cast<int>(GeodesicMethodCount) && s.format >= 0 &&
+                       s.format < static_cast<int>(PointFormatCount) && s.sourceDatum >= 0 && s.sourceDatum < datums &&
+                       s.targetDatum >= 0 && s.targetDatum < datums);
+    return setup;
+}
+
+// How many fields a --tsv answer line has that is not an error.
+std::size_t TsvFields(Command command)
+{
+    switch (command) {
+        case Command::Convert: return 11;
+        case Command::Distance: return 3;
+        case Command::Project: return 1;
+        case Command::Datum: return 1;
+        case Command::Waypoint: return 3;
+        case Command::Checksum: return 6;
+    }
+    return 0;
+}
+
+// One line per request, each an error or a full answer; `failures` counts the errors.
+void CheckTsv(const std::string& out, Command command, std::size_t requests, std::size_t& failures)
+{
+    NORVANE_FUZZ_CHECK(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')) == requests);
+    NORVANE_FUZZ_CHECK(out.empty() || out.back() == '\n');
+    failures = 0;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        const std::size_t end = out.find('\n', start);
+        const std::string line = out.substr(start, end - start);
+        if (line.compare(0, 6, "ERROR\t") == 0) {
+            ++failures;
+            NORVANE_FUZZ_CHECK(line.find('\t', 6) == std::string::npos);
+        } else {
+            NORVANE_FUZZ_CHECK(static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1 ==
+                               TsvFields(command));
+        }
+        start = end + 1;
+    }
+}
+
+void AnswerOperands(const Setup& setup, const std::string& rest)
+{
+    std::vector<std::string> operands;
+    std::size_t start = 0;
+    while (start <= rest.size()) {
+        std::size_t end = rest.find('\0', start);
+        if (end == std::string::npos) end = rest.size();
+        operands.push_back(rest.substr(start, end - start));
+        start = end + 1;
+    }
+    // As main does: whole requests only.
+    const std::size_t count = FieldCount(setup.settings.command);
+    std::string text;
+    std::size_t requests = 0;
+    bool allSucceeded = true;
+    {
+        OutputBuffer out(&text);
+        RequestWriter writer(setup.settings, out);
+        writer.SetBlankLineAfterBlocks(setup.blankAfter);
+        for (std::size_t i = 0; i + count <= operands.size(); i += count) {
+            allSucceeded = writer.Answer(&operands[i]) && allSucceeded;
+            ++requests;
+        }
+    }
+    if (setup.settings.tsv) {
+        std::size_t failures = 0;
+        CheckTsv(text, setup.settings.command, requests, failures);
+        NORVANE_FUZZ_CHECK(allSucceeded == (failures == 0));
+    }
+}
+
+// Standard input from a memory file, read as main reads it.
+int InputFile(const std::string& rest)
+{
+    const int fd = ::memfd_create("stdin", 0);
+    NORVANE_FUZZ_CHECK(fd >= 0);
+    std::size_t done = 0;
+    while (done < rest.size()) {
+        const ssize_t n = ::write(fd, rest.data() + done, rest.size() - done);
+        NORVANE_FUZZ_CHECK(n > 0);
+        done += static_cast<std::size_t>(n);
+    }
+    NORVANE_FUZZ_CHECK(::lseek(fd, 0, SEEK_SET) == 0);
+    return fd;
+}
+
+void AnswerLines(const Setup& setup, const std::string& rest)
+{
+    const int fd = InputFile(rest);
+    std::vector<std::string> lines;
+    std::vector<char> tooLong;
+    std::string text;
+    bool allSucceeded = true;
+    {
+        OutputBuffer out(&text);
+        RequestWriter writer(setup.settings, out);
+        writer.SetBlankLineAfterBlocks(setup.blankAfter);
+        LineReader reader(fd, nullptr, nullptr);
+        std::string line;
+        while (reader.Next(line)) {
+            lines.push_back(line);
+            tooLong.push_back(reader.TooLong() ? 1 : 0);
+            if (reader.TooLong()) {
+                writer.AnswerTooLong();
+                allSucceeded = false;
+            } else {
+                allSucceeded = writer.AnswerLine(line) && allSucceeded;
+            }
+        }
+        NORVANE_FUZZ_CHECK(!reader.Failed());
+    }
+    ::close(fd);
+    if (!setup.settings.tsv) return;
+
+    std::size_t failures = 0;
+    CheckTsv(text, setup.settings.command, lines.size(), failures);
+    NORVANE_FUZZ_CHECK(allSucceeded == (failures == 0));
+
+    // A batch on two threads writes the same answers in the same order.
+    std::string shared;
+    bool sharedSucceeded = false;
+    {
+        OutputBuffer out(&shared);
+        ParallelAnswers answers(setup.settings, out, 1);
+        for (std::size_t i = 0; i < lines.size(); ++i) answers.Add(lines[i], tooLong[i] != 0);
+        answers.Drain();
+        sharedSucceeded = answers.AllSucceeded();
+    }
+    NORVANE_FUZZ_CHECK(shared == text);
+    NORVANE_FUZZ_CHECK(sharedSucceeded == allSucceeded);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string input = fuzz::Text(data, size);
+    const std::size_t newline = input.find('\n');
+    const Setup setup = ReadSetup(input.substr(0, newline));
+    const std::string rest = newline == std::string::npos ? std::string() : input.substr(newline + 1);
+    if (setup.operands) {
+        AnswerOperands(setup, rest);
+    } else {
+        AnswerLines(setup, rest);
+    }
+    return 0;
+}

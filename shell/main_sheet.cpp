@@ -8,8 +8,9 @@ namespace norvane {
 QIcon LoadProgramIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/norvane/norvane-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/norvane/norvane-32.png"), QSize(32, 32));
+    for (const int size : {16, 24, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/norvane/norvane-%1.png").arg(size), QSize(size, size));
+    }
     return icon;
 }
 

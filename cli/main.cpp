@@ -11,6 +11,7 @@
 #include "cli/output_buffer.h"
 #include "cli/parallel_answers.h"
 #include "cli/requests.h"
+#include "norvane_release.h"
 
 #include <CLI/CLI.hpp>
 
@@ -148,7 +149,7 @@ int Main(int argc, char** argv) {
     CLI::App app{"Norvane's coordinate calculations for scripts and batches.\n"
                  "Each operand (or, without operands, each line of standard input) is one request.",
                  "norvane-cli"};
-    app.set_version_flag("--version", "norvane-cli " NORVANE_VERSION);
+    app.set_version_flag("--version", std::string("norvane-cli ") + NorvaneVersion);
     app.require_subcommand(1);
     app.footer("Exit status: 0 all requests answered, 1 some request failed, 2 usage error.\n"
                "Run norvane-cli COMMAND --help for a command's options and an example.\n");

@@ -30,6 +30,11 @@ bool CWinApp::InitInstance()
     return false;
 }
 
+int CWinApp::ExitInstance()
+{
+    return 0;
+}
+
 void CWinApp::SetRegistryKey(const std::string& organisation)
 {
     registryKey_ = organisation;
@@ -97,12 +102,10 @@ int AfxWinMain(int argc, char** argv)
         return 1;
     }
     app->SetAppNameFromProgramPath(argc > 0 && argv[0] != nullptr ? argv[0] : "");
-    // Lets desktops match the window to the installed <name>.desktop file and its icon.
-    QGuiApplication::setDesktopFileName(QString::fromStdString(app->AppName()));
     if (app->InitInstance()) {
         return QApplication::exec();
     }
-    return 0;
+    return app->ExitInstance();
 }
 
 }  // namespace norvane

@@ -21,6 +21,9 @@ public:
     // Start-up; the program ends when it returns false (the default).
     virtual bool InitInstance();
 
+    // The process exit code once InitInstance has returned false (0 unless overridden).
+    virtual int ExitInstance();
+
     // Names the organisation level of the settings store; until then reads give the defaults
     // and writes fail.
     void SetRegistryKey(const std::string& organisation);
@@ -53,7 +56,7 @@ private:
 CWinApp* AfxGetApp();
 
 // The program's entry: Qt application, application name from argv[0], InitInstance. Returns
-// the process exit code (0).
+// the process exit code: ExitInstance's when InitInstance returns false.
 int AfxWinMain(int argc, char** argv);
 
 }  // namespace norvane

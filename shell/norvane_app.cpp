@@ -6,7 +6,14 @@
 #include "pages/distance_dlg.h"
 #include "pages/number_dlg.h"
 #include "pages/projection_dlg.h"
+#include "shell/command_line.h"
 #include "shell/main_sheet.h"
+
+#include "norvane_release.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -16,9 +23,18 @@ namespace norvane {
 
 bool CNorvaneApp::InitInstance()
 {
+    constexpr int ExitUsage = 2;
+    exitCode_ = 0;
+    if (!CheckRemainingArguments(QCoreApplication::arguments())) {
+        exitCode_ = ExitUsage;
+        return false;
+    }
+    // Desktops match the window to the installed desktop file and icon by this name (the
+    // Wayland app id; on X11 the desktop file's StartupWMClass names the window class).
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(NorvaneAppId));
     SetRegistryKey(RegistryKey);
 
-    auto title = std::make_unique<std::string>(std::string(ProductWord) + " " + ProductVersion);
+    auto title = std::make_unique<std::string>(std::string(ProductWord) + " " + NorvaneVersion);
     auto sheet = std::make_unique<CMainSheet>(*title, nullptr, 0);
 
     // The pages in tab order, left to right.

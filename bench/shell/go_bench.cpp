@@ -6,6 +6,8 @@
 #include "shell/main_sheet.h"
 #include "shell/norvane_app.h"
 
+#include "norvane_release.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -16,7 +18,7 @@ namespace {
 void PageGo(benchmark::State& state, const char* text)
 {
     norvane::CCoordConvertDlg page;
-    norvane::CMainSheet sheet("Norvane 1.2.2");
+    norvane::CMainSheet sheet(std::string("Norvane ") + norvane::NorvaneVersion);
     sheet.AddPage(&page);
     sheet.Create();
     for (auto _ : state) {

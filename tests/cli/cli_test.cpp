@@ -8,6 +8,7 @@
 #include "calc/datum_calc.h"
 #include "calc/distance_calc.h"
 #include "calc/projection_calc.h"
+#include "norvane_release.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -307,7 +308,7 @@ TEST(CliReadable, DatumsListsTheCatalogue) {
 
 TEST(CliUsage, VersionAndHelp) {
     const RunResult version = RunCli({"--version"});
-    EXPECT_EQ(version.out, "norvane-cli 1.2.2\n");
+    EXPECT_EQ(version.out, std::string("norvane-cli ") + NorvaneVersion + "\n");
     EXPECT_EQ(version.exitCode, 0);
     const RunResult top = RunCli({"--help"});
     EXPECT_EQ(top.exitCode, 0);

@@ -9,6 +9,8 @@
 #include "shell/main_sheet.h"
 #include "pages/page_protocol.h"
 
+#include "norvane_release.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDialog>
@@ -96,7 +98,7 @@ public:
     bool activated = false;
     Page page;
     OtherPage other;
-    CMainSheet sheet{"Norvane 1.2.2"};
+    CMainSheet sheet{std::string("Norvane ") + NorvaneVersion};
 };
 
 // The stored string, or "<none>".

@@ -1,5 +1,7 @@
 #include "shell/main_sheet.h"
 #include "shell/norvane_app.h"
+
+#include "norvane_release.h"
 #include "pages/page_protocol.h"
 
 #include <QApplication>
@@ -58,7 +60,7 @@ protected:
 
     StubPage one_{StubOne};
     StubPage two_{StubTwo};
-    CMainSheet sheet_{"Norvane 1.2.2"};
+    CMainSheet sheet_{std::string("Norvane ") + NorvaneVersion};
 };
 
 TEST_F(MainSheetTest, OnlyExitIsOnScreenWhereHelpStood)
@@ -89,7 +91,7 @@ TEST_F(MainSheetTest, OnlyExitIsOnScreenWhereHelpStood)
 
 TEST_F(MainSheetTest, WindowCarriesTheCaptionAndOurIcon)
 {
-    EXPECT_EQ(sheet_.GetSafeHwnd()->windowTitle(), "Norvane 1.2.2");
+    EXPECT_EQ(sheet_.GetSafeHwnd()->windowTitle(), QString("Norvane ") + NorvaneVersion);
     const QIcon icon = sheet_.GetSafeHwnd()->windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
@@ -163,7 +165,9 @@ TEST(CNorvaneApp, StartUpShowsTheSheetAndEndsWhenItCloses)
         QDialog* window = sheet.GetSafeHwnd();
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->isModal());
-        EXPECT_EQ(window->windowTitle(), "Norvane 1.2.2");
+        EXPECT_EQ(window->windowTitle(), QString("Norvane ") + NorvaneVersion);
+        // The name desktops match the window to the installed desktop file and icon by.
+        EXPECT_EQ(QGuiApplication::desktopFileName(), NorvaneAppId);
         auto* tabs = window->findChild<QTabBar*>();
         ASSERT_NE(tabs, nullptr);
         EXPECT_EQ(tabs->tabText(0), "Coord Conversion");

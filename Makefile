@@ -1,9 +1,9 @@
-# The two commands of the README: `make run` and `make test`.
+# The commands of the README: `make run`, `make test` and `make package`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build/release
 TEST_DIR := build/sanitize
 
-.PHONY: run test deps build-release build-test clean
+.PHONY: run test package deps build-release build-test clean
 
 deps:
 	@scripts/install-deps
@@ -14,6 +14,10 @@ build-release: deps
 
 run: build-release
 	$(RELEASE_DIR)/shell/norvane
+
+# The Debian package of the release build: build/release/norvane_<version>_<arch>.deb.
+package: build-release
+	cd $(RELEASE_DIR) && cpack -G DEB
 
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVANE_SANITIZE=ON -DNORVANE_TESTS=ON

@@ -4,9 +4,10 @@
 #
 #   bench/shell/startup_bench.sh [BUILD_DIR] [RUNS] [SCREENSHOT.png]
 #
-# BUILD_DIR defaults to build/bench-release (configured Release and built here if needed); RUNS
-# defaults to 20, alternating the two programs. With SCREENSHOT, one more run of norvane is
-# grabbed (whole screen) into that PNG. Settings go to a temporary folder, never the real home.
+# BUILD_DIR defaults to build/bench-release (configured Release with NORVANE_BENCH=ON and built
+# here if needed); RUNS defaults to 20, alternating the two programs. With SCREENSHOT, one more
+# run of norvane is grabbed (whole screen) into that PNG. Settings go to a temporary folder,
+# never the real home.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -15,7 +16,7 @@ runs=${2:-20}
 shot=${3:-}
 
 if [ ! -x "$build/shell/norvane" ] || [ ! -x "$build/bench/shell/norvane_launch_probe" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNORVANE_TESTS=OFF >/dev/null
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNORVANE_TESTS=OFF -DNORVANE_BENCH=ON >/dev/null
 fi
 if ! log=$(cmake --build "$build" -j 2 --target norvane norvane_bare_sheet norvane_launch_probe 2>&1); then
   echo "$log" | tail -20 >&2

@@ -7,8 +7,14 @@ set(NORVANE_PACKAGE_CONTACT "The Norvane developers <${PROJECT_HOMEPAGE_URL}/iss
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT "${NORVANE_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Norvane converts coordinates between decimal degrees, degrees and minutes, degrees minutes and seconds and UTM, measures distances and azimuths (Vincenty on WGS 84, great circle, rhumb line), projects waypoints, moves positions between 124 geodetic datums, and turns geocache waypoint codes into numbers and back. The window program norvane has one page per tool; norvane-cli gives the same answers for scripts and batches.")
+# Debian's long description, one line per line of the control file.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Norvane converts coordinates between decimal degrees, degrees and minutes,"
+  "degrees minutes and seconds and UTM, measures distances and azimuths"
+  "(Vincenty on WGS 84, great circle, rhumb line), projects waypoints, moves"
+  "positions between 124 geodetic datums, and turns geocache waypoint codes"
+  "into numbers and back. The window program norvane has one page per tool;"
+  "norvane-cli gives the same answers for scripts and batches.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)

@@ -16,7 +16,7 @@ namespace {
 double PlainMeanLongitude(const GeoPoint* points, std::size_t count)
 {
     std::vector<double> lons(count);
-    for (std::size_t i = 0; i < count; ++i) lons[i] = NormalizeLongitude(points[i].lon);
+    for (std::size_t i = 0; i < count; ++i) lons[i] = detail::ReducedLongitude(points[i].lon);
     std::sort(lons.begin(), lons.end());
     // The gap across 180 first, so that an arc which does not cross it is the one kept on a tie.
     double widest = lons.front() + 360.0 - lons.back();
@@ -38,7 +38,7 @@ double PlainMeanLongitude(const GeoPoint* points, std::size_t count)
         if (offset < 0.0) offset += 360.0;
         sum += offset;
     }
-    return NormalizeLongitude(first + sum / static_cast<double>(count));
+    return detail::ReducedLongitude(first + sum / static_cast<double>(count));
 }
 
 }  // namespace

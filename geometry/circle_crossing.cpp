@@ -88,6 +88,7 @@ CircleCrossings CrossingsOfCircles(const GeoPoint& c1, double r1, const GeoPoint
         double s = 0.5 * (d + r1 - r2);
         if (near.miss > 0.0 && r1 > d) s = 0.5 * (r1 + d + r2);
         if (far.miss < 0.0) s = -0.5 * (r1 + r2 - d);
+        if (d == 0.0) s = std::fabs(s);
         double lat = 0.0, lon = 0.0;
         earth.Line(c1.lat, c1.lon, toward, GeographicLib::GeodesicLine::LATITUDE |
                                                GeographicLib::GeodesicLine::LONGITUDE |
@@ -104,9 +105,17 @@ CircleCrossings CrossingsOfCircles(const GeoPoint& c1, double r1, const GeoPoint
         value = p.miss;
         slope = p.slope;
     };
+    // On the sphere the crossings are seen from c1 at the angle the spherical law of cosines
+    // gives either side of c2: close first guesses for Newton.
+    const double k = 1.0 / detail::MeanRadius;
+    const double cosAngle = (std::cos(r2 * k) - std::cos(r1 * k) * std::cos(d * k)) /
+                            (std::sin(r1 * k) * std::sin(d * k));
+    const double angle = std::isfinite(cosAngle)
+                             ? std::acos(std::fmax(-1.0, std::fmin(1.0, cosAngle))) / Math::degree()
+                             : 90.0;
     double roots[2] = {0.0, 0.0};
-    if (!detail::SolveBracketed(miss, toward, toward + 180.0, toward + 90.0, tolerance, roots[0]) ||
-        !detail::SolveBracketed(miss, toward - 180.0, toward, toward - 90.0, tolerance,
+    if (!detail::SolveBracketed(miss, toward, toward + 180.0, toward + angle, tolerance, roots[0]) ||
+        !detail::SolveBracketed(miss, toward - 180.0, toward, toward - angle, tolerance,
                                 roots[1])) {
         out.failure = GeometryFailure::NotSettled;
         return out;

@@ -54,10 +54,18 @@ struct Minimum {
     Misfit misfit;
 };
 
+// Moves the point by `east` and `north` metres, along the geodesic in that direction.
+void Step(double& lat, double& lon, double east, double north)
+{
+    detail::Wgs84().Direct(lat, lon, Math::atan2d(east, north), std::hypot(east, north), lat, lon);
+}
+
 // Newton's method on the sum of squares, damped as Levenberg and Marquardt damp it wherever
-// the Hessian is not positive or a step does not lower the sum. Steps are taken along
-// geodesics from the current point. Settled once the undamped Newton step, which near a
-// minimum is the remaining error, is below a tenth of a micrometre.
+// the Hessian is not positive or a long step does not lower the sum. Within a metre of a
+// minimum Newton's steps are taken as they are: there they shrink quadratically, while the
+// sum itself (millions of square metres for circles that miss widely) rounds away changes
+// far larger than theirs. Settled once Newton's step, the remaining error, is below a
+// tenth of a micrometre, or below a micrometre when the rounds run out.
 Minimum Descend(const GeoPoint (&centres)[3], const double (&radii)[3], GeoPoint start)
 {
     Minimum out;
@@ -65,15 +73,27 @@ Minimum Descend(const GeoPoint (&centres)[3], const double (&radii)[3], GeoPoint
     out.lon = start.lon;
     out.misfit = MisfitAt(centres, radii, out.lat, out.lon);
     double damping = 0.0;
+    double newtonLength = HUGE_VAL;
     for (int round = 0; round < 200 && damping < 1e12; ++round) {
         const Misfit& m = out.misfit;
         const double* h = m.hessian;
         const double* g = m.gradient;
         const double plain = h[0] * h[2] - h[1] * h[1];
-        if (h[0] > 0.0 && plain > 0.0 &&
-            std::hypot(h[2] * g[0] - h[1] * g[1], h[0] * g[1] - h[1] * g[0]) < 1e-7 * plain) {
-            out.settled = true;
-            return out;
+        newtonLength = HUGE_VAL;
+        if (h[0] > 0.0 && plain > 0.0) {
+            const double east = -(h[2] * g[0] - h[1] * g[1]) / plain;
+            const double north = -(h[0] * g[1] - h[1] * g[0]) / plain;
+            newtonLength = std::hypot(east, north);
+            if (newtonLength < 1e-7) {
+                out.settled = true;
+                return out;
+            }
+            if (newtonLength < 1.0) {
+                Step(out.lat, out.lon, east, north);
+                out.misfit = MisfitAt(centres, radii, out.lat, out.lon);
+                damping = 0.0;
+                continue;
+            }
         }
         const double he = h[0] + damping, hn = h[2] + damping;
         const double det = he * hn - h[1] * h[1];
@@ -86,10 +106,9 @@ Minimum Descend(const GeoPoint (&centres)[3], const double (&radii)[3], GeoPoint
         }
         const double east = -(hn * g[0] - h[1] * g[1]) / det;
         const double north = -(he * g[1] - h[1] * g[0]) / det;
-        const double length = std::hypot(east, north);
-        if (!std::isfinite(length)) return out;
-        double lat = 0.0, lon = 0.0;
-        detail::Wgs84().Direct(out.lat, out.lon, Math::atan2d(east, north), length, lat, lon);
+        if (!std::isfinite(east) || !std::isfinite(north)) return out;
+        double lat = out.lat, lon = out.lon;
+        Step(lat, lon, east, north);
         const Misfit next = MisfitAt(centres, radii, lat, lon);
         if (next.cost < m.cost) {
             out.lat = lat;
@@ -100,6 +119,7 @@ Minimum Descend(const GeoPoint (&centres)[3], const double (&radii)[3], GeoPoint
             damping = std::fmax(10.0 * damping, 1e-3);
         }
     }
+    out.settled = newtonLength < 1e-6;
     return out;
 }
 

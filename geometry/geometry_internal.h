@@ -5,6 +5,7 @@
 #include "core/geo_point.h"
 
 #include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/Math.hpp>
 
 #include <cmath>
 
@@ -23,12 +24,20 @@ inline bool IsUsable(const GeoPoint& p)
     return std::isfinite(p.lat) && std::isfinite(p.lon) && p.lat >= -90.0 && p.lat <= 90.0;
 }
 
+// Any finite longitude brought into [-180, 180) by an exact remainder, so that 1e300 keeps
+// its true place in the turn.
+inline double ReducedLongitude(double lon)
+{
+    const double y = GeographicLib::Math::AngNormalize(lon);
+    return y >= 180.0 ? y - 360.0 : y;
+}
+
 // A result point with its longitude in [-180, 180) and the default datum.
 inline GeoPoint PointAt(double lat, double lon)
 {
     GeoPoint p;
     p.lat = lat;
-    p.lon = NormalizeLongitude(lon);
+    p.lon = ReducedLongitude(lon);
     return p;
 }
 

@@ -80,7 +80,8 @@ LineCircleCrossings CrossingsOfLineAndCircle(const GeoPoint& a, double azimuth,
 
     // The nearest point: the distance's slope (the cosine) runs from -1 to 1 through it, and
     // stays of one sign for well over a quarter turn either side, on the ellipsoid as on the
-    // sphere. Its place needs no great precision: the distance is flat there.
+    // sphere. Where the line passes close to the centre the distance has a sharp bend there,
+    // so the place is found to a tenth of a micrometre.
     double foot = 0.0;
     const auto slope = [&](double s, double& value, double& derivative) {
         const RadialView::Sample p = view.At(s);
@@ -88,7 +89,7 @@ LineCircleCrossings CrossingsOfLineAndCircle(const GeoPoint& a, double azimuth,
         derivative = p.sinAngle * p.sinAngle * p.curvature;
     };
     constexpr double Window = 9e6;
-    if (!detail::SolveBracketed(slope, guess - Window, guess + Window, guess, 1e-3, foot)) {
+    if (!detail::SolveBracketed(slope, guess - Window, guess + Window, guess, 1e-7, foot)) {
         out.failure = GeometryFailure::NotSettled;
         return out;
     }
@@ -109,9 +110,14 @@ LineCircleCrossings CrossingsOfLineAndCircle(const GeoPoint& a, double azimuth,
         derivative = p.cosAngle;
     };
     constexpr double Reach = 1.5e7;
+    // On the sphere the crossings lie where cos(r) = cos(h) cos(x) (in radians of the radius)
+    // either side of the nearest point: close first guesses for Newton.
+    const double k = 1.0 / detail::MeanRadius;
+    const double x = std::acos(std::fmin(1.0, std::cos(radius * k) / std::cos(nearest.distance * k))) /
+                     k;
     double roots[2] = {0.0, 0.0};
-    if (!detail::SolveBracketed(miss, foot, foot + Reach, foot + radius, 1e-7, roots[0]) ||
-        !detail::SolveBracketed(miss, foot - Reach, foot, foot - radius, 1e-7, roots[1])) {
+    if (!detail::SolveBracketed(miss, foot, foot + Reach, foot + x, 1e-7, roots[0]) ||
+        !detail::SolveBracketed(miss, foot - Reach, foot, foot - x, 1e-7, roots[1])) {
         out.failure = GeometryFailure::NotSettled;
         return out;
     }

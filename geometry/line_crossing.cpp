@@ -101,6 +101,15 @@ int FirstGuesses(const GeoPoint& a, double azimuthA, const GeoPoint& b, double a
             guesses[count].sb = r * std::atan2(detail::Dot(p, tb), detail::Dot(p, ub));
             ++count;
         }
+        // The far crossing is worth solving only when it might be the nearer: geodesics stray
+        // from great circles by up to about 35 km, which across lines meeting at a sine of
+        // `length` moves a crossing along them by up to 35 km / length each.
+        const double sum0 = std::fabs(guesses[0].sa) + std::fabs(guesses[0].sb);
+        const double sum1 = std::fabs(guesses[1].sa) + std::fabs(guesses[1].sb);
+        if (std::fabs(sum0 - sum1) > 2.0 * 2.0 * 35e3 / length) {
+            if (sum1 < sum0) guesses[0] = guesses[1];
+            count = 1;
+        }
     }
     // Geodesics stray from great circles by about the flattening; below 1/100 radian
     // between the circles the spherical crossing may be far from the true one.
@@ -132,8 +141,8 @@ LineCrossing CrossingOfLines(const GeoPoint& a, double azimuthA, const GeoPoint&
     const GeographicLib::Geodesic& earth = detail::Wgs84();
     // Two lines from one point cross there, however small the angle between them: both pass
     // it exactly, at distance 0.
-    if (a.lat == b.lat && NormalizeLongitude(a.lon) == NormalizeLongitude(b.lon)) {
-        const double turn = std::fabs(NormalizeLongitude(azimuthA - azimuthB));
+    if (a.lat == b.lat && detail::ReducedLongitude(a.lon) == detail::ReducedLongitude(b.lon)) {
+        const double turn = std::fabs(GeographicLib::Math::AngDiff(azimuthB, azimuthA));
         if (turn == 0.0 || turn == 180.0) {
             out.failure = GeometryFailure::SameLine;
         } else {

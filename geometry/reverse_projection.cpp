@@ -69,10 +69,12 @@ bool Newton(const Travel& travel, double& lat)
         const Travel::Sample p = travel.At(lat);
         const double step = p.miss / p.slope;
         if (!std::isfinite(step)) return false;
+        if (std::fabs(step) < LatitudeTolerance) return true;
+        // A step beyond a pole is cut short there; a second one that would leave it again
+        // means no root in reach of Newton from this side.
         const double next = std::fmax(-90.0, std::fmin(90.0, lat - step));
-        const double moved = std::fabs(next - lat);
+        if (next == lat) return false;
         lat = next;
-        if (moved < LatitudeTolerance) return true;
     }
     return false;
 }
@@ -135,7 +137,8 @@ ReverseProjection StartOfProjection(const GeoPoint& destination, double distance
         }
     }
 
-    const double lon = destination.lon - travel.At(lat).lon;
+    // Reduced first: a longitude such as 1e300 would swallow the shift.
+    const double lon = detail::ReducedLongitude(destination.lon) - travel.At(lat).lon;
     double arrivalLat = 0.0, arrivalLon = 0.0, miss = 0.0;
     earth.Direct(lat, lon, azimuth, distance, arrivalLat, arrivalLon);
     earth.Inverse(arrivalLat, arrivalLon, destination.lat, destination.lon, miss);

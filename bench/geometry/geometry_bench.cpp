@@ -3,7 +3,7 @@
 // and direct solutions on the same points in the same run are the yardstick, and after the
 // table each tool is printed as a multiple of one inverse solution.
 //
-//   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DNORVANE_TESTS=OFF
+//   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DNORVANE_TESTS=OFF -DNORVANE_BENCH=ON
 //   cmake --build build/release --target norvane_geometry_bench
 //   build/release/bench/geometry/norvane_geometry_bench --benchmark_repetitions=5
 

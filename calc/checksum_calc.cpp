@@ -1,7 +1,7 @@
 #include "calc/checksum_calc.h"
 
+#include "calc/read_point.h"
 #include "codetools/digit_sum.h"
-#include "core/coord_parser.h"
 #include "core/coord_text.h"
 #include "core/geo_point.h"
 
@@ -12,12 +12,13 @@ ChecksumResult CalculateChecksums(const std::string& coordText) {
     if (coordText.empty()) {
         return out;  // Skipped: the boxes keep their earlier results
     }
-    // The parser only decides whether the text is split at all; the point is not used.
+    // The reading only decides whether the text is split at all; the point is not used.
     std::string copy = coordText;
+    std::string read = coordText;
     GeoPoint point;
     std::string latHalf;
     std::string lonHalf;
-    if (Parse(point, copy)) {
+    if (ReadPoint(point, read)) {
         SplitLatLon(copy, latHalf, lonHalf);
         out.status = CalcStatus::Succeeded;
     } else {

@@ -1,11 +1,11 @@
 #include "calc/coord_convert_calc.h"
 
 #include "core/coord_format.h"
-#include "core/coord_parser.h"
-#include "core/coord_parser_internal.h"
+#include "calc/read_point.h"
 #include "core/geo_point.h"
 #include "core/utm.h"
 #include "calc/messages.h"
+#include "grids/grid_text.h"
 
 #include <string_view>
 
@@ -24,14 +24,14 @@ std::string Joined(const std::string& first, std::string_view separator, const s
 
 }  // namespace
 
-CoordConversionResult CalculateCoordConversion(const std::string& coordText) {
+CoordConversionResult CalculateCoordConversion(const std::string& coordText, CoordGridRows rows) {
     CoordConversionResult out;
     out.coordText = coordText;
     if (coordText.empty()) {
         return out;  // Skipped: nothing shown, cleared or saved
     }
     GeoPoint point;
-    if (!NormalizeAndParse(point, out.coordText)) {  // the box shows the normal form either way
+    if (!ReadPoint(point, out.coordText)) {  // the box shows the normal form either way
         out.status = CalcStatus::Failed;
         out.message = CannotParseCoordsPrefix + out.coordText;
         return out;
@@ -49,6 +49,13 @@ CoordConversionResult CalculateCoordConversion(const std::string& coordText) {
     out.lonDegMinSec = FormatLonDegMinSec(point);
     out.degMinSec = Joined(out.latDegMinSec, ", ", out.lonDegMinSec);
     out.utm = FormatUtm(point);
+    if (rows == CoordGridRows::Filled) {
+        GridTexts grids = GridTextsOf(point.lat, point.lon);
+        out.mgrs = std::move(grids.mgrs);
+        out.plusCode = std::move(grids.plusCode);
+        out.maidenhead = std::move(grids.maidenhead);
+        out.geohash = std::move(grids.geohash);
+    }
     return out;
 }
 

@@ -17,10 +17,22 @@ struct CoordConversionResult {
     std::string latDegMin, lonDegMin, degMin;            // "DD MM.MMM" row
     std::string latDegMinSec, lonDegMinSec, degMinSec;   // "DD MM SS.SS" row
     std::string utm;                                     // "UTM" row
+    // The grid rows below it (empty unless Succeeded and filled; all four empty for a latitude
+    // beyond 90 degrees, which has no grid reference).
+    std::string mgrs;        // 1 m, "32T MT 43515 61002"; UPS letters near the poles
+    std::string plusCode;    // 11 digits, "8FVC9G8F+6XQ"
+    std::string maidenhead;  // 4 pairs, "JN47fe23"
+    std::string geohash;     // 10 characters
 };
 
-// The page's Go on the typed coordinate text: normalise a copy, parse it into a default point,
-// write it in the nine angle notations and as UTM. Skipped for an empty text.
-CoordConversionResult CalculateCoordConversion(const std::string& coordText);
+// Whether the grid rows are computed: the page shows them; `convert` writes only the ten
+// results and need not pay for them.
+enum class CoordGridRows { Filled, Left };
+
+// The page's Go on the typed coordinate text: read it with ReadPoint into a default point (an
+// MGRS reference or a full Plus code first, else the normal form parsed), write it in the nine
+// angle notations, as UTM and, when asked, in the four grid notations. Skipped for an empty text.
+CoordConversionResult CalculateCoordConversion(const std::string& coordText,
+                                               CoordGridRows rows = CoordGridRows::Filled);
 
 }  // namespace norvane

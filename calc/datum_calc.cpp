@@ -1,8 +1,7 @@
 #include "calc/datum_calc.h"
 
+#include "calc/read_point.h"
 #include "core/coord_format.h"
-#include "core/coord_parser.h"
-#include "core/coord_parser_internal.h"
 #include "core/geo_point.h"
 #include "geodesy/datum_catalogue.h"
 #include "geodesy/datum_transform.h"
@@ -19,18 +18,19 @@ DatumConversionResult CalculateDatumConversion(const std::string& coordText,
     }
     std::string normalised = coordText;
     GeoPoint point;
-    if (!NormalizeAndParse(point, normalised)) {
+    if (!ReadPoint(point, normalised)) {
         out.status = CalcStatus::Failed;
         out.message = ErrorParsingCoordinates;
         return out;
     }
 
     // Read the text again on the source datum: a UTM reference then stands on that datum's
-    // ellipsoid; an angle notation reads the same as before. The first parse has already
-    // accepted this text, so the outcome is not examined.
+    // ellipsoid; an angle notation, an MGRS reference or a Plus code reads the same as before.
+    // The first reading has already accepted this text, so the outcome is not examined.
     const DatumParams source = ParamsOf(ChoiceOrFirst(Datums, sourceDatumIndex));
     point.datum = source;
-    ParseNormalText(point, normalised);
+    std::string again = coordText;
+    ReadPoint(point, again);
 
     const DatumParams target = ParamsOf(ChoiceOrFirst(Datums, targetDatumIndex));
     out.status = CalcStatus::Succeeded;

@@ -1,8 +1,7 @@
 #include "calc/distance_calc.h"
 
 #include "core/c_number.h"
-#include "core/coord_parser.h"
-#include "core/coord_parser_internal.h"
+#include "calc/read_point.h"
 #include "core/geo_point.h"
 #include "geodesy/distance.h"
 #include "calc/choice_table.h"
@@ -25,7 +24,7 @@ DistanceResult CalculateDistance(const std::string& point1Text, const std::strin
     std::string normalised2 = point2Text;
     GeoPoint point1;
     GeoPoint point2;
-    if (!NormalizeAndParse(point1, normalised1) || !NormalizeAndParse(point2, normalised2)) {
+    if (!ReadPoint(point1, normalised1) || !ReadPoint(point2, normalised2)) {
         out.status = CalcStatus::Failed;  // silently: the page shows no message
         out.point1Text = point1Text;      // the boxes keep what was typed
         out.point2Text = point2Text;

@@ -1,7 +1,6 @@
 #include "calc/projection_calc.h"
 
 #include "core/coord_parser.h"
-#include "core/coord_parser_internal.h"
 #include "core/geo_point.h"
 #include "geodesy/projection.h"
 #include "calc/choice_table.h"
@@ -9,6 +8,7 @@
 #include "calc/geodesic_methods.h"
 #include "calc/messages.h"
 #include "calc/point_formats.h"
+#include "calc/read_point.h"
 
 namespace norvane {
 
@@ -24,7 +24,7 @@ ProjectionResult CalculateProjection(const std::string& startPointText,
 
     std::string normalised = startPointText;
     GeoPoint start;
-    if (!NormalizeAndParse(start, normalised)) {
+    if (!ReadPoint(start, normalised)) {
         out.status = CalcStatus::Failed;
         out.message = ErrorParsingCoordinates;
         return out;  // the start point box keeps what was typed

@@ -240,6 +240,16 @@ int Main(int argc, char** argv) {
                      "--tsv fields: entire, latitude, longitude checksums, then their digital "
                      "roots\n");
 
+    CLI::App* grids = app.add_subcommand(
+        "grids", "A coordinate text as MGRS, UTM/UPS, Plus code, Maidenhead locator and geohash");
+    grids->add_flag("--tsv", tsv, tsvHelp);
+    grids->add_option("TEXT", operands, "coordinate texts (MGRS and full Plus codes too), one "
+                                        "request each")
+        ->type_name("");
+    grids->footer("Example:\n  norvane-cli grids '31U DQ 48251 11932' 8FVC9G8F+6X 'N 47 12.5 W 122 30'\n"
+                  "--tsv fields: MGRS (1 m), UTM/UPS (zone and n/s, easting, northing in m), "
+                  "Plus code (11 digits), Maidenhead (8 characters), geohash (10 characters)\n");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -266,6 +276,8 @@ int Main(int argc, char** argv) {
         settings.command = Command::Datum;
     } else if (waypoint->parsed()) {
         settings.command = Command::Waypoint;
+    } else if (grids->parsed()) {
+        settings.command = Command::Grids;
     } else {
         settings.command = Command::Checksum;
     }

@@ -5,6 +5,7 @@
 #include "calc/datum_calc.h"
 #include "calc/distance_calc.h"
 #include "calc/messages.h"
+#include "calc/grids_calc.h"
 #include "calc/projection_calc.h"
 #include "calc/waypoint_calc.h"
 
@@ -121,7 +122,8 @@ bool RequestWriter::AnswerFields(const std::string* fields) {
 
     switch (settings_.command) {
         case Command::Convert: {
-            const CoordConversionResult r = CalculateCoordConversion(fields[0]);
+            const CoordConversionResult r =
+                CalculateCoordConversion(fields[0], CoordGridRows::Left);
             if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
             if (!tsv) WriteFields({{"Coordinate", r.coordText}});
             if (r.status != CalcStatus::Succeeded) return Fail(r.message);
@@ -220,6 +222,19 @@ bool RequestWriter::AnswerFields(const std::string* fields) {
                 out.AppendInt(r.longitudeRoot);
                 out.Append(")\n");
             }
+            return true;
+        }
+
+        case Command::Grids: {
+            const GridsResult r = CalculateGrids(fields[0]);
+            if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
+            if (!tsv) WriteFields({{"Coordinate", r.coordText, true}});
+            if (r.status != CalcStatus::Succeeded) return Fail(r.message);
+            WriteFields({{"MGRS", r.grids.mgrs},
+                         {"UTM/UPS", r.grids.utmUps},
+                         {"Plus code", r.grids.plusCode},
+                         {"Maidenhead", r.grids.maidenhead},
+                         {"Geohash", r.grids.geohash}});
             return true;
         }
     }

@@ -9,8 +9,8 @@
 
 namespace norvane {
 
-// The six calculations the command line offers, one per page.
-enum class Command { Convert, Distance, Project, Datum, Waypoint, Checksum };
+// The calculations the command line offers: one per page, and the grid notations.
+enum class Command { Convert, Distance, Project, Datum, Waypoint, Checksum, Grids };
 
 // Everything a command's requests share: the output mode and the page choices.
 struct RequestSettings {

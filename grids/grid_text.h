@@ -9,7 +9,8 @@ namespace norvane {
 
 // Reads a text that is entirely an MGRS reference (ReadMgrs) or entirely a full Plus code of 10
 // or more digits (ReadPlusCode), WGS 84 degrees out, `written` the reference as it is written
-// back. Other for every other text, which the coordinate parser then reads as it always has.
+// back (also when an MGRS-shaped text is Refused). Other for every other text, which the
+// coordinate parser then reads as it always has; nothing is written then.
 // Costs a few byte comparisons for most coordinate texts.
 GridRead ReadGridReference(std::string_view text, double& lat, double& lon, std::string& written);
 

@@ -95,6 +95,20 @@ void AppendUpper(std::string& out, std::string_view text) {
     for (char c : text) out += ToUpper(c);
 }
 
+// The reference in upper case with one blank between its parts.
+void WriteParts(const MgrsParts& parts, std::string& written) {
+    written.clear();
+    AppendUpper(written, parts.zone);
+    written += ' ';
+    AppendUpper(written, parts.square);
+    if (!parts.easting.empty()) {
+        written += ' ';
+        written += parts.easting;
+        written += ' ';
+        written += parts.northing;
+    }
+}
+
 }  // namespace
 
 std::string FormatMgrs(double lat, double lon) {
@@ -156,22 +170,17 @@ GridRead ReadMgrs(std::string_view text, double& lat, double& lon, std::string& 
         GeographicLib::MGRS::Reverse(compact, zone, northp, x, y, precision, true);
         GeographicLib::UTMUPS::Reverse(zone, northp, x, y, latitude, longitude);
     } catch (const std::exception&) {
+        WriteParts(parts, written);
         return GridRead::Refused;
     }
-    if (!std::isfinite(latitude) || !std::isfinite(longitude)) return GridRead::Refused;
+    if (!std::isfinite(latitude) || !std::isfinite(longitude)) {
+        WriteParts(parts, written);
+        return GridRead::Refused;
+    }
 
     lat = latitude;
     lon = longitude;
-    written.clear();
-    AppendUpper(written, parts.zone);
-    written += ' ';
-    AppendUpper(written, parts.square);
-    if (!parts.easting.empty()) {
-        written += ' ';
-        written += parts.easting;
-        written += ' ';
-        written += parts.northing;
-    }
+    WriteParts(parts, written);
     return GridRead::Read;
 }
 

@@ -26,8 +26,8 @@ std::string FormatUtmUps(double lat, double lon);
 // digits, as one run or as two runs of equal length. Read: lat and lon set to the centre of the
 // square the reference names, `written` to the reference in upper case with one blank between
 // its parts ("31U DQ 48251 11932"). Refused: of that shape, but GeographicLib names no square
-// by it (letters I or O, a square outside the zone, a band that does not fit). Other: any other
-// text. Only Read writes.
+// by it (letters I or O, a square outside the zone, a band that does not fit); only `written`
+// is set. Other: any other text; nothing is written.
 GridRead ReadMgrs(std::string_view text, double& lat, double& lon, std::string& written);
 
 }  // namespace norvane

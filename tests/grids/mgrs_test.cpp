@@ -179,13 +179,13 @@ const ReadCase ReadCases[] = {
     {"B AN 00000 00000", GridRead::Read, "B AN 00000 00000", -89.999993631, 45.0},
     {"YZG 92149 92149", GridRead::Read, "Y ZG 92149 92149", 89.900000907, -45.0},
     // The shape, but letters of no square or a band the square does not reach.
-    {"31U IQ 48251 11932", GridRead::Refused, "", 0, 0},
-    {"31I DQ 48251 11932", GridRead::Refused, "", 0, 0},
-    {"31O DQ 48251 11932", GridRead::Refused, "", 0, 0},
-    {"31N DQ 48251 11932", GridRead::Refused, "", 0, 0},  // DQ lies north of band N
-    {"31T DQ 48251 11932", GridRead::Refused, "", 0, 0},
-    {"ZZZ 1 1", GridRead::Refused, "", 0, 0},
-    {"18LAT1234567890", GridRead::Refused, "", 0, 0},  // no square AT in 18L
+    {"31U IQ 48251 11932", GridRead::Refused, "31U IQ 48251 11932", 0, 0},
+    {"31I DQ 48251 11932", GridRead::Refused, "31I DQ 48251 11932", 0, 0},
+    {"31o dq 48251 11932", GridRead::Refused, "31O DQ 48251 11932", 0, 0},
+    {"31N DQ 48251 11932", GridRead::Refused, "31N DQ 48251 11932", 0, 0},  // DQ lies north of band N
+    {"31T DQ 48251 11932", GridRead::Refused, "31T DQ 48251 11932", 0, 0},
+    {"ZZZ 1 1", GridRead::Refused, "Z ZZ 1 1", 0, 0},
+    {"18LAT1234567890", GridRead::Refused, "18L AT 12345 67890", 0, 0},  // no square AT in 18L
     // Not the shape: these read as they always have.
     {"31U DQ 482 5111932", GridRead::Other, "", 0, 0},   // halves of unequal length
     {"31U DQ 482511193", GridRead::Other, "", 0, 0},     // odd count
@@ -235,7 +235,7 @@ TEST(Mgrs, ReadsExactlyTheTextsOfItsShape) {
         } else {
             EXPECT_EQ(lat, -1234);
             EXPECT_EQ(lon, -5678);
-            EXPECT_EQ(written, "untouched");
+            EXPECT_EQ(written, c.outcome == GridRead::Refused ? c.written : "untouched");
         }
     }
 }

@@ -1,0 +1,28 @@
+#include "calc/grids_calc.h"
+
+#include "calc/read_point.h"
+#include "core/geo_point.h"
+
+namespace norvane {
+
+GridsResult CalculateGrids(const std::string& coordText) {
+    GridsResult out;
+    out.coordText = coordText;
+    if (coordText.empty()) return out;  // Skipped
+    GeoPoint point;
+    if (!ReadPoint(point, out.coordText)) {
+        out.status = CalcStatus::Failed;
+        out.message = "Cannot parse coords " + out.coordText;
+        return out;
+    }
+    if (!HasGridTexts(point.lat, point.lon)) {
+        out.status = CalcStatus::Failed;
+        out.message = "No grid reference beyond the poles: " + out.coordText;
+        return out;
+    }
+    out.status = CalcStatus::Succeeded;
+    out.grids = GridTextsOf(point.lat, point.lon);
+    return out;
+}
+
+}  // namespace norvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "calc/calc_status.h"
+#include "grids/grid_text.h"
+
+#include <string>
+
+namespace norvane {
+
+// Everything `norvane-cli grids` answers for one coordinate text.
+struct GridsResult {
+    CalcStatus status = CalcStatus::Skipped;
+    // On Failed: "Cannot parse coords " + the text as written back (as the Coord Conversion
+    // page says it), or "No grid reference beyond the poles: " + that text for a latitude
+    // beyond 90 degrees, which the parser accepts as typed.
+    std::string message;
+    std::string coordText;  // the text as written back: normal form or grid reference (ReadPoint)
+    GridTexts grids;        // empty unless Succeeded
+};
+
+// Reads the text as every page does (ReadPoint) and writes the point in the five grid notations.
+// Skipped for an empty text.
+GridsResult CalculateGrids(const std::string& coordText);
+
+}  // namespace norvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/geo_point.h"
+
+#include <string>
+
+namespace norvane {
+
+// Reads a typed point text as every page and command reads one. A text that is entirely an MGRS
+// reference or entirely a full Plus code of 10 or more digits (grids/grid_text.h) gives the
+// centre of the square or cell it names, in WGS 84 degrees (the point's datum is left as it
+// is), and `text` becomes the reference as written back ("31U DQ 48251 11932"); an MGRS-shaped
+// text that names no square fails, `text` then written the same way. Every other text reads
+// exactly as NormalizeCoordText and Parse read it, and `text` becomes its normal form, on
+// failure too. Returns false when the text does not read; the point is then unchanged.
+bool ReadPoint(GeoPoint& point, std::string& text);
+
+}  // namespace norvane

@@ -23,6 +23,10 @@ const ControlSpec CoordConvertControls[] = {
     {IDC_STATIC, ControlKind::RightLabel, "DD MM.MMM", 7, 65, 49, 8},
     {IDC_STATIC, ControlKind::RightLabel, "DD MM SS.SS", 7, 79, 49, 8},
     {IDC_STATIC, ControlKind::RightLabel, "UTM", 7, 97, 49, 8},
+    {IDC_STATIC, ControlKind::RightLabel, "MGRS", 7, 111, 49, 8},
+    {IDC_STATIC, ControlKind::RightLabel, "Plus code", 7, 125, 49, 8},
+    {IDC_STATIC, ControlKind::RightLabel, "Maidenhead", 7, 139, 49, 8},
+    {IDC_STATIC, ControlKind::RightLabel, "Geohash", 7, 153, 49, 8},
     {1003, ControlKind::ReadOnlyEdit, nullptr, 60, 49, 90, 12},
     {1004, ControlKind::ReadOnlyEdit, nullptr, 153, 49, 90, 12},
     {1009, ControlKind::ReadOnlyEdit, nullptr, 246, 49, 116, 12},
@@ -33,6 +37,10 @@ const ControlSpec CoordConvertControls[] = {
     {1008, ControlKind::ReadOnlyEdit, nullptr, 153, 77, 90, 12},
     {1011, ControlKind::ReadOnlyEdit, nullptr, 246, 77, 116, 12},
     {1012, ControlKind::ReadOnlyEdit, nullptr, 60, 95, 135, 12},
+    {1013, ControlKind::ReadOnlyEdit, nullptr, 60, 109, 135, 12},
+    {1014, ControlKind::ReadOnlyEdit, nullptr, 60, 123, 135, 12},
+    {1015, ControlKind::ReadOnlyEdit, nullptr, 60, 137, 135, 12},
+    {1016, ControlKind::ReadOnlyEdit, nullptr, 60, 151, 135, 12},
 };
 
 const DialogTemplate CoordConvertDialog =
@@ -69,6 +77,10 @@ void CCoordConvertDlg::DoDataExchange(CDataExchange& dx)
     dx.Text(1008, lonDegMinSec_);
     dx.Text(1011, degMinSec_);
     dx.Text(1012, utm_);
+    dx.Text(1013, mgrs_);
+    dx.Text(1014, plusCode_);
+    dx.Text(1015, maidenhead_);
+    dx.Text(1016, geohash_);
 }
 
 void CCoordConvertDlg::OnGo()
@@ -92,6 +104,10 @@ void CCoordConvertDlg::OnGo()
         lonDegMinSec_ = result.lonDegMinSec;
         degMinSec_ = result.degMinSec;
         utm_ = result.utm;
+        mgrs_ = result.mgrs;
+        plusCode_ = result.plusCode;
+        maidenhead_ = result.maidenhead;
+        geohash_ = result.geohash;
         coordText_ = result.coordText;
         break;
     case CalcStatus::Failed:
@@ -118,7 +134,8 @@ void CCoordConvertDlg::SaveSettings()
 void CCoordConvertDlg::ClearResults()
 {
     for (std::string* text : {&latDeg_, &lonDeg_, &deg_, &latDegMin_, &lonDegMin_, &degMin_, &latDegMinSec_,
-                              &lonDegMinSec_, &degMinSec_, &utm_}) {
+                              &lonDegMinSec_, &degMinSec_, &utm_, &mgrs_, &plusCode_, &maidenhead_,
+                              &geohash_}) {
         text->clear();
     }
 }

@@ -7,7 +7,8 @@
 namespace norvane {
 
 // The "Coord Conversion" page (dialog 102): one coordinate text in; decimal degrees, degrees
-// and minutes, degrees minutes and seconds (latitude, longitude, both) and UTM out.
+// and minutes, degrees minutes and seconds (latitude, longitude, both), UTM, MGRS, Plus code,
+// Maidenhead and geohash out.
 class CCoordConvertDlg : public CNorvanePage {
 public:
     CCoordConvertDlg();
@@ -17,7 +18,8 @@ public:
     void DoDataExchange(CDataExchange& dx) override;
 
     // Go: boxes into texts; nothing for an empty text; otherwise normalised text back into the
-    // input box, the ten results set (or emptied with a warning), boxes rewritten, text saved.
+    // input box, the fourteen results set (or emptied with a warning), boxes rewritten, text
+    // saved. The grid rows are results like the others: never stored.
     void OnGo();
     void LoadSettings();
     void SaveSettings();
@@ -29,6 +31,7 @@ private:
     std::string latDegMin_, lonDegMin_, degMin_;
     std::string latDegMinSec_, lonDegMinSec_, degMinSec_;
     std::string utm_;
+    std::string mgrs_, plusCode_, maidenhead_, geohash_;
 };
 
 }  // namespace norvane

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -24,7 +26,12 @@ using testing::Stored;
 
 constexpr int InputBox = 1001;
 constexpr int GoButton = 1002;
-constexpr std::array<int, 10> ResultBoxes = {1003, 1004, 1009, 1005, 1006, 1010, 1007, 1008, 1011, 1012};
+constexpr std::array<int, 14> ResultBoxes = {1003, 1004, 1009, 1005, 1006, 1010, 1007,
+                                             1008, 1011, 1012, 1013, 1014, 1015, 1016};
+constexpr int MgrsBox = 1013;
+constexpr int PlusCodeBox = 1014;
+constexpr int MaidenheadBox = 1015;
+constexpr int GeohashBox = 1016;
 
 // Which formatter fills which box: written out here independently of the page.
 struct BoxFormatter {
@@ -214,7 +221,8 @@ TEST_F(CoordConvertPage, EnterOnAnotherPageComputesNothingHere)
 TEST_F(CoordConvertPage, TabWalksTheLayoutTableOrder)
 {
     Harness h;
-    const int expected[] = {1001, 1002, 1003, 1004, 1009, 1005, 1006, 1010, 1007, 1008, 1011, 1012};
+    const int expected[] = {1001, 1002, 1003, 1004, 1009, 1005, 1006, 1010, 1007, 1008, 1011, 1012,
+                            1013, 1014, 1015, 1016};
     ASSERT_EQ(QApplication::focusWidget(), h.Box(InputBox));
     for (std::size_t i = 1; i < std::size(expected); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -253,11 +261,72 @@ TEST_F(CoordConvertPage, LayoutFitsAndNoLabelIsClipped)
         EXPECT_TRUE(window->rect().contains(label->geometry())) << label->text().toStdString();
     }
     EXPECT_EQ(labels, QStringList({"Coordinate String", "Latitude", "Longitude", "Both", "DDD.DDDD", "DD MM.MMM",
-                                   "DD MM SS.SS", "UTM"}));
+                                   "DD MM SS.SS", "UTM", "MGRS", "Plus code", "Maidenhead", "Geohash"}));
     EXPECT_EQ(h.page.GetDlgItemText(GoButton), "Go");
     const QRect utm = h.page.GetDlgItem(1012)->geometry();
     EXPECT_EQ(utm.left(), h.page.GetDlgItem(1003)->geometry().left());  // starts under "Latitude"
     EXPECT_GT(utm.width(), h.page.GetDlgItem(1003)->width());
+    // The grid rows stand below the UTM row in its column and size, one under the other, inside
+    // the page.
+    int above = utm.bottom();
+    for (int id : {MgrsBox, PlusCodeBox, MaidenheadBox, GeohashBox}) {
+        const QRect box = h.page.GetDlgItem(id)->geometry();
+        EXPECT_EQ(box.left(), utm.left()) << id;
+        EXPECT_EQ(box.size(), utm.size()) << id;
+        EXPECT_GT(box.top(), above) << id;
+        EXPECT_TRUE(window->rect().contains(box)) << id;
+        above = box.bottom();
+    }
+}
+
+TEST_F(CoordConvertPage, GridRowsFillOnGoClearWithTheOthersAndAreNotStored)
+{
+    Harness h;
+    h.Type(InputBox, "n 47 12.5 w 122 30");
+    h.Press(InputBox, Qt::Key_Return);
+    ExpectResultsOf(h, "n 47 12.5 w 122 30");  // the ten rows as before, the UTM row included
+    EXPECT_EQ(h.Text(MgrsBox), "10T ET 37864 28437");
+    EXPECT_EQ(h.Text(PlusCodeBox), "84VV6G52+82J");
+    EXPECT_EQ(h.Text(MaidenheadBox), "CN87sf00");
+    EXPECT_EQ(h.Text(GeohashBox), "c22us6n0rp");
+
+    // An MGRS reference reads as one and comes back in its own form.
+    h.Type(InputBox, "31u dq 48251 11932");
+    h.Click(GoButton);
+    EXPECT_EQ(h.Text(InputBox), "31U DQ 48251 11932");
+    EXPECT_EQ(h.Text(1009), "48.85819838,2.29449600");
+    EXPECT_EQ(h.Text(MgrsBox), "31U DQ 48251 11932");
+
+    // At the north pole the UTM row keeps its band Z; the MGRS row has the UPS reference.
+    h.Type(InputBox, "N 90 E 0");
+    h.Click(GoButton);
+    EXPECT_EQ(h.Text(1012).substr(0, 3), "31Z");
+    EXPECT_EQ(h.Text(MgrsBox), "Z AH 00000 00000");
+
+    // A latitude beyond the pole has no grid reference: the four rows are empty, the rest shown.
+    h.Type(InputBox, "95, 10");
+    h.Click(GoButton);
+    EXPECT_EQ(h.Text(1003), "95.00000000");
+    for (int id : {MgrsBox, PlusCodeBox, MaidenheadBox, GeohashBox}) {
+        EXPECT_EQ(h.Text(id), "") << id;
+    }
+
+    h.Type(InputBox, "8FVC9G8F+6X");
+    h.Click(GoButton);
+    EXPECT_EQ(h.Text(PlusCodeBox), "8FVC9G8F+6XG");
+    h.Type(InputBox, "31N DQ 48251 11932");  // the shape of MGRS, but no such square
+    h.Click(GoButton);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "Cannot parse coords 31N DQ 48251 11932");
+    for (int id : ResultBoxes) {
+        EXPECT_EQ(h.Text(id), "") << id;
+    }
+
+    QFile file(QString::fromStdString(AfxGetApp()->ProfilePath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject section = QJsonDocument::fromJson(file.readAll()).object()["CoordConvert"].toObject();
+    EXPECT_EQ(section.keys(), QStringList({"CoordString"}));
+    EXPECT_EQ(section["CoordString"].toString(), "31N DQ 48251 11932");
 }
 
 TEST_F(CoordConvertPage, UnwritableStoreChangesNothingForTheUser)

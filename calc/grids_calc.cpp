@@ -1,5 +1,6 @@
 #include "calc/grids_calc.h"
 
+#include "calc/messages.h"
 #include "calc/read_point.h"
 #include "core/geo_point.h"
 
@@ -12,7 +13,7 @@ GridsResult CalculateGrids(const std::string& coordText) {
     GeoPoint point;
     if (!ReadPoint(point, out.coordText)) {
         out.status = CalcStatus::Failed;
-        out.message = "Cannot parse coords " + out.coordText;
+        out.message = CannotParseCoordsPrefix + out.coordText;
         return out;
     }
     if (!HasGridTexts(point.lat, point.lon)) {

@@ -1,11 +1,12 @@
-// The Checksums page's calculation on a typed text: the outcome follows Parse, the sums are
-// those of the two halves of the split, and each root is the digital root of its sum.
+// The Checksums page's calculation on a typed text: the outcome follows the pages' reading,
+// the sums are those of the two halves of the split, and each root is the digital root of its sum.
 
 #include "calc/checksum_calc.h"
 #include "codetools/digit_sum.h"
 #include "core/coord_parser.h"
 #include "core/coord_text.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/page_reading.h"
 
 #include <string>
 
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     GeoPoint p;
-    if (!Parse(p, text)) {
+    std::string shown;
+    if (!fuzz::ReadLikePages(p, text, shown)) {
         NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed);
         NORVANE_FUZZ_CHECK(r.entire == 0 && r.latitude == 0 && r.longitude == 0 && r.entireRoot == 0 &&
                            r.latitudeRoot == 0 && r.longitudeRoot == 0);

@@ -1,11 +1,12 @@
 // The Datum Conversion page's calculation on a request line "TEXT<TAB>from<TAB>to" (catalogue
-// indexes as any int, stale ones included): its outcome follows Parse and its result reads
+// indexes as any int, stale ones included): its outcome follows the pages' reading and its result reads
 // back as a point in range.
 
 #include "calc/datum_calc.h"
 #include "calc/messages.h"
 #include "core/coord_parser.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/page_reading.h"
 
 #include <string>
 
@@ -21,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     GeoPoint p;
-    if (!Parse(p, f[0])) {
+    std::string shown;
+    if (!fuzz::ReadLikePages(p, f[0], shown)) {
         NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed && r.message == ErrorParsingCoordinates);
         NORVANE_FUZZ_CHECK(r.result.empty());
         return 0;

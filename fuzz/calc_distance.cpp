@@ -1,5 +1,6 @@
 // The Distance page's calculation on a request line "P1<TAB>P2<TAB>units<TAB>method" (indexes
-// as any int, stale ones included): its outcome follows Parse, and its texts have their form.
+// as any int, stale ones included): its outcome follows the pages' reading, and its texts have
+// their form.
 
 #include "calc/distance_calc.h"
 #include "calc/choice_table.h"
@@ -7,6 +8,7 @@
 #include "core/coord_parser.h"
 #include "core/coord_text.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/page_reading.h"
 
 #include <string>
 
@@ -34,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     GeoPoint p1, p2;
-    const bool ok = Parse(p1, f[0]) && Parse(p2, f[1]);
+    std::string n1, n2;
+    const bool ok = fuzz::ReadLikePages(p1, f[0], n1) && fuzz::ReadLikePages(p2, f[1], n2);
     NORVANE_FUZZ_CHECK(r.message.empty());
     if (!ok) {
         NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed);
@@ -43,9 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     NORVANE_FUZZ_CHECK(r.status == CalcStatus::Succeeded);
-    std::string n1 = f[0], n2 = f[1];
-    NormalizeCoordText(n1);
-    NormalizeCoordText(n2);
     NORVANE_FUZZ_CHECK(r.point1Text == n1 && r.point2Text == n2);
     NORVANE_FUZZ_CHECK(EndsWith(r.distance, std::string(" ") + ChoiceOrFirst(DistanceUnits, units).abbreviation));
     NORVANE_FUZZ_CHECK(EndsWith(r.forwardAzimuth, "°") && EndsWith(r.reverseAzimuth, "°"));

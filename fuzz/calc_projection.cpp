@@ -1,6 +1,6 @@
 // The Projection page's calculation on a request line
 // "START<TAB>DIST<TAB>BEARING<TAB>units<TAB>format<TAB>method" (indexes as any int): its
-// outcome and messages follow the parser and the angle reader, its result reads back as a
+// outcome and messages follow the pages' reading and the angle reader, its result reads back as a
 // point in range, and the distance is read as strtod reads it.
 
 #include "calc/messages.h"
@@ -8,6 +8,7 @@
 #include "core/coord_parser.h"
 #include "core/coord_text.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/page_reading.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -43,13 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     GeoPoint start;
-    if (!Parse(start, f[0])) {
+    std::string normal;
+    if (!fuzz::ReadLikePages(start, f[0], normal)) {
         NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed && r.message == ErrorParsingCoordinates);
         NORVANE_FUZZ_CHECK(r.startPointText == f[0] && r.result.empty());
         return 0;
     }
-    std::string normal = f[0];
-    NormalizeCoordText(normal);
     NORVANE_FUZZ_CHECK(r.startPointText == normal);
     double bearing = 0;
     if (!ParseAngle(f[2], bearing)) {

@@ -41,8 +41,9 @@ Setup ReadSetup(const std::string& line)
     fuzz::SplitFields(line, f, 7);
     Setup setup;
     RequestSettings& s = setup.settings;
-    static const char* const commands[] = {"convert", "distance", "project", "datum", "waypoint", "checksum"};
-    for (int i = 0; i < 6; ++i) {
+    static const char* const commands[] = {"convert", "distance", "project", "datum", "waypoint", "checksum",
+                                           "grids"};
+    for (int i = 0; i < 7; ++i) {
         if (f[0] == commands[i]) s.command = static_cast<Command>(i);
     }
     s.tsv = f[1].find("tsv") != std::string::npos;
@@ -72,6 +73,7 @@ std::size_t TsvFields(Command command)
         case Command::Datum: return 1;
         case Command::Waypoint: return 3;
         case Command::Checksum: return 6;
+        case Command::Grids: return 5;
     }
     return 0;
 }

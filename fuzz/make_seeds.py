@@ -36,6 +36,16 @@ COORD_TEXTS = [
     b"1\x002, 3", b"47.49999999999999, 8.999999999999998",
 ]
 
+# Grid references from the grid tests: MGRS (UTM and UPS, spaced and not, refused letters, shapes
+# just outside), Plus codes (full, short, padded), Maidenhead locators and geohashes.
+GRID_TEXTS = [
+    b"31U DQ 48251 11932", b"31udq4825111932", b" \t31U  DQ\t48251   11932 \n", b"31U DQ 48 11", b"31U DQ",
+    b"4Q FJ 12345 67890", b"Z AH 00000 00000", b"B AN 00000 00000", b"YZG 92149 92149", b"31N DQ 48251 11932",
+    b"31U IQ 48251 11932", b"18LAT1234567890", b"31U DQ 482 5111932", b"31U DQ 482511193212", b"61U DQ 1 2",
+    b"BAD", b"8FVC9G8F+6X", b"8fvc9g8f+6xq", b"849VGJQF+VX7QR3J7QR3J", b"9G8F+6X", b"8FVC0000+", b"CFX3X2X2+X2",
+    b"XFVC9G8F+6X", b"22222222+22", b"JN58td25", b"PL04ke33", b"u4pruydqqvj", b"ezs42",
+]
+
 # Angle texts from the angle reader's tables.
 ANGLE_TEXTS = [
     b"45 30", b"-1 30 36", b"  7.5  ", b"7.5\xc2\xb0", b"1.2.5", b"5.", b"+5", b"0.5.", b"-", b"-.",
@@ -90,6 +100,8 @@ CLI_INPUTS = [
     b"project\ttsv args\tft\t1\t2\n0, 0\x0010\x0045",
     b"waypoint\ttsv\n" + b"GC1A\n" * 70,
     b"convert\ttsv\n" + b"47.5, 8.25\nhello\n" * 40,
+    b"grids\ttsv\n31U DQ 48251 11932\n8FVC9G8F+6X\nN 90 E 0\n95, 10\nhello\n",
+    b"grids\t\nn 47 12.5 w 122 30\n31N DQ 48251 11932\n",
 ]
 
 # Points, distances and bearings of the geodesy tests: the classic Flinders Peak to Buninyong
@@ -127,6 +139,17 @@ FORMAT_CASES = [
 ]
 
 
+# Points for the grid notations: every band, Norway and Svalbard, the poles, 180 degrees, beyond
+# the poles and non-finite.
+GRID_POINTS = [
+    (47.5, 8.25), (-75.876543211, -177.3), (60, 5), (56, 5), (78, 8), (78, 10), (84, 10), (83.99, 10),
+    (-80, 10), (-80.0001, 10), (90, 0), (-90, 0), (0, 180), (0, -180), (-45, -183), (89.9, -45),
+    (47.2083333333333, -122.5), (95, 10), (NAN, 0), (0, INF), (1e300, -1e300), (-0.0, 540),
+    (47.365562, 8.524813), (48.8582, 2.2945), (21.4098, -157.916), (-12, -53.9), (24.18170556, 120.86603889),
+    (57.64911, 10.40744),
+]
+
+
 def double(x):
     return struct.pack("<d", x)
 
@@ -150,7 +173,7 @@ def write_texts(target, texts):
 
 def main():
     write_texts("coord_text", COORD_TEXTS)
-    write_texts("calc_convert", COORD_TEXTS)
+    write_texts("calc_convert", COORD_TEXTS + GRID_TEXTS)
     write_texts("angle", ANGLE_TEXTS)
     write_texts("codetools", WAYPOINT_TEXTS + CHECKSUM_TEXTS)
     write_texts("calc_waypoint", WAYPOINT_TEXTS)
@@ -158,6 +181,10 @@ def main():
     write_texts("calc_distance", DISTANCE_LINES)
     write_texts("calc_projection", PROJECTION_LINES)
     write_texts("calc_datum", DATUM_LINES)
+    write_texts("grids", [
+        double(lat) + double(lon) + text
+        for (lat, lon), text in zip(GRID_POINTS, GRID_TEXTS + GRID_TEXTS)
+    ])
     write_texts("cli_requests", CLI_INPUTS)
     write_texts("geodesy", [
         bytes([m & 0xFF, src, dst]) + b"".join(double(x) for x in values)

@@ -172,7 +172,7 @@ TEST(CliBatch, LongStreamIsAnsweredLineForLine) {
         char p1[64], p2[64];
         std::snprintf(p1, sizeof p1, "%.6f, %.6f", lat(random), lon(random));
         std::snprintf(p2, sizeof p2, "%.6f, %.6f", lat(random), lon(random));
-        if (i % 1000 == 999) std::snprintf(p2, sizeof p2, "bad %d", i);
+        if (i % 1000 == 999) std::snprintf(p2, sizeof p2, "bad text %d", i);
         input += p1;
         input += '\t';
         input += p2;

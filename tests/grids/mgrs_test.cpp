@@ -129,6 +129,8 @@ double MetresBetween(double lat1, double lon1, double lat2, double lon2) {
 
 // Reading back what was written lands within 1 m of the point (the centre of the 1 m square
 // that holds it), near the poles and the zone edges too; the text written back is the text read.
+// (Writing the centre again need not give the same text: a centre may lie across a zone edge,
+// as the square 32C NS 19384 18247 at 80 S, whose centre is in UPS.)
 TEST(Mgrs, TextReadBackLandsWithinOneMetre) {
     std::mt19937_64 random(31);
     std::uniform_real_distribution<double> latitude(-90.0, 90.0);
@@ -144,7 +146,6 @@ TEST(Mgrs, TextReadBackLandsWithinOneMetre) {
         ASSERT_EQ(ReadMgrs(text, readLat, readLon, written), GridRead::Read) << text;
         EXPECT_EQ(written, text);
         EXPECT_LT(MetresBetween(lat, lon, readLat, readLon), 1.0) << text;
-        EXPECT_EQ(FormatMgrs(readLat, readLon), text);
     }
     for (const GeoConvertCase& c : GeoConvertCases) {
         double readLat = 0;

@@ -86,6 +86,19 @@ void BM_ReadPointOrdinary(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPointOrdinary)->Arg(0)->Arg(1);
 
+// The check alone, on texts that are neither shape: what the hook adds to every ordinary reading.
+void BM_GridCheckOrdinary(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Sample& s = Samples()[i++ % Samples().size()];
+        double lat = 0;
+        double lon = 0;
+        std::string written;
+        benchmark::DoNotOptimize(ReadGridReference(state.range(0) == 0 ? s.decimal : s.dm, lat, lon, written));
+    }
+}
+BENCHMARK(BM_GridCheckOrdinary)->Arg(0)->Arg(1);
+
 void BM_ReadPointMgrs(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {

@@ -119,7 +119,11 @@ char UtmBand(const GeoPoint& point)
     const double lat = point.lat;
     if (lat >= 72 && lat <= 84) return 'X';
     // Compared as a double, so NaN and huge latitudes fall out as 'Z' without an int.
-    const double i = std::floor((lat + 80) / 8);
+    double i = std::floor((lat + 80) / 8);
+    // A latitude just below 0 (above -7.2e-15) gives lat + 80 == 80 and would land in band N,
+    // yet its northing carries the southern false northing: -1e-15, 3 was written 31N E 500000
+    // N 10000000 and read back 90 degrees north. Its band is the southern one, M.
+    if (lat < 0 && i == 10) i = 9;
     if (i >= 0 && i <= 19) return UtmBandLetters[static_cast<int>(i)];
     return 'Z';
 }

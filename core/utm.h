@@ -14,7 +14,8 @@ inline constexpr char UtmBandLetters[] = "CDEFGHJKLMNPQRSTUVWX";
 // gives -58..60). A NaN or infinite longitude gives 0.
 int UtmZone(const GeoPoint& point);
 
-// The latitude band letter, or 'Z' outside 80 S to 84 N.
+// The latitude band letter, or 'Z' outside 80 S to 84 N; a latitude below 0 is always in a
+// southern band (C to M), as its northing is.
 char UtmBand(const GeoPoint& point);
 
 // The grid reference on the point's own ellipsoid, e.g. "31N E 500000 N 0": zone, band, then

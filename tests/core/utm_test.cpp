@@ -15,6 +15,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace norvane {
 namespace {
@@ -104,6 +105,7 @@ TEST(UtmBand, LettersAndZOutside)
 {
     const struct { double lat; char band; } cases[] = {
         {-80, 'C'}, {-72.000001, 'C'}, {-72, 'D'}, {-0.000001, 'M'}, {0, 'N'}, {-0.0, 'N'},
+        {-1e-15, 'M'}, {-5e-324, 'M'},  // lat + 80 rounds to 80, yet the latitude is southern
         {55.999999, 'U'}, {56, 'V'}, {71.999999, 'W'}, {72, 'X'}, {80, 'X'}, {84, 'X'},
         {84.000001, 'Z'}, {-80.000001, 'Z'}, {95, 'Z'}, {1e300, 'Z'}, {-1e300, 'Z'},
         {Inf, 'Z'}, {-Inf, 'Z'}, {NaN, 'Z'},
@@ -265,6 +267,55 @@ TEST(FromUtm, InverseAgreesWithGeographicLibAndTheTextReadsBack)
     }
     std::printf("[ measured ] FromUtm - GeographicLib: %.3g m; text round trip: %.3g m\n",
                 maxInverse, maxRoundTrip);
+}
+
+// Every grid reference FormatUtm writes inside the bands reads back in the band and hemisphere
+// it names: the band letter is southern exactly when the northing carries the southern false
+// northing, the point read back lies within a metre, on that side of the equator and, unless
+// the rounding to whole metres moved it across a band edge, in that band. Latitudes just south
+// of the equator once gave band N with a southern northing (-1e-15, 3 was written 31N E 500000
+// N 10000000 and read back at 90.018 N); band edges and random points are checked alike.
+TEST(FormatUtm, EveryTextReadsBackInItsBandAndHemisphere)
+{
+    std::vector<double> lats = {-0.0, 0.0, 5e-324, -5e-324, -1e-300, -1e-16, -1e-15, -7e-15, -7.1e-15,
+                                -7.2e-15, -1e-14, -1e-13, 1e-15, -1e-9, 1e-9, -0.4e-5, -84, 84.0000001};
+    for (int k = 0; k <= 20; ++k) {
+        const double edge = k == 20 ? 84.0 : -80.0 + 8 * k;
+        for (double step : {0.0, 1e-13, 1e-9, 1e-6, 1e-3}) {
+            lats.push_back(edge + step);
+            lats.push_back(std::nextafter(edge - step, -Inf));
+        }
+    }
+    std::mt19937_64 random(15);
+    std::uniform_real_distribution<double> anyLat(-80, 84), anyLon(-180, 180);
+    for (int i = 0; i < 2000; ++i) lats.push_back(anyLat(random));
+    int checked = 0;
+    for (const double lat : lats) {
+        for (const double lon : {3.0, -0.5, anyLon(random), anyLon(random)}) {
+            const GeoPoint p = At(lat, lon);
+            const std::string text = FormatUtm(p);
+            const char band = UtmBand(p);
+            if (band == 'Z') continue;  // outside the bands: a text no reader takes back
+            SCOPED_TRACE(FormatFixed(lat, 20) + ", " + FormatFixed(lon, 6) + ": " + text);
+            const bool southern = band < 'N';
+            ASSERT_EQ(southern, lat < 0) << "the band letter and the false northing disagree";
+            GeoPoint back;
+            ASSERT_TRUE(Parse(back, text));
+            ASSERT_LT(GroundDistance(back, p), 1.0);
+            if (southern) {
+                ASSERT_LE(back.lat, 0);
+            } else {
+                ASSERT_GE(back.lat, 0);
+            }
+            if (UtmBand(back) != band) {
+                // Only a metre's rounding from a band edge (8 degrees apart from 80 S; X to 84 N).
+                const double fromEdge = std::min(std::fabs(std::remainder(lat + 80, 8.0)), std::fabs(lat - 84));
+                ASSERT_LT(fromEdge, 1e-5) << "read back in band " << UtmBand(back);
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 8000);
 }
 
 // Zones and numbers from a text have no bounds: nothing may overflow, under the sanitizers.

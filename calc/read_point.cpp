@@ -1,6 +1,6 @@
 #include "calc/read_point.h"
 
-#include "core/coord_parser_internal.h"
+#include "core/coord_parser.h"
 #include "grids/grid_text.h"
 
 #include <utility>

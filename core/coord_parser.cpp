@@ -1,18 +1,37 @@
 #include "core/coord_parser.h"
 
-#include "core/coord_parser_internal.h"
 #include "core/coord_text.h"
 #include "core/coord_text_internal.h"
 #include "core/utm.h"
 
-#include <algorithm>
-#include <array>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string_view>
+
+// How a text is read. N(t) is the normal form of a copy of t (NormalizeCoordText):
+//
+//   Parse(t)          ParseUtm(t); if that fails, SplitLatLon(N(t)) into two halves, then
+//                     ParseLatLon(latitude half, longitude half)
+//   ParseUtm(t)       in N(t): zone digits, a band letter right after them, a run of digits
+//                     (easting), a run of digits (northing), non-digits before each run;
+//                     then FromUtm
+//   SplitLatLon(t)    in N(t): cut at the first comma, else by the hemisphere letters; every
+//                     comma removed from both halves
+//   ParseLatLon(a, b) in N(a): an N anywhere is removed; an S anywhere makes the sign negative
+//                     and is removed; then ParseAngle of the rest. Likewise b with E and W
+//   ParseAngle(t)     in N(t): [-]degrees [minutes [seconds]], each a run of digits and
+//                     points, minutes and seconds below 60, degrees at most 360
+//
+// Every step normalises its own copy, and the code below does too: normalising is not
+// idempotent. Removing LON from LALONT forms LAT, which only the next step's normal form
+// removes; dropping the commas of LAL,ONT or the letter N of LNAT forms words the same way.
+// What the code saves is work, never a step: a copy that is plainly normal (IsPlainNormalText)
+// is left as it is, and "lat, lon" in decimal degrees, whose every normal form is itself, is
+// read in one pass.
 
 namespace norvane {
 namespace {
@@ -30,179 +49,71 @@ bool IsUtmBandLetter(char c)
     return c >= 'A' && c <= 'Z' && std::strchr(UtmBandLetters, c) != nullptr;
 }
 
+// A writable copy of a text for the steps that change it: on the stack up to 64 bytes, so a
+// typed coordinate costs no allocation; longer texts on the heap.
+class TextCopy {
+public:
+    explicit TextCopy(std::string_view text, bool dropCommas = false)
+    {
+        begin_ = local_;
+        if (text.size() > sizeof local_) {
+            heap_.resize(text.size());
+            begin_ = &heap_[0];
+        }
+        if (dropCommas) {
+            size_ = 0;
+            for (const char c : text) {
+                begin_[size_] = c;
+                size_ += c != ',';
+            }
+        } else {
+            if (!text.empty()) std::memcpy(begin_, text.data(), text.size());
+            size_ = text.size();
+        }
+    }
+    TextCopy(const TextCopy&) = delete;
+    TextCopy& operator=(const TextCopy&) = delete;
+
+    std::string_view View() const { return {begin_, size_}; }
+
+    // The step "normalise the copy". Blanks at either end vanish in the normal form whatever
+    // surrounds them, so dropping them first changes nothing and often leaves a text that is
+    // plainly normal already.
+    void Normalize()
+    {
+        while (size_ > 0 && begin_[size_ - 1] == ' ') --size_;
+        while (size_ > 0 && begin_[0] == ' ') {
+            ++begin_;
+            --size_;
+        }
+        if (!IsPlainNormalText(begin_, size_)) size_ = NormalizeCoordTextInPlace(begin_, size_);
+    }
+
+    // Removes every `letter`; returns whether there was one.
+    bool Remove(char letter)
+    {
+        const void* first = std::memchr(begin_, letter, size_);
+        if (first == nullptr) return false;
+        size_t write = static_cast<size_t>(static_cast<const char*>(first) - begin_);
+        for (size_t read = write; read < size_; ++read) {
+            begin_[write] = begin_[read];
+            write += begin_[read] != letter;
+        }
+        size_ = write;
+        return true;
+    }
+
+private:
+    char local_[64];
+    std::string heap_;
+    char* begin_;
+    size_t size_;
+};
+
 // The powers of ten that are exact doubles.
 constexpr double DecimalPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The value of a run [begin, end) that holds only digits and points, as a C string-to-double
-// conversion reads it: the longest leading decimal number (1.2.5 is 1.2), 0 when there is none
-// (an empty run or a lone point). A run too long for a double is infinite, one too small is 0.
-double DecimalRunValue(const char* begin, const char* end)
-{
-    // Nearly every run has few digits: then the integer of its digits and the power of ten
-    // below it are both exact doubles, and one division rounds their quotient correctly,
-    // exactly as the general conversion rounds the decimal value.
-    std::uint64_t digits = 0;  // may wrap when there are too many digits; then unused
-    const char* p = begin;
-    while (p != end && *p != '.') digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
-    size_t count = static_cast<size_t>(p - begin);  // digits, leading zeros included
-    size_t fraction = 0;                             // of them after the point
-    if (p != end) {
-        const char* fractionBegin = ++p;
-        while (p != end && *p != '.') digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
-        fraction = static_cast<size_t>(p - fractionBegin);  // a second point ends the number
-        count += fraction;
-    }
-    if (count == 0) return 0.0;
-    if (count <= 19 && digits <= (std::uint64_t{1} << 53) && fraction <= 22) {
-        return static_cast<double>(digits) / DecimalPowersOfTen[fraction];
-    }
-
-    const char* secondPoint = end;
-    const char* firstPoint = std::find(begin, end, '.');
-    if (firstPoint != end) secondPoint = std::find(firstPoint + 1, end, '.');
-    end = secondPoint;
-    if (std::find_if(begin, end, IsDigit) == end) return 0.0;
-
-    double value = 0.0;
-    const auto result = std::from_chars(begin, end, value, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Out of range with a non-zero digit before the point is too large, otherwise too small.
-        const bool large = std::find_if(begin, firstPoint, [](char c) { return c >= '1' && c <= '9'; }) !=
-                           firstPoint;
-        return large ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    return value;
-}
-
-// The end of the run of digits and points that starts at `from`.
-size_t DecimalRunEnd(std::string_view text, size_t from)
-{
-    while (from < text.size() && (IsDigit(text[from]) || text[from] == '.')) ++from;
-    return from;
-}
-
-// DecimalRunValue of the run of digits and points that starts at `pos`, read in the same pass
-// that finds its end; `pos` moves to that end.
-double ReadDecimalRun(std::string_view text, size_t& pos)
-{
-    const char* const begin = text.data() + pos;
-    const char* const stop = text.data() + text.size();
-    const char* p = begin;
-    std::uint64_t digits = 0;  // may wrap when there are too many digits; then unused
-    while (p != stop && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
-    size_t count = static_cast<size_t>(p - begin);
-    size_t fraction = 0;
-    if (p != stop && *p == '.') {
-        const char* const fractionBegin = ++p;
-        while (p != stop && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
-        fraction = static_cast<size_t>(p - fractionBegin);
-        count += fraction;
-        if (p != stop && *p == '.') {  // a second point: the run goes on, the number ended
-            pos = DecimalRunEnd(text, static_cast<size_t>(p - text.data()));
-            return DecimalRunValue(begin, text.data() + pos);
-        }
-    }
-    pos = static_cast<size_t>(p - text.data());
-    if (count == 0) return 0.0;  // an empty run or a lone point
-    if (count <= 19 && digits <= (std::uint64_t{1} << 53) && fraction <= 22) {
-        return static_cast<double>(digits) / DecimalPowersOfTen[fraction];
-    }
-    return DecimalRunValue(begin, p);
-}
-
-size_t DigitRunEnd(std::string_view text, size_t from)
-{
-    while (from < text.size() && IsDigit(text[from])) ++from;
-    return from;
-}
-
-size_t SkipWhiteSpace(std::string_view text, size_t from)
-{
-    while (from < text.size() && IsWhiteSpace(text[from])) ++from;
-    return from;
-}
-
-size_t SkipNonDigits(std::string_view text, size_t from)
-{
-    while (from < text.size() && !IsDigit(text[from])) ++from;
-    return from;
-}
-
-// The zone digits read the way strtol reads them, saturating at the largest 32-bit value;
-// the digit run may be arbitrarily long.
-int SaturatedZone(std::string_view text, size_t begin, size_t end)
-{
-    long long value = 0;
-    for (size_t i = begin; i < end; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > INT_MAX) return INT_MAX;
-    }
-    return static_cast<int>(value);
-}
-
-// ParseUtm on a text already in normal form.
-bool ParseUtmNormalized(GeoPoint& point, std::string_view text)
-{
-    if (text.empty() || !IsDigit(text[0])) return false;
-    const size_t zoneEnd = DigitRunEnd(text, 0);
-    if (zoneEnd >= text.size() || !IsUtmBandLetter(text[zoneEnd])) return false;
-    const int zone = SaturatedZone(text, 0, zoneEnd);
-    const char band = text[zoneEnd];
-
-    const size_t eastingBegin = SkipNonDigits(text, zoneEnd + 1);
-    if (eastingBegin >= text.size()) return false;
-    const size_t eastingEnd = DigitRunEnd(text, eastingBegin);
-    if (eastingEnd >= text.size()) return false;
-    const size_t northingBegin = SkipNonDigits(text, eastingEnd);
-    if (northingBegin >= text.size()) return false;
-    const size_t northingEnd = DigitRunEnd(text, northingBegin);
-
-    const double easting = DecimalRunValue(text.data() + eastingBegin, text.data() + eastingEnd);
-    const double northing = DecimalRunValue(text.data() + northingBegin, text.data() + northingEnd);
-    return FromUtm(point, zone, band, easting, northing);
-}
-
-// ParseAngle on a text already in normal form.
-bool ParseAngleNormalized(std::string_view text, double& degrees)
-{
-    if (text.empty()) {
-        degrees = 0.0;
-        return false;
-    }
-    double sign = 1.0;
-    size_t pos = 0;
-    if (text[0] == '-') {
-        sign = -1.0;
-        pos = 1;
-    } else if (!IsDigit(text[0])) {
-        degrees = 0.0;
-        return false;
-    }
-
-    // Degrees, then optionally minutes, then optionally seconds, each a digit-and-point run.
-    double value = ReadDecimalRun(text, pos);
-    if (value > 360.0) return false;
-
-    pos = SkipWhiteSpace(text, pos);
-    if (pos < text.size()) {
-        if (!IsDigit(text[pos])) return false;
-        const double minutes = ReadDecimalRun(text, pos);
-        if (!(minutes >= 0.0 && minutes < 60.0)) return false;
-        value = minutes / 60.0 + value;
-
-        pos = SkipWhiteSpace(text, pos);
-        if (pos < text.size()) {
-            if (!IsDigit(text[pos])) return false;
-            const double seconds = ReadDecimalRun(text, pos);
-            if (!(seconds >= 0.0 && seconds < 60.0)) return false;
-            value = seconds / 3600.0 + value;
-        }
-    }
-    degrees = sign * value;
-    return true;
-}
 
 // Appends the digits from p on to `digits` (which wraps when they are too many; the caller
 // then does not use it); returns the end of the digit run.
@@ -218,246 +129,237 @@ const char* AppendDigits(const char* p, const char* stop, std::uint64_t& digits)
     return p;
 }
 
-// Texts up to this length are worked on in a buffer on the stack, longer ones in a string:
-// a typed coordinate costs no allocation.
-constexpr size_t StackText = 64;
-
-// Calls work(buffer, length) on a writable copy of s[0, n), without its commas when asked.
-template <typename Work>
-bool WithCopy(const char* s, size_t n, bool dropCommas, Work work)
+// The one number reader. Reads the run of digits and points at p, moves p to the run's end and
+// returns its value as the C library's string-to-double conversion reads it: the longest
+// leading decimal number (the run 1.2.5 is 1.2), 0 when there is none (an empty run or a lone
+// point); a number too large for a double is infinite, one too small is 0.
+double ReadDecimalRun(const char*& p, const char* stop)
 {
-    char local[StackText];
-    std::string heap;
-    char* buffer = local;
-    if (n > StackText) {
-        heap.resize(n);
-        buffer = &heap[0];
+    const char* const begin = p;
+    std::uint64_t digits = 0;
+    p = AppendDigits(p, stop, digits);
+    size_t count = static_cast<size_t>(p - begin);  // digits, leading zeros included
+    size_t fraction = 0;                             // of them after the point
+    if (p != stop && *p == '.') {
+        const char* const fractionBegin = ++p;
+        p = AppendDigits(p, stop, digits);
+        fraction = static_cast<size_t>(p - fractionBegin);
+        count += fraction;
     }
-    size_t length = n;
-    if (dropCommas) {
-        length = 0;
-        for (size_t i = 0; i < n; ++i) {
-            buffer[length] = s[i];
-            length += s[i] != ',';
-        }
-    } else if (n > 0) {
-        std::memcpy(buffer, s, n);
-    }
-    return work(buffer, length);
-}
+    const char* const numberEnd = p;
+    while (p != stop && (IsDigit(*p) || *p == '.')) ++p;  // a second point ends the number
+    if (count == 0) return 0.0;
 
-// Blanks at either end vanish in the normal form whatever surrounds them, so dropping them
-// first changes nothing and often leaves a text that is plainly normal. Returns the new length;
-// `s` moves past the leading blanks.
-size_t TrimBlanks(char*& s, size_t n)
-{
-    while (n > 0 && s[n - 1] == ' ') --n;
-    while (n > 0 && s[0] == ' ') {
-        ++s;
-        --n;
-    }
-    return n;
-}
-
-// NormalizeCoordText on s[0, n) in place, skipped when the text plainly is normal already.
-size_t Normalized(char* s, size_t n)
-{
-    return IsPlainNormalText(s, n) ? n : NormalizeCoordTextInPlace(s, n);
-}
-
-// Removes every `letter` from s[0, n); returns the new length, `found` whether there was one.
-size_t RemoveLetter(char* s, size_t n, char letter, bool& found)
-{
-    const void* first = std::memchr(s, letter, n);
-    found = first != nullptr;
-    if (!found) return n;
-    size_t write = static_cast<size_t>(static_cast<const char*>(first) - s);
-    for (size_t read = write; read < n; ++read) {
-        s[write] = s[read];
-        write += s[read] != letter;
-    }
-    return write;
-}
-
-// One half of ParseLatLon on the writable text s[0, n): normalised (unless `normal` says it
-// is already), the hemisphere letters give the sign and vanish wherever they stand, ParseAngle
-// reads the rest.
-bool ParseHalf(char* s, size_t n, bool normal, char positive, char negative, double& degrees)
-{
-    n = TrimBlanks(s, n);
-    if (!normal) n = Normalized(s, n);
-    bool found = false;
-    double sign = 1.0;
-    n = RemoveLetter(s, n, positive, found);
-    bool removed = found;
-    n = RemoveLetter(s, n, negative, found);
-    if (found) sign = -1.0;
-    if (removed || found) {  // ParseAngle's normal form; an untouched text still is
-        n = TrimBlanks(s, n);
-        n = Normalized(s, n);
+    // Nearly every number has few digits: then the integer of its digits and the power of ten
+    // below it are both exact doubles, and one division rounds their quotient correctly,
+    // exactly as the general conversion rounds the decimal value.
+    if (count <= 19 && digits <= (std::uint64_t{1} << 53) && fraction <= 22) {
+        return static_cast<double>(digits) / DecimalPowersOfTen[fraction];
     }
     double value = 0.0;
-    if (!ParseAngleNormalized(std::string_view(s, n), value)) return false;
+    const auto result = std::from_chars(begin, numberEnd, value, std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Out of range with a non-zero digit before the point is too large, otherwise too small.
+        for (const char* q = begin; q != numberEnd && *q != '.'; ++q) {
+            if (*q != '0') return std::numeric_limits<double>::infinity();
+        }
+        return 0.0;
+    }
+    return value;
+}
+
+const char* DigitRunEnd(const char* p, const char* stop)
+{
+    while (p != stop && IsDigit(*p)) ++p;
+    return p;
+}
+
+const char* SkipNonDigits(const char* p, const char* stop)
+{
+    while (p != stop && !IsDigit(*p)) ++p;
+    return p;
+}
+
+// The UTM reading of a normal form.
+bool ReadUtm(GeoPoint& point, std::string_view normal)
+{
+    const char* const stop = normal.data() + normal.size();
+    const char* p = normal.data();
+    if (p == stop || !IsDigit(*p)) return false;
+    const char* const zoneEnd = DigitRunEnd(p, stop);
+    if (zoneEnd == stop || !IsUtmBandLetter(*zoneEnd)) return false;
+    // Read the way strtol reads it, saturating at the largest 32-bit value.
+    long long zone = 0;
+    for (; p != zoneEnd && zone <= INT_MAX; ++p) zone = zone * 10 + (*p - '0');
+    const char band = *zoneEnd;
+
+    const char* easting = SkipNonDigits(zoneEnd + 1, stop);
+    if (easting == stop) return false;
+    const char* const eastingEnd = DigitRunEnd(easting, stop);
+    if (eastingEnd == stop) return false;
+    const char* northing = SkipNonDigits(eastingEnd, stop);
+    if (northing == stop) return false;
+    const char* const northingEnd = DigitRunEnd(northing, stop);
+
+    // Digit runs only: a point ends them.
+    const double eastingMetres = ReadDecimalRun(easting, eastingEnd);
+    const double northingMetres = ReadDecimalRun(northing, northingEnd);
+    return FromUtm(point, zone > INT_MAX ? INT_MAX : static_cast<int>(zone), band, eastingMetres,
+                   northingMetres);
+}
+
+const char* SkipWhiteSpace(const char* p, const char* stop)
+{
+    while (p != stop && IsWhiteSpace(*p)) ++p;
+    return p;
+}
+
+// The angle reading of a normal form. Sets `degrees` to 0 when the text is empty or does not
+// begin with a digit or '-', and leaves it alone on every other failure.
+bool ReadAngle(std::string_view normal, double& degrees)
+{
+    const char* const stop = normal.data() + normal.size();
+    const char* p = normal.data();
+    double sign = 1.0;
+    if (p != stop && *p == '-') {
+        sign = -1.0;
+        ++p;
+    } else if (p == stop || !IsDigit(*p)) {
+        degrees = 0.0;
+        return false;
+    }
+
+    double value = ReadDecimalRun(p, stop);
+    if (value > 360.0) return false;
+    p = SkipWhiteSpace(p, stop);
+    if (p != stop) {
+        if (!IsDigit(*p)) return false;
+        const double minutes = ReadDecimalRun(p, stop);
+        if (!(minutes >= 0.0 && minutes < 60.0)) return false;
+        value = minutes / 60.0 + value;
+
+        p = SkipWhiteSpace(p, stop);
+        if (p != stop) {
+            if (!IsDigit(*p)) return false;
+            const double seconds = ReadDecimalRun(p, stop);
+            if (!(seconds >= 0.0 && seconds < 60.0)) return false;
+            value = seconds / 3600.0 + value;  // whatever follows the seconds is ignored
+        }
+    }
     degrees = sign * value;
     return true;
 }
 
-// One half given as a text: `normal` when it is a piece of a text in normal form whose commas
-// are to be dropped (as SplitLatLon cuts them), else a typed text. The text is copied only when
-// something in it has to change.
-bool ParseHalfText(std::string_view text, bool normal, char positive, char negative,
-                   double& degrees)
+// ParseLatLon on one half, and ParseAngle on what it leaves; `dropCommas` when the half comes
+// from a cut that still has to remove its commas.
+bool ReadHalf(std::string_view half, bool dropCommas, char positive, char negative,
+              double& degrees)
 {
-    if (normal) {
-        // Whether a comma or a hemisphere letter of this half occurs.
-        static const auto marks = [] {
-            std::array<unsigned char, 256> table{};
-            table[static_cast<unsigned char>(',')] = 1;
-            table[static_cast<unsigned char>('N')] = table[static_cast<unsigned char>('S')] = 2;
-            table[static_cast<unsigned char>('E')] = table[static_cast<unsigned char>('W')] = 4;
-            return table;
-        }();
-        const unsigned wanted = positive == 'N' ? 3u : 5u;  // comma, and N/S or E/W
-        bool plain = true;
-        for (const char c : text) {
-            if ((marks[static_cast<unsigned char>(c)] & wanted) != 0) {
-                plain = false;
-                break;
-            }
-        }
-        if (plain) {
-            // A piece of a normal text without its end blanks is normal.
-            size_t begin = 0;
-            size_t end = text.size();
-            while (end > 0 && text[end - 1] == ' ') --end;
-            while (begin < end && text[begin] == ' ') ++begin;
-            double value = 0.0;
-            if (!ParseAngleNormalized(text.substr(begin, end - begin), value)) return false;
-            degrees = value;
-            return true;
-        }
-    }
-    bool commaDropped = false;
-    return WithCopy(text.data(), text.size(), normal, [&](char* s, size_t n) {
-        commaDropped = n != text.size();
-        return ParseHalf(s, n, normal && !commaDropped, positive, negative, degrees);
-    });
+    TextCopy text(half, dropCommas);
+    text.Normalize();
+    text.Remove(positive);
+    const double sign = text.Remove(negative) ? -1.0 : 1.0;
+    // ParseAngle's copy; its normal form also drops the white space ParseLatLon skips.
+    text.Normalize();
+    double value = 0.0;
+    if (!ReadAngle(text.View(), value)) return false;
+    degrees = sign * value;
+    return true;
 }
 
-// ParseLatLon on the halves: pieces of a normal text whose commas are still to be dropped
-// (`normal`), or typed texts.
-bool ParseHalves(GeoPoint& point, std::string_view latText, std::string_view lonText,
-                 bool normal)
+bool ReadHalves(GeoPoint& point, std::string_view latHalf, std::string_view lonHalf,
+                bool dropCommas)
 {
     double lat = 0.0;
     double lon = 0.0;
-    if (!ParseHalfText(latText, normal, 'N', 'S', lat)) return false;
-    if (!ParseHalfText(lonText, normal, 'E', 'W', lon)) return false;
+    if (!ReadHalf(latHalf, dropCommas, 'N', 'S', lat)) return false;
+    if (!ReadHalf(lonHalf, dropCommas, 'E', 'W', lon)) return false;
     point.lat = lat;
     point.lon = lon;
     return true;
 }
 
-}  // namespace
-
-// Read in one pass. For this form the general path finds no UTM reference (no band letter
-// follows the first digits), cuts at the comma, finds no hemisphere letter, and reads each half
-// as a lone degrees run; so here. Numbers the one-division reading does not cover count as
-// another form.
-CommonForm ParseCommonForm(GeoPoint& point, std::string_view text)
+// "[-]R,[ ][-]R", each R a run of digits and points that begins with a digit unless a '-'
+// stands before it: every normal form of such a text is the text itself, it is no UTM reference
+// (a point or a comma follows the first digits), it is cut at its comma, and each half is one
+// degrees run. So it is read here at once: true with `parsed` as Parse decides, or false,
+// writing nothing, for a text of another form.
+bool ReadDecimalPair(GeoPoint& point, std::string_view text, bool& parsed)
 {
     const char* p = text.data();
     const char* const stop = p + text.size();
-    // One "[-]D[.D]" from p on: its sign and value, false when it is not of that form.
-    const auto readNumber = [&p, stop](double& sign, double& value) {
-        sign = 1.0;
+    const auto readHalf = [&p, stop](double& degrees) {
+        double sign = 1.0;
         if (p != stop && *p == '-') {
             sign = -1.0;
             ++p;
+        } else if (p == stop || !IsDigit(*p)) {
+            return false;
         }
-        const char* const begin = p;
-        std::uint64_t digits = 0;  // may wrap when there are too many digits; then unused
-        p = AppendDigits(p, stop, digits);
-        size_t count = static_cast<size_t>(p - begin);
-        if (count == 0) return false;
-        size_t fraction = 0;
-        if (p != stop && *p == '.') {
-            const char* const fractionBegin = ++p;
-            p = AppendDigits(p, stop, digits);
-            fraction = static_cast<size_t>(p - fractionBegin);
-            if (fraction == 0) return false;
-            count += fraction;
-        }
-        if (count > 19 || digits > (std::uint64_t{1} << 53) || fraction > 22) return false;
-        value = static_cast<double>(digits) / DecimalPowersOfTen[fraction];
+        degrees = sign * ReadDecimalRun(p, stop);
         return true;
     };
-    double latSign = 1.0;
-    double latValue = 0.0;
-    if (!readNumber(latSign, latValue)) return CommonForm::Other;
-    if (p == stop || *p != ',') return CommonForm::Other;
+    double lat = 0.0;
+    if (!readHalf(lat) || p == stop || *p != ',') return false;
     ++p;
     if (p != stop && *p == ' ') ++p;
-    double lonSign = 1.0;
-    double lonValue = 0.0;
-    if (!readNumber(lonSign, lonValue) || p != stop) return CommonForm::Other;
-    // As ParseAngle reads each half: more than 360 degrees fails, the sign applies after.
-    if (latValue > 360.0 || lonValue > 360.0) return CommonForm::Refused;
-    point.lat = latSign * latValue;
-    point.lon = lonSign * lonValue;
-    return CommonForm::Parsed;
+    double lon = 0.0;
+    if (!readHalf(lon) || p != stop) return false;
+    parsed = std::fabs(lat) <= 360.0 && std::fabs(lon) <= 360.0;
+    if (parsed) {
+        point.lat = lat;
+        point.lon = lon;
+    }
+    return true;
 }
 
-bool ParseNormalText(GeoPoint& point, std::string_view normal)
+}  // namespace
+
+bool Parse(GeoPoint& point, const std::string& text)
 {
-    const CommonForm common = ParseCommonForm(point, normal);
-    if (common != CommonForm::Other) return common == CommonForm::Parsed;
-    if (ParseUtmNormalized(point, normal)) return true;
-    // The halves as SplitLatLon cuts them; it drops their commas.
-    const size_t n = normal.size();
-    const size_t split = FindLatLonSplit(normal.data(), n);
-    if (split > n) return ParseHalves(point, normal, normal, true);
-    const std::string_view lonHalf = split + 1 <= n ? normal.substr(split + 1) : std::string_view();
-    return ParseHalves(point, normal.substr(0, split), lonHalf, true);
+    bool parsed = false;
+    if (ReadDecimalPair(point, text, parsed)) return parsed;
+
+    // ParseUtm's copy and Parse's own are normal forms of the same text.
+    TextCopy normal(text);
+    normal.Normalize();
+    if (ReadUtm(point, normal.View())) return true;
+
+    normal.Normalize();  // SplitLatLon's
+    const std::string_view cut = normal.View();
+    const size_t n = cut.size();
+    const size_t split = FindLatLonSplit(cut.data(), n);
+    if (split > n) return ReadHalves(point, cut, cut, true);
+    return ReadHalves(point, cut.substr(0, split), split < n ? cut.substr(split + 1) : std::string_view(),
+                      true);
 }
 
 bool NormalizeAndParse(GeoPoint& point, std::string& text)
 {
-    const CommonForm common = ParseCommonForm(point, text);
-    if (common != CommonForm::Other) return common == CommonForm::Parsed;
+    // A text of the decimal-pair form is its own normal form.
+    bool parsed = false;
+    if (ReadDecimalPair(point, text, parsed)) return parsed;
     NormalizeCoordText(text);
-    return ParseNormalText(point, text);
-}
-
-bool Parse(GeoPoint& point, const std::string& text)
-{
-    const CommonForm common = ParseCommonForm(point, text);
-    if (common != CommonForm::Other) return common == CommonForm::Parsed;
-    if (IsPlainNormalText(text)) return ParseNormalText(point, text);
-    return WithCopy(text.data(), text.size(), false, [&](char* s, size_t n) {
-        return ParseNormalText(point, std::string_view(s, NormalizeCoordTextInPlace(s, n)));
-    });
+    return Parse(point, text);
 }
 
 bool ParseUtm(GeoPoint& point, const std::string& text)
 {
-    if (IsPlainNormalText(text)) return ParseUtmNormalized(point, text);
-    return WithCopy(text.data(), text.size(), false, [&](char* s, size_t n) {
-        return ParseUtmNormalized(point, std::string_view(s, NormalizeCoordTextInPlace(s, n)));
-    });
+    TextCopy normal(text);
+    normal.Normalize();
+    return ReadUtm(point, normal.View());
 }
 
 bool ParseLatLon(GeoPoint& point, const std::string& latText, const std::string& lonText)
 {
-    return ParseHalves(point, latText, lonText, false);
+    return ReadHalves(point, latText, lonText, false);
 }
 
 bool ParseAngle(const std::string& text, double& degrees)
 {
-    if (IsPlainNormalText(text)) return ParseAngleNormalized(text, degrees);
-    return WithCopy(text.data(), text.size(), false, [&](char* s, size_t n) {
-        return ParseAngleNormalized(std::string_view(s, NormalizeCoordTextInPlace(s, n)), degrees);
-    });
+    TextCopy normal(text);
+    normal.Normalize();
+    return ReadAngle(normal.View(), degrees);
 }
 
 }  // namespace norvane

@@ -10,6 +10,10 @@ namespace norvane {
 // point.lon. Returns false and leaves the point unchanged when the text is neither.
 bool Parse(GeoPoint& point, const std::string& text);
 
+// How the pages read a typed text: NormalizeCoordText on `text` (they show and keep that form),
+// then Parse on it. Returns what Parse returns; the text is normalised either way.
+bool NormalizeAndParse(GeoPoint& point, std::string& text);
+
 // The UTM branch of Parse: zone digits (above 2147483647 read as 2147483647), a band letter
 // directly after them, then easting and northing as digit runs, handed to FromUtm on
 // point.datum. Returns false and leaves the point unchanged when the text has no such form.

@@ -358,7 +358,6 @@ size_t NormalizeCoordTextInPlace(char* s, const size_t n)
 
 size_t FindLatLonSplit(const char* text, const size_t n)
 {
-
     // `split` is a position, or n + 1 for none; an "E" or "W" at position 0 would name the
     // position before the text, which also means none.
     size_t split = n + 1;

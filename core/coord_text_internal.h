@@ -1,7 +1,7 @@
 #pragma once
 
-// Pieces of the normal form shared by the parser and the page calculations, so that a text
-// known to be in normal form is not normalised again. Not for the window code.
+// Pieces of the normal form that the parser works with on its own copies, without allocating.
+// Internal to core/: other folders use NormalizeCoordText, SplitLatLon and the parser.
 
 #include <cstddef>
 #include <string_view>

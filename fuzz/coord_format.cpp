@@ -67,12 +67,9 @@ void CheckUtm(const GeoPoint& p)
     (void)UtmSeriesForward(p.datum, p.lat, p.lon, zone);
 
     // Inside the bands and the usual longitudes the grid reference reads back, on the same
-    // ellipsoid, to within the rounding to whole metres.
-    // Left out: latitudes in (-7.2e-15, 0), where lat + 80 rounds to 80, so UtmBand says 'N'
-    // while the series adds the southern false northing; such a reference reads back far
-    // away. A known finding of this target (fuzz/README.md), to be mended in core/.
-    const bool bandDisagrees = p.lat < 0 && p.lat > -7.2e-15;
-    if (p.lat >= -80 && p.lat <= 84 && p.lon >= -180 && p.lon < 180 && !bandDisagrees) {
+    // ellipsoid, to within the rounding to whole metres (latitudes just below 0, where
+    // lat + 80 rounds to 80, included: their band is southern like their northing).
+    if (p.lat >= -80 && p.lat <= 84 && p.lon >= -180 && p.lon < 180) {
         GeoPoint back;
         back.datum = p.datum;
         NORVANE_FUZZ_CHECK(Parse(back, utm));

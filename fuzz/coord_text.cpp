@@ -1,12 +1,10 @@
 // The coordinate text path from typed bytes: the normal form against its literal reading, the
-// split, every entry of the parser (they must agree with Parse), and every formatter on what
-// was read.
+// split, every entry of the parser against the literal reader of the tests and against each
+// other, and every formatter on what was read.
 
 #include "core/coord_format.h"
 #include "core/coord_parser.h"
-#include "core/coord_parser_internal.h"
 #include "core/coord_text.h"
-#include "core/coord_text_internal.h"
 #include "core/utm.h"
 #include "fuzz/fuzz_support.h"
 #include "tests/core/literal_coord_text.h"
@@ -63,15 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string text = fuzz::Text(data, size);
 
-    // The normal form: its alphabet, the in-place version, the literal reading. (It need not be
-    // a fixed point: removing LON from "LLONAT" leaves LAT, which a second pass removes.)
+    // The normal form: its alphabet, the literal reading. (It need not be a fixed point:
+    // removing LON from "LALONT" leaves LAT, which a second pass removes.)
     std::string normal = text;
     NormalizeCoordText(normal);
     NORVANE_FUZZ_CHECK(IsNormalForm(normal));
-    std::string inPlace = text;
-    inPlace.resize(NormalizeCoordTextInPlace(inPlace.data(), inPlace.size()));
-    NORVANE_FUZZ_CHECK(inPlace == normal);
-    if (IsPlainNormalText(text)) NORVANE_FUZZ_CHECK(normal == text);
     if (size <= LiteralLimit) {
         std::string literal = text;
         LiteralNormalize(literal);
@@ -101,37 +95,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NORVANE_FUZZ_CHECK(SameBits(rest, Sentinel()));
     if (!ok) NORVANE_FUZZ_CHECK(SameBits(parsed, Sentinel()));
 
-    // Every other entry gives what Parse gives.
-    GeoPoint viaNormal = Sentinel();
-    NORVANE_FUZZ_CHECK(ParseNormalText(viaNormal, normal) == ok);
-    NORVANE_FUZZ_CHECK(SameReading(viaNormal, parsed));
+    // Parse against the literal reader, every step normalising its own copy.
+    if (size <= LiteralLimit) {
+        GeoPoint literal = Sentinel();
+        NORVANE_FUZZ_CHECK(LiteralParse(literal, text) == ok);
+        NORVANE_FUZZ_CHECK(SameReading(literal, parsed));
+    }
+    // The pages' reading: the normal form kept, then read as Parse reads it.
     GeoPoint viaCalc = Sentinel();
     std::string calcText = text;
-    NORVANE_FUZZ_CHECK(NormalizeAndParse(viaCalc, calcText) == ok);
+    const bool calcOk = NormalizeAndParse(viaCalc, calcText);
     NORVANE_FUZZ_CHECK(calcText == normal);
-    NORVANE_FUZZ_CHECK(SameReading(viaCalc, parsed));
-    GeoPoint viaCommon = Sentinel();
-    switch (ParseCommonForm(viaCommon, text)) {
-        case CommonForm::Parsed: NORVANE_FUZZ_CHECK(ok && SameReading(viaCommon, parsed)); break;
-        case CommonForm::Refused: NORVANE_FUZZ_CHECK(!ok && SameBits(viaCommon, Sentinel())); break;
-        case CommonForm::Other: NORVANE_FUZZ_CHECK(SameBits(viaCommon, Sentinel())); break;
-    }
-    // UTM first, then the two halves. Left out: texts whose normal form still holds a word
-    // the normal form removes ("LLONAT6, 7" gives "LAT6, 7"); the halves drop it and read
-    // (6, 7), while Parse refuses the text. A known finding of this target (fuzz/README.md),
-    // to be settled in core/.
-    std::string twice = normal;
-    NormalizeCoordText(twice);
+    GeoPoint viaNormal = Sentinel();
+    NORVANE_FUZZ_CHECK(Parse(viaNormal, normal) == calcOk);
+    NORVANE_FUZZ_CHECK(SameReading(viaNormal, viaCalc));
+    // UTM first, then the two halves that the split cuts from Parse's own normal form.
     GeoPoint viaUtm = Sentinel();
     if (ParseUtm(viaUtm, text)) {
         NORVANE_FUZZ_CHECK(ok && SameReading(viaUtm, parsed));
     } else {
         NORVANE_FUZZ_CHECK(SameBits(viaUtm, Sentinel()));
-        if (twice == normal) {
-            GeoPoint viaHalves = Sentinel();
-            NORVANE_FUZZ_CHECK(ParseLatLon(viaHalves, latHalf, lonHalf) == ok);
-            NORVANE_FUZZ_CHECK(SameReading(viaHalves, parsed));
-        }
+        std::string copy = normal;
+        std::string lat;
+        std::string lon;
+        SplitLatLon(copy, lat, lon);
+        GeoPoint viaHalves = Sentinel();
+        NORVANE_FUZZ_CHECK(ParseLatLon(viaHalves, lat, lon) == ok);
+        NORVANE_FUZZ_CHECK(SameReading(viaHalves, parsed));
     }
 
     // Every formatter on whatever was read.

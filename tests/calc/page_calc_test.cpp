@@ -99,6 +99,21 @@ TEST(CoordConversionCalc, EveryNotationReadsBackToItself) {
 // ---------------------------------------------------------------------------------------------
 // Distance
 
+// Every page reads the normal form it shows as the parser reads any text, normalising it again:
+// LALONT 5, 6 is shown as LAT 5, 6 and read as 5, 6.
+TEST(PageCalcs, ReadTheNormalFormTheyShowAsTheParserReadsIt) {
+    const CoordConversionResult convert = CalculateCoordConversion("LALONT 5, 6");
+    EXPECT_EQ(convert.coordText, "LAT 5, 6");
+    EXPECT_EQ(convert.deg, "5.00000000,6.00000000");
+    const DistanceResult distance = CalculateDistance("LALONT 5, 6", "5, 6", 4, 0);
+    EXPECT_EQ(distance.distance, "0.000000 m");
+    EXPECT_EQ(distance.point1Text, "LAT 5, 6");
+    EXPECT_EQ(CalculateProjection("LALONT 5, 6", "0", "0", 4, 1, 0).result, "5.00000000,6.00000000");
+    EXPECT_EQ(CalculateDatumConversion("LALONT 5, 6", 0, 0).result, "N 5 00.000, E 6 00.000");
+    // The pages' normal form 31LATN 500000 0 is read as 31N 500000 0, on the equator.
+    EXPECT_EQ(CalculateCoordConversion("31LALONTN 500000 0").utm, "31N E 500000 N 0");
+}
+
 TEST(DistanceCalc, IdenticalPointsGiveZeros) {
     const DistanceResult r = CalculateDistance("N 47 36.5 W 122 20.5", "n 47 36.5 w 122 20.5", 3, 0);
     ASSERT_EQ(r.status, CalcStatus::Succeeded);

@@ -116,7 +116,15 @@ INSTANTIATE_TEST_SUITE_P(Cli, TsvRequests, ::testing::Values(
     TsvCase{{"waypoint"}, {"hello"}, "HELLO\t\t", 0},  // no number: empty results, as on the page
     TsvCase{{"checksum"}, {"N 47° 36.5' W 122° 20.5'"}, "37\t25\t12\t1\t7\t3", 0},
     TsvCase{{"checksum"}, {"N47E8"}, "12\t4\t8\t3\t4\t8", 0},
-    TsvCase{{"checksum"}, {"hello"}, "0\t0\t0\t0\t0\t0", 0}));
+    TsvCase{{"checksum"}, {"hello"}, "0\t0\t0\t0\t0\t0", 0},
+    // Read again after normalising: the box shows LAT 5, 6, whose own normal form is 5, 6.
+    TsvCase{{"convert"}, {"LALONT 5, 6"}, ConvertTsvOf("5, 6").replace(0, 4, "LAT 5, 6"), 0},
+    TsvCase{{"checksum"}, {"LALONT 5, 6"}, "11\t5\t6\t2\t5\t6", 0},
+    // Just south of the equator: a southern band for the southern northing.
+    TsvCase{{"convert"}, {"-0.000000000000001,3"},
+            "-0.000000000000001,3\t-0.00000000\t3.00000000\t-0.00000000,3.00000000\tS 0 00.000\t"
+            "E 3 00.000\tS 0 00.000, E 3 00.000\tS 0 00 00.00\tE 3 00 00.00\t"
+            "S 0 00 00.00, E 3 00 00.00\t31M E 500000 N 10000000", 0}));
 
 // ---------------------------------------------------------------------------------------------
 // Batches

@@ -293,102 +293,6 @@ TEST(ParseAngle, FailuresSetZeroOnlyWhenTheTextDoesNotStartWithANumber)
     }
 }
 
-// The parser written from its description on top of the literal normal form, reading numbers
-// with strtol and strtod, as an independent check of the run reading and the step order. The
-// tests run in the "C" locale.
-bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
-
-bool OracleAngle(std::string text, double& degrees)
-{
-    LiteralNormalize(text);
-    if (text.empty() || !(IsDigitChar(text[0]) || text[0] == '-')) {
-        degrees = 0;
-        return false;
-    }
-    size_t pos = 0;
-    double sign = 1;
-    if (text[0] == '-') {
-        sign = -1;
-        pos = 1;
-    }
-    auto readRun = [&](double& value) {
-        size_t end = pos;
-        while (end < text.size() && (IsDigitChar(text[end]) || text[end] == '.')) ++end;
-        value = std::strtod(text.substr(pos, end - pos).c_str(), nullptr);
-        pos = end;
-    };
-    double value = 0;
-    readRun(value);
-    if (value > 360) return false;
-    for (int field = 0; field < 2; ++field) {  // minutes, then seconds
-        while (pos < text.size() && text[pos] == ' ') ++pos;
-        if (pos == text.size()) break;
-        if (!IsDigitChar(text[pos])) return false;
-        double part = 0;
-        readRun(part);
-        if (!(part >= 0 && part < 60)) return false;
-        value = part / (field == 0 ? 60.0 : 3600.0) + value;
-    }
-    degrees = sign * value;
-    return true;
-}
-
-bool OracleHalf(std::string half, const char* positive, const char* negative, double& degrees)
-{
-    LiteralNormalize(half);
-    double sign = 1;
-    if (half.find(positive) != std::string::npos) LiteralReplaceAll(half, positive, "");
-    if (half.find(negative) != std::string::npos) {
-        sign = -1;
-        LiteralReplaceAll(half, negative, "");
-    }
-    while (!half.empty() && half[0] == ' ') half.erase(0, 1);
-    double value = 0;
-    if (!OracleAngle(half, value)) return false;
-    degrees = sign * value;
-    return true;
-}
-
-bool OracleParse(GeoPoint& point, const std::string& text)
-{
-    std::string normal = text;
-    LiteralNormalize(normal);
-    if (!normal.empty() && IsDigitChar(normal[0])) {
-        char* end = nullptr;
-        long zone = std::strtol(normal.c_str(), &end, 10);
-        if (zone > INT_MAX) zone = INT_MAX;
-        size_t pos = static_cast<size_t>(end - normal.c_str());
-        const char band = pos < normal.size() ? normal[pos] : '\0';
-        if (band != '\0' && std::strchr(UtmBandLetters, band) != nullptr) {
-            auto digitRun = [&](double& value) {
-                while (pos < normal.size() && !IsDigitChar(normal[pos])) ++pos;
-                if (pos == normal.size()) return false;
-                size_t runEnd = pos;
-                while (runEnd < normal.size() && IsDigitChar(normal[runEnd])) ++runEnd;
-                value = std::strtod(normal.substr(pos, runEnd - pos).c_str(), nullptr);
-                pos = runEnd;
-                return true;
-            };
-            ++pos;
-            double easting = 0;
-            double northing = 0;
-            if (digitRun(easting) && pos < normal.size() && digitRun(northing) &&
-                FromUtm(point, static_cast<int>(zone), band, easting, northing)) {
-                return true;
-            }
-        }
-    }
-    std::string lat;
-    std::string lon;
-    LiteralSplit(normal, lat, lon);
-    double latDegrees = 0;
-    double lonDegrees = 0;
-    if (!OracleHalf(lat, "N", "S", latDegrees) || !OracleHalf(lon, "E", "W", lonDegrees)) return false;
-    point.lat = latDegrees;
-    point.lon = lonDegrees;
-    return true;
-}
-
 TEST(ParseAngle, MatchesAStrtodReadingOnRandomTexts)
 {
     std::mt19937 rng(99);
@@ -401,7 +305,7 @@ TEST(ParseAngle, MatchesAStrtodReadingOnRandomTexts)
         for (size_t k = 0; k < n; ++k) text += alphabet[pick(rng)];
         double expected = 55;
         double actual = 55;
-        const bool expectedOk = OracleAngle(text, expected);
+        const bool expectedOk = LiteralParseAngle(text, expected);
         ASSERT_EQ(ParseAngle(text, actual), expectedOk) << "'" << text << "'";
         ASSERT_TRUE(actual == expected && std::signbit(actual) == std::signbit(expected))
             << "'" << text << "': " << actual << " vs " << expected;
@@ -419,8 +323,61 @@ bool SameResult(const GeoPoint& a, const GeoPoint& b)
     return SameBits(a, b) || (std::isnan(a.lat) && std::isnan(b.lat) && std::isnan(a.lon) == std::isnan(b.lon));
 }
 
+bool SameAngle(double a, double b) { return (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b)); }
+
+std::string Shown(const GeoPoint& p) { return std::to_string(p.lat) + ", " + std::to_string(p.lon); }
+
+struct Tally {
+    int accepted = 0;     // texts Parse accepts
+    int renormalised = 0; // texts whose normal form changes when normalised again
+};
+
+// Every entry point against the literal reader on one text, and the pages' reading: the text
+// normalised, then parsed.
+void CompareWithLiteralReader(const std::string& text, size_t cut, Tally& tally)
+{
+    SCOPED_TRACE("'" + text + "'");
+    GeoPoint expected = Sentinel();
+    const bool expectedOk = LiteralParse(expected, text);
+    GeoPoint actual = Sentinel();
+    ASSERT_EQ(Parse(actual, text), expectedOk);
+    ASSERT_TRUE(SameResult(actual, expected)) << Shown(actual) << " vs " << Shown(expected);
+    tally.accepted += expectedOk;
+
+    std::string expectedText = text;
+    LiteralNormalize(expectedText);
+    std::string twice = expectedText;
+    LiteralNormalize(twice);
+    tally.renormalised += twice != expectedText;
+    expected = Sentinel();
+    const bool expectedPageOk = LiteralParse(expected, expectedText);
+    actual = Sentinel();
+    std::string actualText = text;
+    ASSERT_EQ(NormalizeAndParse(actual, actualText), expectedPageOk) << "as the pages read it";
+    ASSERT_EQ(actualText, expectedText);
+    ASSERT_TRUE(SameResult(actual, expected)) << "as the pages read it: " << Shown(actual) << " vs " << Shown(expected);
+
+    expected = Sentinel();
+    actual = Sentinel();
+    ASSERT_EQ(ParseUtm(actual, text), LiteralParseUtm(expected, text));
+    ASSERT_TRUE(SameResult(actual, expected));
+
+    cut = std::min(cut, text.size());
+    const std::string latText = text.substr(0, cut);
+    const std::string lonText = text.substr(cut);
+    expected = Sentinel();
+    actual = Sentinel();
+    ASSERT_EQ(ParseLatLon(actual, latText, lonText), LiteralParseLatLon(expected, latText, lonText)) << "cut at " << cut;
+    ASSERT_TRUE(SameResult(actual, expected)) << "cut at " << cut;
+
+    double expectedDegrees = 55;
+    double actualDegrees = 55;
+    ASSERT_EQ(ParseAngle(text, actualDegrees), LiteralParseAngle(text, expectedDegrees));
+    ASSERT_TRUE(SameAngle(actualDegrees, expectedDegrees)) << actualDegrees << " vs " << expectedDegrees;
+}
+
 // Coordinate-like texts: numbers, hemisphere letters and words, band letters, separators.
-TEST(Parse, MatchesTheDescriptionOnRandomTexts)
+TEST(Parse, MatchesTheLiteralReaderOnRandomTexts)
 {
     static const std::string pieces[] = {
         "0", "1", "2", "3", "4", "5", "7", "9", "00", "30", "59", "60", "360", "361", "500000",
@@ -429,20 +386,120 @@ TEST(Parse, MatchesTheDescriptionOnRandomTexts)
     std::mt19937 rng(31);
     std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
     std::uniform_int_distribution<size_t> count(0, 14);
-    int accepted = 0;
+    std::uniform_int_distribution<size_t> cut(0, 40);
+    Tally tally;
     for (int i = 0; i < 60000; ++i) {
         std::string text;
         for (size_t k = count(rng); k > 0; --k) text += pieces[piece(rng)];
-        GeoPoint expected = Sentinel();
-        const bool expectedOk = OracleParse(expected, text);
-        GeoPoint actual = Sentinel();
-        ASSERT_EQ(Parse(actual, text), expectedOk) << "'" << text << "'";
-        ASSERT_TRUE(SameResult(actual, expected))
-            << "'" << text << "': " << actual.lat << ", " << actual.lon << " vs " << expected.lat << ", "
-            << expected.lon;
-        accepted += expectedOk;
+        CompareWithLiteralReader(text, cut(rng), tally);
+        if (HasFatalFailure()) return;
     }
-    EXPECT_GT(accepted, 5000);  // the generator must reach the success paths
+    EXPECT_GT(tally.accepted, 5000);  // the generator must reach the success paths
+}
+
+// Texts whose normal form is not yet normal: letters that form a word only once a word, a comma
+// or a hemisphere letter is gone (LALONT, LAL,ONT, LNAT), placed inside UTM references, around
+// the comma and inside the halves, so that every step's own normalising matters.
+std::string ChainText(std::mt19937& rng)
+{
+    static const std::string chains[] = {
+        "LALONT", "LAL,ONT", "LA,T", "L,AT", "LNAT", "LSAT", "LOENT", "LOWN", "LALALONTONTT", "LOLALONTN",
+        "LALONTITUDE", "LALONGITUDET", "LA", "L", "T", "ONT", "LO", "lalont", "LAT", "NORTLONH", "EALONST",
+        "WELATST", "SOULATTH", ",", ",", " ", " ", "  ", "\xC2\xB0", "'", "N", "S", "E", "W"};
+    static const std::string numbers[] = {"0", "1", "5", "12", "30", "47", "59", "12.5", "0.25", "360", "-", "-5"};
+    static const std::string zones[] = {"31", "1", "32", "60", "0", "7"};
+    static const std::string bands[] = {"N", "M", "C", "X", "U", "S", "n", "m"};
+    static const std::string grid[] = {"500000", "0", "10000000", "4649776", "123"};
+    std::uniform_int_distribution<size_t> junkCount(0, 2);
+    const auto pick = [&rng](const auto& list) {
+        return list[std::uniform_int_distribution<size_t>(0, std::size(list) - 1)(rng)];
+    };
+    const auto junk = [&] {
+        std::string text;
+        for (size_t k = junkCount(rng); k > 0; --k) text += pick(chains);
+        return text;
+    };
+    const auto angle = [&] {  // degrees, and maybe minutes and seconds, with junk between
+        std::string text = pick(numbers);
+        for (int field = std::uniform_int_distribution<int>(0, 2)(rng); field > 0; --field) {
+            text += junk() + " " + pick(numbers);
+        }
+        return text;
+    };
+    switch (std::uniform_int_distribution<int>(0, 3)(rng)) {
+    case 0:  // a UTM reference
+        return junk() + pick(zones) + junk() + pick(bands) + junk() + " " + pick(grid) + junk() + " " + pick(grid) + junk();
+    case 1:  // two halves cut at a comma
+        return junk() + angle() + junk() + "," + junk() + " " + angle() + junk();
+    case 2:  // two halves cut by their hemisphere letters
+        return pick(bands) + junk() + " " + angle() + junk() + " " + (rng() % 2 ? "E" : "W") + junk() + " " + angle() + junk();
+    default: {
+        std::string text;
+        for (int k = std::uniform_int_distribution<int>(0, 10)(rng); k > 0; --k) {
+            text += rng() % 2 ? pick(chains) : pick(numbers);
+        }
+        return text;
+    }
+    }
+}
+
+TEST(Parse, MatchesTheLiteralReaderOnTextsThatNormaliseAgain)
+{
+    std::mt19937 rng(15);
+    std::uniform_int_distribution<size_t> cut(0, 30);
+    Tally tally;
+    for (int i = 0; i < 60000; ++i) {
+        CompareWithLiteralReader(ChainText(rng), cut(rng), tally);
+        if (HasFatalFailure()) return;
+    }
+    // The generator must reach the success paths and the texts this test is about.
+    EXPECT_GT(tally.accepted, 10000);
+    EXPECT_GT(tally.renormalised, 10000);
+}
+
+// The reading of each step's own normal form, shown on the texts that once went wrong: each as
+// Parse reads it and as the pages read it (normalised first, which removes one more word).
+TEST(Parse, EveryStepNormalisesItsOwnCopy)
+{
+    struct Case {
+        std::string text;
+        bool parsed;      // by Parse
+        double lat, lon;
+        bool pageParsed;  // by NormalizeAndParse
+        double pageLat, pageLon;
+    };
+    const double utmLat = [] {  // 31L 500000 0: band L is southern, 10000 km south of the equator
+        GeoPoint p = Sentinel();
+        EXPECT_TRUE(FromUtm(p, 31, 'L', 500000, 0));
+        return p.lat;
+    }();
+    const Case cases[] = {
+        // Parse's split normalises LAT 5, 6 again and loses LAT.
+        {"LALONT 5, 6", true, 5, 6, true, 5, 6},
+        // ParseUtm reads 31LATN: band L. The pages read 31LATN 500000 0, whose normal form is 31N.
+        {"31LALONTN 500000 0", true, utmLat, 3, true, 0, 3},
+        // The longitude half without its commas is LALONT 2; ParseLatLon leaves LAT 2, ParseAngle 2.
+        {"1,LAL,ONT 2", true, 1, 2, true, 1, 2},
+        {"1,2 3 4LAL,ONT.5", true, 1, 2 + 3 / 60.0 + 4.5 / 3600, true, 1, 2 + 3 / 60.0 + 4.5 / 3600},
+        // Removing the letter N forms LAT, which ParseAngle's own normal form removes.
+        {"LNAT 12, 5", true, 12, 5, true, 12, 5},
+        {"1, 2 3 LEAT 4", true, 1, 2 + 3 / 60.0 + 4 / 3600.0, true, 1, 2 + 3 / 60.0 + 4 / 3600.0},
+    };
+    for (const Case& c : cases) {
+        GeoPoint p = Sentinel();
+        ASSERT_EQ(Parse(p, c.text), c.parsed) << c.text;
+        if (c.parsed) {
+            EXPECT_NEAR(p.lat, c.lat, 1e-9) << c.text;
+            EXPECT_NEAR(p.lon, c.lon, 1e-9) << c.text;
+        }
+        std::string text = c.text;
+        p = Sentinel();
+        ASSERT_EQ(NormalizeAndParse(p, text), c.pageParsed) << c.text;
+        if (c.pageParsed) {
+            EXPECT_NEAR(p.lat, c.pageLat, 1e-9) << c.text;
+            EXPECT_NEAR(p.lon, c.pageLon, 1e-9) << c.text;
+        }
+    }
 }
 
 }  // namespace

@@ -165,7 +165,9 @@ TEST(NormalizeCoordText, Examples)
     }
 }
 
-TEST(NormalizeCoordText, MatchesTheLiteralAlgorithmAndIsIdempotent)
+// Normalising a normal form again usually changes nothing, but not always (see below), so the
+// second pass is compared with the literal one too.
+TEST(NormalizeCoordText, MatchesTheLiteralAlgorithmOnceAndAgain)
 {
     std::mt19937 rng(2024);
     for (int i = 0; i < 30000; ++i) {
@@ -175,9 +177,33 @@ TEST(NormalizeCoordText, MatchesTheLiteralAlgorithmAndIsIdempotent)
         std::string actual = typed;
         NormalizeCoordText(actual);
         ASSERT_EQ(actual, expected) << "typed: " << typed;
-        std::string again = actual;
-        NormalizeCoordText(again);
-        ASSERT_EQ(again, actual) << "typed: " << typed;
+        LiteralNormalize(expected);
+        NormalizeCoordText(actual);
+        ASSERT_EQ(actual, expected) << "typed: " << typed << ", normalised twice";
+    }
+}
+
+// Removing a word can form one that an earlier pair removes: the normal form of a normal form
+// can differ from it.
+TEST(NormalizeCoordText, IsNotIdempotent)
+{
+    struct Case {
+        std::string typed;
+        std::string once;
+        std::string twice;
+    };
+    const Case cases[] = {
+        {"LALONT 5, 6", "LAT 5, 6", "5, 6"},            // removing LON forms LAT
+        {"31LALONTN 500000 0", "31LATN 500000 0", "31N 500000 0"},
+        {"LALONTITUDE 1", "LATITUDE 1", "1"},           // and LATITUDE, not only LAT
+        {"LALOLALONTNT", "LALOLATNT", "LAT"},           // LAT removed forms LON, which forms LAT
+    };
+    for (const Case& c : cases) {
+        std::string text = c.typed;
+        NormalizeCoordText(text);
+        EXPECT_EQ(text, c.once) << c.typed;
+        NormalizeCoordText(text);
+        EXPECT_EQ(text, c.twice) << c.typed;
     }
 }
 

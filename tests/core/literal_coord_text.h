@@ -1,8 +1,16 @@
 #pragma once
 
-// The normal form and the split done literally, every search starting again at the beginning
-// of the text: quadratic, but plainly what is meant. The oracle of the fast versions.
+// The normal form, the split and the reader done literally: every search starts again at the
+// beginning of the text, every step normalises its own copy, numbers are read with strtol and
+// strtod (the tests run in the "C" locale). Quadratic, but plainly what is meant: the oracle of
+// the fast versions.
 
+#include "core/geo_point.h"
+#include "core/utm.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace norvane {
@@ -80,6 +88,107 @@ inline void LiteralSplit(std::string& text, std::string& lat, std::string& lon)
     }
     LiteralReplaceAll(lat, ",", "");
     LiteralReplaceAll(lon, ",", "");
+}
+
+inline bool LiteralIsDigit(char c) { return c >= '0' && c <= '9'; }
+
+inline bool LiteralParseAngle(std::string text, double& degrees)
+{
+    LiteralNormalize(text);
+    if (text.empty() || !(LiteralIsDigit(text[0]) || text[0] == '-')) {
+        degrees = 0;
+        return false;
+    }
+    size_t pos = 0;
+    double sign = 1;
+    if (text[0] == '-') {
+        sign = -1;
+        pos = 1;
+    }
+    auto readRun = [&](double& value) {
+        size_t end = pos;
+        while (end < text.size() && (LiteralIsDigit(text[end]) || text[end] == '.')) ++end;
+        value = std::strtod(text.substr(pos, end - pos).c_str(), nullptr);
+        pos = end;
+    };
+    double value = 0;
+    readRun(value);
+    if (value > 360) return false;
+    for (int field = 0; field < 2; ++field) {  // minutes, then seconds
+        while (pos < text.size() && LiteralIsSpace(text[pos])) ++pos;
+        if (pos == text.size()) break;
+        if (!LiteralIsDigit(text[pos])) return false;
+        double part = 0;
+        readRun(part);
+        if (!(part >= 0 && part < 60)) return false;
+        value = part / (field == 0 ? 60.0 : 3600.0) + value;
+    }
+    degrees = sign * value;
+    return true;
+}
+
+// One half of ParseLatLon: the latitude with "N"/"S", the longitude with "E"/"W".
+inline bool LiteralParseHalf(std::string half, const char* positive, const char* negative, double& degrees)
+{
+    LiteralNormalize(half);
+    double sign = 1;
+    if (half.find(positive) != std::string::npos) LiteralReplaceAll(half, positive, "");
+    if (half.find(negative) != std::string::npos) {
+        sign = -1;
+        LiteralReplaceAll(half, negative, "");
+    }
+    while (!half.empty() && LiteralIsSpace(half[0])) half.erase(0, 1);
+    double value = 0;
+    if (!LiteralParseAngle(half, value)) return false;
+    degrees = sign * value;
+    return true;
+}
+
+inline bool LiteralParseLatLon(GeoPoint& point, const std::string& latText, const std::string& lonText)
+{
+    double lat = 0;
+    double lon = 0;
+    if (!LiteralParseHalf(latText, "N", "S", lat) || !LiteralParseHalf(lonText, "E", "W", lon)) return false;
+    point.lat = lat;
+    point.lon = lon;
+    return true;
+}
+
+inline bool LiteralParseUtm(GeoPoint& point, std::string text)
+{
+    LiteralNormalize(text);
+    if (text.empty() || !LiteralIsDigit(text[0])) return false;
+    char* end = nullptr;
+    long zone = std::strtol(text.c_str(), &end, 10);
+    if (zone > INT_MAX) zone = INT_MAX;
+    size_t pos = static_cast<size_t>(end - text.c_str());
+    const char band = pos < text.size() ? text[pos] : '\0';
+    if (band == '\0' || std::strchr(UtmBandLetters, band) == nullptr) return false;
+    ++pos;
+    auto digitRun = [&](double& value) {
+        while (pos < text.size() && !LiteralIsDigit(text[pos])) ++pos;
+        if (pos == text.size()) return false;
+        size_t runEnd = pos;
+        while (runEnd < text.size() && LiteralIsDigit(text[runEnd])) ++runEnd;
+        value = std::strtod(text.substr(pos, runEnd - pos).c_str(), nullptr);
+        pos = runEnd;
+        return true;
+    };
+    double easting = 0;
+    double northing = 0;
+    if (!digitRun(easting) || pos == text.size() || !digitRun(northing)) return false;
+    return FromUtm(point, static_cast<int>(zone), band, easting, northing);
+}
+
+inline bool LiteralParse(GeoPoint& point, const std::string& text)
+{
+    if (LiteralParseUtm(point, text)) return true;
+    std::string copy = text;
+    LiteralNormalize(copy);
+    std::string lat;
+    std::string lon;
+    LiteralSplit(copy, lat, lon);
+    return LiteralParseLatLon(point, lat, lon);
 }
 
 }  // namespace norvane

@@ -1,10 +1,9 @@
-// The shortcuts for texts already in normal form: the quick test may only say "normal" where
-// the literal normal form agrees, and parsing a normal text directly gives what Parse gives.
+// The shortcuts for texts already in normal form, seen through the public entry points: the
+// quick test may only skip a normal form where the literal one agrees, and skipping it never
+// changes what is read.
 
 #include "core/coord_parser.h"
-#include "core/coord_parser_internal.h"
 #include "core/coord_text.h"
-#include "core/coord_text_internal.h"
 #include "tests/core/literal_coord_text.h"
 
 #include <gtest/gtest.h>
@@ -34,83 +33,79 @@ std::string NearNormalText(std::mt19937& rng)
     return text;
 }
 
-TEST(NormalTextShortcuts, QuickTestOnlyAcceptsTextsTheLiteralNormalFormKeeps)
+// The quick "already normal" test lets NormalizeCoordText return at once; it must never say so
+// of a text that the literal normal form changes.
+TEST(NormalTextShortcuts, NearlyNormalTextsNormaliseAsTheLiteralNormalForm)
 {
     std::mt19937 rng(17);
-    int accepted = 0;
+    int unchanged = 0;
     for (int i = 0; i < 100000; ++i) {
         const std::string text = NearNormalText(rng);
-        std::string literal = text;
-        LiteralNormalize(literal);
-        if (IsPlainNormalText(text)) {
-            ASSERT_EQ(literal, text) << "'" << text << "'";
-            ++accepted;
-        }
+        std::string expected = text;
+        LiteralNormalize(expected);
+        std::string actual = text;
+        NormalizeCoordText(actual);
+        ASSERT_EQ(actual, expected) << "'" << text << "'";
+        unchanged += expected == text;
     }
+    EXPECT_GT(unchanged, 10000);  // the generator must reach texts that are their own normal form
     // Every byte from 0 to 255 inside an eight-byte step, between digits.
     for (int b = 0; b < 256; ++b) {
-        const std::string probe = "1234567" + std::string(1, static_cast<char>(b)) + "90123456";
+        std::string probe = "1234567" + std::string(1, static_cast<char>(b)) + "90123456";
         std::string expected = probe;
         LiteralNormalize(expected);
-        EXPECT_EQ(IsPlainNormalText(probe), expected == probe) << "byte " << b;
+        NormalizeCoordText(probe);
+        EXPECT_EQ(probe, expected) << "byte " << b;
     }
     // Blanks and letters at every offset, inside the eight-byte steps and across their borders.
-    for (size_t at = 1; at + 2 < 24; ++at) {
-        for (const char* piece : {" ", "  ", "A", "AB", "ABC", "/", "a"}) {
+    for (size_t at = 0; at + 3 <= 24; ++at) {
+        for (const char* piece : {" ", "  ", "A", "AB", "LAT", "LON", "/", "a"}) {
             std::string probe(24, '5');
             probe.replace(at, std::strlen(piece), piece);
             std::string expected = probe;
             LiteralNormalize(expected);
-            EXPECT_EQ(IsPlainNormalText(probe), expected == probe && std::string(piece) != "ABC")
-                << "'" << probe << "'";
+            NormalizeCoordText(probe);
+            EXPECT_EQ(probe, expected) << "'" << probe << "'";
         }
     }
-    EXPECT_GT(accepted, 10000);  // the generator must reach the accepting paths
-    EXPECT_TRUE(IsPlainNormalText("-60.464339, 0.905672"));
-    EXPECT_TRUE(IsPlainNormalText("N 47 12.500 W 122 30.000"));
 }
 
-TEST(NormalTextShortcuts, ParseOfANormalTextEqualsParse)
+bool SameResult(const GeoPoint& a, const GeoPoint& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a.lat) && std::isnan(b.lat));
+}
+
+// The reader skips the normalising of a copy that is plainly normal, and reads "lat, lon" in
+// one pass: near the normal form, as typed and as the pages normalise it first, it must read
+// what the literal reader reads.
+TEST(NormalTextShortcuts, NearlyNormalTextsReadAsTheLiteralReaderReadsThem)
 {
     std::mt19937 rng(23);
     int parsed = 0;
     for (int i = 0; i < 100000; ++i) {
-        std::string normal = NearNormalText(rng);
-        LiteralNormalize(normal);
+        std::string text = NearNormalText(rng);
+        if (i % 3 == 0) text = "-" + std::to_string(i % 400) + ".5, " + std::to_string(i % 7) + (i % 2 ? " " : "");
         GeoPoint expected;
         expected.lat = 12.25;
         expected.lon = -7.5;
         GeoPoint actual = expected;
-        const bool expectedOk = Parse(expected, normal);
-        ASSERT_EQ(ParseNormalText(actual, normal), expectedOk) << "'" << normal << "'";
-        ASSERT_TRUE(std::memcmp(&actual, &expected, sizeof actual) == 0 ||
-                    (std::isnan(actual.lat) && std::isnan(expected.lat)))
-            << "'" << normal << "'";
+        const GeoPoint before = expected;
+        const bool expectedOk = LiteralParse(expected, text);
+        ASSERT_EQ(Parse(actual, text), expectedOk) << "'" << text << "'";
+        ASSERT_TRUE(SameResult(actual, expected)) << "'" << text << "'";
         parsed += expectedOk;
+
+        std::string expectedText = text;
+        LiteralNormalize(expectedText);
+        expected = before;
+        actual = before;
+        const bool expectedPageOk = LiteralParse(expected, expectedText);
+        std::string actualText = text;
+        ASSERT_EQ(NormalizeAndParse(actual, actualText), expectedPageOk) << "'" << text << "'";
+        ASSERT_EQ(actualText, expectedText) << "'" << text << "'";
+        ASSERT_TRUE(SameResult(actual, expected)) << "'" << text << "'";
     }
     EXPECT_GT(parsed, 5000);
-}
-
-// The page calculations' reading: the text ends in its normal form and reads as Parse reads it,
-// whether or not it had the commonest form.
-TEST(NormalTextShortcuts, NormalizeAndParseEqualsNormalizeThenParse)
-{
-    std::mt19937 rng(31);
-    for (int i = 0; i < 50000; ++i) {
-        std::string text = NearNormalText(rng);
-        if (i % 3 == 0) text = "-" + std::to_string(i % 400) + ".5, " + std::to_string(i % 7) + (i % 2 ? " " : "");
-        std::string expectedText = text;
-        NormalizeCoordText(expectedText);
-        GeoPoint expected;
-        GeoPoint actual;
-        const bool expectedOk = Parse(expected, text);
-        std::string actualText = text;
-        ASSERT_EQ(NormalizeAndParse(actual, actualText), expectedOk) << "'" << text << "'";
-        ASSERT_EQ(actualText, expectedText) << "'" << text << "'";
-        ASSERT_TRUE(std::memcmp(&actual, &expected, sizeof actual) == 0 ||
-                    (std::isnan(actual.lat) && std::isnan(expected.lat)))
-            << "'" << text << "'";
-    }
 }
 
 // "lat, lon" in decimal degrees, the commonest typed form, read in one pass: the result is each

@@ -50,10 +50,13 @@ bool IsUtmBandLetter(char c)
 }
 
 // A writable copy of a text for the steps that change it: on the stack up to 64 bytes, so a
-// typed coordinate costs no allocation; longer texts on the heap.
+// typed coordinate costs no allocation; longer texts on the heap. It remembers when it is known
+// to be plainly normal, so that the next step's normalising costs nothing.
 class TextCopy {
 public:
-    explicit TextCopy(std::string_view text, bool dropCommas = false)
+    // `plain` when the text is a piece of a plainly normal text: such a piece is plainly normal
+    // too once its end blanks are gone, unless dropping a comma joined what it separated.
+    explicit TextCopy(std::string_view text, bool dropCommas = false, bool plain = false)
     {
         begin_ = local_;
         if (text.size() > sizeof local_) {
@@ -70,23 +73,33 @@ public:
             if (!text.empty()) std::memcpy(begin_, text.data(), text.size());
             size_ = text.size();
         }
+        plain_ = plain && size_ == text.size();
     }
     TextCopy(const TextCopy&) = delete;
     TextCopy& operator=(const TextCopy&) = delete;
 
     std::string_view View() const { return {begin_, size_}; }
+    bool Plain() const { return plain_; }
 
-    // The step "normalise the copy". Blanks at either end vanish in the normal form whatever
-    // surrounds them, so dropping them first changes nothing and often leaves a text that is
-    // plainly normal already.
-    void Normalize()
+    // The step "normalise the copy"; returns whether the copy was plainly normal, and so is
+    // unchanged. Blanks at either end vanish in the normal form whatever surrounds them, so
+    // dropping them first changes nothing and often leaves a text that is plainly normal.
+    // The normal form itself need not be normal; the next step normalises it again unless it
+    // is plainly normal.
+    bool Normalize()
     {
         while (size_ > 0 && begin_[size_ - 1] == ' ') --size_;
         while (size_ > 0 && begin_[0] == ' ') {
             ++begin_;
             --size_;
         }
-        if (!IsPlainNormalText(begin_, size_)) size_ = NormalizeCoordTextInPlace(begin_, size_);
+        if (plain_) return true;
+        if (IsPlainNormalText(begin_, size_)) {
+            plain_ = true;
+            return true;
+        }
+        size_ = NormalizeCoordTextInPlace(begin_, size_, &plain_);
+        return false;
     }
 
     // Removes every `letter`; returns whether there was one.
@@ -94,6 +107,7 @@ public:
     {
         const void* first = std::memchr(begin_, letter, size_);
         if (first == nullptr) return false;
+        plain_ = false;  // the blanks around the letter may meet
         size_t write = static_cast<size_t>(static_cast<const char*>(first) - begin_);
         for (size_t read = write; read < size_; ++read) {
             begin_[write] = begin_[read];
@@ -108,6 +122,7 @@ private:
     std::string heap_;
     char* begin_;
     size_t size_;
+    bool plain_;
 };
 
 // The powers of ten that are exact doubles.
@@ -129,11 +144,27 @@ const char* AppendDigits(const char* p, const char* stop, std::uint64_t& digits)
     return p;
 }
 
+// The value of [begin, end), digits with at most one point, when the quick reading below does
+// not cover it: too many digits for one exact division.
+double LongDecimalValue(const char* begin, const char* end)
+{
+    double value = 0.0;
+    const auto result = std::from_chars(begin, end, value, std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Out of range with a non-zero digit before the point is too large, otherwise too small.
+        for (const char* q = begin; q != end && *q != '.'; ++q) {
+            if (*q != '0') return std::numeric_limits<double>::infinity();
+        }
+        return 0.0;
+    }
+    return value;
+}
+
 // The one number reader. Reads the run of digits and points at p, moves p to the run's end and
 // returns its value as the C library's string-to-double conversion reads it: the longest
 // leading decimal number (the run 1.2.5 is 1.2), 0 when there is none (an empty run or a lone
 // point); a number too large for a double is infinite, one too small is 0.
-double ReadDecimalRun(const char*& p, const char* stop)
+inline double ReadDecimalRun(const char*& p, const char* stop)
 {
     const char* const begin = p;
     std::uint64_t digits = 0;
@@ -156,16 +187,7 @@ double ReadDecimalRun(const char*& p, const char* stop)
     if (count <= 19 && digits <= (std::uint64_t{1} << 53) && fraction <= 22) {
         return static_cast<double>(digits) / DecimalPowersOfTen[fraction];
     }
-    double value = 0.0;
-    const auto result = std::from_chars(begin, numberEnd, value, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Out of range with a non-zero digit before the point is too large, otherwise too small.
-        for (const char* q = begin; q != numberEnd && *q != '.'; ++q) {
-            if (*q != '0') return std::numeric_limits<double>::infinity();
-        }
-        return 0.0;
-    }
-    return value;
+    return LongDecimalValue(begin, numberEnd);
 }
 
 const char* DigitRunEnd(const char* p, const char* stop)
@@ -251,11 +273,12 @@ bool ReadAngle(std::string_view normal, double& degrees)
 }
 
 // ParseLatLon on one half, and ParseAngle on what it leaves; `dropCommas` when the half comes
-// from a cut that still has to remove its commas.
-bool ReadHalf(std::string_view half, bool dropCommas, char positive, char negative,
+// from a cut that still has to remove its commas, `plain` when it is cut from a plainly normal
+// text.
+bool ReadHalf(std::string_view half, bool dropCommas, bool plain, char positive, char negative,
               double& degrees)
 {
-    TextCopy text(half, dropCommas);
+    TextCopy text(half, dropCommas, plain);
     text.Normalize();
     text.Remove(positive);
     const double sign = text.Remove(negative) ? -1.0 : 1.0;
@@ -268,12 +291,12 @@ bool ReadHalf(std::string_view half, bool dropCommas, char positive, char negati
 }
 
 bool ReadHalves(GeoPoint& point, std::string_view latHalf, std::string_view lonHalf,
-                bool dropCommas)
+                bool dropCommas, bool plain)
 {
     double lat = 0.0;
     double lon = 0.0;
-    if (!ReadHalf(latHalf, dropCommas, 'N', 'S', lat)) return false;
-    if (!ReadHalf(lonHalf, dropCommas, 'E', 'W', lon)) return false;
+    if (!ReadHalf(latHalf, dropCommas, plain, 'N', 'S', lat)) return false;
+    if (!ReadHalf(lonHalf, dropCommas, plain, 'E', 'W', lon)) return false;
     point.lat = lat;
     point.lon = lon;
     return true;
@@ -320,18 +343,20 @@ bool Parse(GeoPoint& point, const std::string& text)
     bool parsed = false;
     if (ReadDecimalPair(point, text, parsed)) return parsed;
 
-    // ParseUtm's copy and Parse's own are normal forms of the same text.
+    // ParseUtm's copy and Parse's own are normal forms of the same text. When that is a decimal
+    // pair, it is plainly normal and no UTM reference, and it reads as above.
     TextCopy normal(text);
-    normal.Normalize();
+    const bool unchanged = normal.Normalize() && normal.View().size() == text.size();
+    if (!unchanged && ReadDecimalPair(point, normal.View(), parsed)) return parsed;
     if (ReadUtm(point, normal.View())) return true;
 
     normal.Normalize();  // SplitLatLon's
     const std::string_view cut = normal.View();
     const size_t n = cut.size();
     const size_t split = FindLatLonSplit(cut.data(), n);
-    if (split > n) return ReadHalves(point, cut, cut, true);
+    if (split > n) return ReadHalves(point, cut, cut, true, normal.Plain());
     return ReadHalves(point, cut.substr(0, split), split < n ? cut.substr(split + 1) : std::string_view(),
-                      true);
+                      true, normal.Plain());
 }
 
 bool NormalizeAndParse(GeoPoint& point, std::string& text)
@@ -352,7 +377,7 @@ bool ParseUtm(GeoPoint& point, const std::string& text)
 
 bool ParseLatLon(GeoPoint& point, const std::string& latText, const std::string& lonText)
 {
-    return ReadHalves(point, latText, lonText, false);
+    return ReadHalves(point, latText, lonText, false, false);
 }
 
 bool ParseAngle(const std::string& text, double& degrees)

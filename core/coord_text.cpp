@@ -276,7 +276,7 @@ void NormalizeCoordText(std::string& text)
     text.resize(NormalizeCoordTextInPlace(&text[0], text.size()));
 }
 
-size_t NormalizeCoordTextInPlace(char* s, const size_t n)
+size_t NormalizeCoordTextInPlace(char* s, const size_t n, bool* plain)
 {
     // What each byte becomes outside a run of letters: itself when kept, else a blank. Letters
     // map to 0 (a NUL byte itself becomes a blank), which starts a run.
@@ -295,6 +295,7 @@ size_t NormalizeCoordTextInPlace(char* s, const size_t n)
     // letters; the characters between runs never change. Running the eight replacements over
     // each run on its own therefore gives what running each over the whole text gives.
     std::vector<char> pending;
+    size_t longestRun = 0;  // of letters in the result; runs never merge, as kept bytes part them
     char previous = ' ';  // so that leading blanks are dropped
     size_t read = 0;
     size_t write = 0;
@@ -307,6 +308,7 @@ size_t NormalizeCoordTextInPlace(char* s, const size_t n)
         if (c == '\0') {
             const size_t end = UpperCaseRun(s, read, n);
             const size_t length = ReplaceWords(s + read, end - read, pending);
+            longestRun = std::max(longestRun, length);
             if (length < end - read) {
                 write = read + length;
                 if (length > 0) previous = s[write - 1];  // else the blanks around it merge
@@ -341,6 +343,7 @@ size_t NormalizeCoordTextInPlace(char* s, const size_t n)
         }
         const size_t end = UpperCaseRun(s, read, n);
         const size_t length = ReplaceWords(s + read, end - read, pending);
+        longestRun = std::max(longestRun, length);
         if (length > 0) {  // a run that vanished lets the blanks around it merge
             if (length == 1) {
                 s[write] = s[read];
@@ -353,6 +356,8 @@ size_t NormalizeCoordTextInPlace(char* s, const size_t n)
         read = end;
     }
     if (write > 0 && s[write - 1] == ' ') --write;
+    // Trimmed and collapsed, the result is plainly normal unless a run of three letters is left.
+    if (plain != nullptr) *plain = longestRun < 3;
     return write;
 }
 

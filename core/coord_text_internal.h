@@ -4,7 +4,6 @@
 // Internal to core/: other folders use NormalizeCoordText, SplitLatLon and the parser.
 
 #include <cstddef>
-#include <string_view>
 
 namespace norvane {
 
@@ -12,10 +11,11 @@ namespace norvane {
 // the text unchanged (only A-Z, 0-9, '-', '.', ',' and single inner blanks, no run of three or
 // more letters). False says nothing: the text may still be normal.
 bool IsPlainNormalText(const char* s, std::size_t n);
-inline bool IsPlainNormalText(std::string_view text) { return IsPlainNormalText(text.data(), text.size()); }
 
-// NormalizeCoordText on s[0, n) in place; returns the new length (never longer).
-std::size_t NormalizeCoordTextInPlace(char* s, std::size_t n);
+// NormalizeCoordText on s[0, n) in place; returns the new length (never longer). Sets *plain,
+// when given, to whether the result is plainly normal (IsPlainNormalText would say so): a normal
+// form need not be normal itself, as removing LON from LALONT forms LAT.
+std::size_t NormalizeCoordTextInPlace(char* s, std::size_t n, bool* plain = nullptr);
 
 // Where SplitLatLon cuts a text in normal form: the position of the separating character,
 // or n + 1 when there is no cut.

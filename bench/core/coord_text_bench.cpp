@@ -1,5 +1,6 @@
 // Normalising and parsing pasted texts of 10 MB: both must stay linear in the text's length
-// (a restart-from-the-beginning replacement would take hours on these).
+// (a restart-from-the-beginning replacement would take hours on these). And the cost of reading
+// one typed coordinate of each common style, as Parse and as the pages read it.
 //   build/<dir>/bench/core/norvane_core_bench
 #include "core/coord_parser.h"
 #include "core/coord_text.h"
@@ -7,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace norvane {
 namespace {
@@ -72,6 +74,62 @@ void BM_Parse(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
 }
 BENCHMARK(BM_Parse)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// Typed coordinates in the styles users paste, 64 of each with varying digits.
+const std::vector<std::string>& TypedTexts(int style)
+{
+    static const std::vector<std::vector<std::string>> texts = [] {
+        std::vector<std::vector<std::string>> all(6);
+        for (int i = 0; i < 64; ++i) {
+            const std::string d = std::to_string(10 + i % 70);
+            const std::string m = std::to_string(10 + i % 49);
+            all[0].push_back("4" + m.substr(1) + ".620" + d + ", -122.3493" + m);
+            all[1].push_back("N " + d + " " + m + ".500 W 122 " + m + ".500");
+            all[2].push_back("N " + d + "\xC2\xB0 " + m + ".5' W 122\xC2\xB0 " + m + ".5'");
+            all[3].push_back("N " + d + " " + m + " 30.00 W 122 20 " + m + ".00");
+            all[4].push_back("10T E 5496" + d + " N 52740" + m);
+            all[5].push_back("Lat: " + d + ".6205, Lon: -122.34" + m);
+        }
+        return all;
+    }();
+    return texts[static_cast<size_t>(style)];
+}
+
+const char* StyleName(int style)
+{
+    static const char* const names[] = {"decimal pair", "N DM W DM", "degree signs", "N DMS W DMS", "UTM",
+                                        "Lat:, Lon:"};
+    return names[style];
+}
+
+void BM_ParseTyped(benchmark::State& state)
+{
+    const std::vector<std::string>& texts = TypedTexts(static_cast<int>(state.range(0)));
+    state.SetLabel(StyleName(static_cast<int>(state.range(0))));
+    size_t i = 0;
+    for (auto _ : state) {
+        GeoPoint point;
+        benchmark::DoNotOptimize(Parse(point, texts[i++ % texts.size()]));
+        benchmark::DoNotOptimize(point.lat);
+    }
+}
+BENCHMARK(BM_ParseTyped)->DenseRange(0, 5);
+
+// As the pages read a typed text: its normal form, kept, then read.
+void BM_NormalizeThenParseTyped(benchmark::State& state)
+{
+    const std::vector<std::string>& texts = TypedTexts(static_cast<int>(state.range(0)));
+    state.SetLabel(StyleName(static_cast<int>(state.range(0))));
+    size_t i = 0;
+    for (auto _ : state) {
+        std::string text = texts[i++ % texts.size()];
+        NormalizeCoordText(text);
+        GeoPoint point;
+        benchmark::DoNotOptimize(Parse(point, text));
+        benchmark::DoNotOptimize(point.lat);
+    }
+}
+BENCHMARK(BM_NormalizeThenParseTyped)->DenseRange(0, 5);
 
 }  // namespace
 }  // namespace norvane

@@ -7,11 +7,10 @@
 namespace norvane {
 namespace {
 
+using namespace checksum_controls;
+
 constexpr const char* Section = "Checksum";
 constexpr const char* CoordStringEntry = "CoordString";
-
-constexpr int InputBox = 1001;
-constexpr int GoButton = 1002;
 
 // Dialog 134, in Tab order.
 const ControlSpec ChecksumControls[] = {
@@ -22,13 +21,13 @@ const ControlSpec ChecksumControls[] = {
     {IDC_STATIC, ControlKind::CentredLabel, "Latitude Only", 144, 40, 40, 8},
     {IDC_STATIC, ControlKind::CentredLabel, "Longitude Only", 204, 40, 46, 8},
     {IDC_STATIC, ControlKind::RightLabel, "Checksum", 7, 53, 62, 8},
-    {1023, ControlKind::CentredReadOnlyEdit, nullptr, 76, 51, 50, 12},
-    {1024, ControlKind::CentredReadOnlyEdit, nullptr, 139, 51, 50, 12},
-    {1025, ControlKind::CentredReadOnlyEdit, nullptr, 202, 51, 50, 12},
+    {EntireSumBox, ControlKind::CentredReadOnlyEdit, nullptr, 76, 51, 50, 12},
+    {LatitudeSumBox, ControlKind::CentredReadOnlyEdit, nullptr, 139, 51, 50, 12},
+    {LongitudeSumBox, ControlKind::CentredReadOnlyEdit, nullptr, 202, 51, 50, 12},
     {IDC_STATIC, ControlKind::RightLabel, "Digital Root", 7, 71, 65, 8},
-    {1026, ControlKind::CentredReadOnlyEdit, nullptr, 76, 69, 50, 12},
-    {1027, ControlKind::CentredReadOnlyEdit, nullptr, 139, 69, 50, 12},
-    {1028, ControlKind::CentredReadOnlyEdit, nullptr, 202, 69, 50, 12},
+    {EntireRootBox, ControlKind::CentredReadOnlyEdit, nullptr, 76, 69, 50, 12},
+    {LatitudeRootBox, ControlKind::CentredReadOnlyEdit, nullptr, 139, 69, 50, 12},
+    {LongitudeRootBox, ControlKind::CentredReadOnlyEdit, nullptr, 202, 69, 50, 12},
 };
 
 const DialogTemplate ChecksumDialog = MakeDialogTemplate(134, "Checksums", 292, 110, ChecksumControls);
@@ -53,13 +52,13 @@ void CChecksumDlg::OnOK()
 
 void CChecksumDlg::DoDataExchange(CDataExchange& dx)
 {
-    dx.Text(1023, entireSum_);
-    dx.Text(1024, latitudeSum_);
-    dx.Text(1025, longitudeSum_);
+    dx.Text(EntireSumBox, entireSum_);
+    dx.Text(LatitudeSumBox, latitudeSum_);
+    dx.Text(LongitudeSumBox, longitudeSum_);
     dx.Text(InputBox, coordText_);
-    dx.Text(1026, entireRoot_);
-    dx.Text(1027, latitudeRoot_);
-    dx.Text(1028, longitudeRoot_);
+    dx.Text(EntireRootBox, entireRoot_);
+    dx.Text(LatitudeRootBox, latitudeRoot_);
+    dx.Text(LongitudeRootBox, longitudeRoot_);
 }
 
 void CChecksumDlg::OnGo()

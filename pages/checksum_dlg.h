@@ -6,6 +6,18 @@
 
 namespace norvane {
 
+// The page's controls, by their numbers in its dialog template.
+namespace checksum_controls {
+inline constexpr int InputBox = 1001;
+inline constexpr int GoButton = 1002;
+inline constexpr int EntireSumBox = 1023;
+inline constexpr int LatitudeSumBox = 1024;
+inline constexpr int LongitudeSumBox = 1025;
+inline constexpr int EntireRootBox = 1026;
+inline constexpr int LatitudeRootBox = 1027;
+inline constexpr int LongitudeRootBox = 1028;
+}  // namespace checksum_controls
+
 // The "Checksums" page (dialog 134): a coordinate text in; the digit sums and digital roots of
 // its latitude half, its longitude half and both together out. The text stays as typed, in the
 // box and in the store; the results are never saved and show 0 until the first Go.

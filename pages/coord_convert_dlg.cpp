@@ -8,14 +8,16 @@
 namespace norvane {
 namespace {
 
+using namespace coord_convert_controls;
+
 constexpr const char* Section = "CoordConvert";
 constexpr const char* CoordStringEntry = "CoordString";
 
 // Dialog 102, in Tab order.
 const ControlSpec CoordConvertControls[] = {
     {IDC_STATIC, ControlKind::CentredLabel, "Coordinate String", 135, 7, 109, 8},
-    {1001, ControlKind::Edit, nullptr, 74, 18, 230, 12},
-    {1002, ControlKind::DefaultButton, "Go", 309, 17, 43, 14},
+    {InputBox, ControlKind::Edit, nullptr, 74, 18, 230, 12},
+    {GoButton, ControlKind::DefaultButton, "Go", 309, 17, 43, 14},
     {IDC_STATIC, ControlKind::CentredLabel, "Latitude", 60, 38, 90, 8},
     {IDC_STATIC, ControlKind::CentredLabel, "Longitude", 153, 38, 90, 8},
     {IDC_STATIC, ControlKind::CentredLabel, "Both", 246, 38, 116, 8},
@@ -27,20 +29,20 @@ const ControlSpec CoordConvertControls[] = {
     {IDC_STATIC, ControlKind::RightLabel, "Plus code", 7, 125, 49, 8},
     {IDC_STATIC, ControlKind::RightLabel, "Maidenhead", 7, 139, 49, 8},
     {IDC_STATIC, ControlKind::RightLabel, "Geohash", 7, 153, 49, 8},
-    {1003, ControlKind::ReadOnlyEdit, nullptr, 60, 49, 90, 12},
-    {1004, ControlKind::ReadOnlyEdit, nullptr, 153, 49, 90, 12},
-    {1009, ControlKind::ReadOnlyEdit, nullptr, 246, 49, 116, 12},
-    {1005, ControlKind::ReadOnlyEdit, nullptr, 60, 63, 90, 12},
-    {1006, ControlKind::ReadOnlyEdit, nullptr, 153, 63, 90, 12},
-    {1010, ControlKind::ReadOnlyEdit, nullptr, 246, 63, 116, 12},
-    {1007, ControlKind::ReadOnlyEdit, nullptr, 60, 77, 90, 12},
-    {1008, ControlKind::ReadOnlyEdit, nullptr, 153, 77, 90, 12},
-    {1011, ControlKind::ReadOnlyEdit, nullptr, 246, 77, 116, 12},
-    {1012, ControlKind::ReadOnlyEdit, nullptr, 60, 95, 135, 12},
-    {1013, ControlKind::ReadOnlyEdit, nullptr, 60, 109, 135, 12},
-    {1014, ControlKind::ReadOnlyEdit, nullptr, 60, 123, 135, 12},
-    {1015, ControlKind::ReadOnlyEdit, nullptr, 60, 137, 135, 12},
-    {1016, ControlKind::ReadOnlyEdit, nullptr, 60, 151, 135, 12},
+    {LatDegBox, ControlKind::ReadOnlyEdit, nullptr, 60, 49, 90, 12},
+    {LonDegBox, ControlKind::ReadOnlyEdit, nullptr, 153, 49, 90, 12},
+    {DegBox, ControlKind::ReadOnlyEdit, nullptr, 246, 49, 116, 12},
+    {LatDegMinBox, ControlKind::ReadOnlyEdit, nullptr, 60, 63, 90, 12},
+    {LonDegMinBox, ControlKind::ReadOnlyEdit, nullptr, 153, 63, 90, 12},
+    {DegMinBox, ControlKind::ReadOnlyEdit, nullptr, 246, 63, 116, 12},
+    {LatDegMinSecBox, ControlKind::ReadOnlyEdit, nullptr, 60, 77, 90, 12},
+    {LonDegMinSecBox, ControlKind::ReadOnlyEdit, nullptr, 153, 77, 90, 12},
+    {DegMinSecBox, ControlKind::ReadOnlyEdit, nullptr, 246, 77, 116, 12},
+    {UtmBox, ControlKind::ReadOnlyEdit, nullptr, 60, 95, 135, 12},
+    {MgrsBox, ControlKind::ReadOnlyEdit, nullptr, 60, 109, 135, 12},
+    {PlusCodeBox, ControlKind::ReadOnlyEdit, nullptr, 60, 123, 135, 12},
+    {MaidenheadBox, ControlKind::ReadOnlyEdit, nullptr, 60, 137, 135, 12},
+    {GeohashBox, ControlKind::ReadOnlyEdit, nullptr, 60, 151, 135, 12},
 };
 
 const DialogTemplate CoordConvertDialog =
@@ -50,7 +52,7 @@ const DialogTemplate CoordConvertDialog =
 
 CCoordConvertDlg::CCoordConvertDlg() : CNorvanePage(CoordConvertDialog)
 {
-    HandleClicked(1002, [this] { OnGo(); });
+    HandleClicked(GoButton, [this] { OnGo(); });
 }
 
 bool CCoordConvertDlg::OnInitDialog()
@@ -66,21 +68,21 @@ void CCoordConvertDlg::OnOK()
 
 void CCoordConvertDlg::DoDataExchange(CDataExchange& dx)
 {
-    dx.Text(1001, coordText_);
-    dx.Text(1003, latDeg_);
-    dx.Text(1004, lonDeg_);
-    dx.Text(1009, deg_);
-    dx.Text(1005, latDegMin_);
-    dx.Text(1006, lonDegMin_);
-    dx.Text(1010, degMin_);
-    dx.Text(1007, latDegMinSec_);
-    dx.Text(1008, lonDegMinSec_);
-    dx.Text(1011, degMinSec_);
-    dx.Text(1012, utm_);
-    dx.Text(1013, mgrs_);
-    dx.Text(1014, plusCode_);
-    dx.Text(1015, maidenhead_);
-    dx.Text(1016, geohash_);
+    dx.Text(InputBox, coordText_);
+    dx.Text(LatDegBox, latDeg_);
+    dx.Text(LonDegBox, lonDeg_);
+    dx.Text(DegBox, deg_);
+    dx.Text(LatDegMinBox, latDegMin_);
+    dx.Text(LonDegMinBox, lonDegMin_);
+    dx.Text(DegMinBox, degMin_);
+    dx.Text(LatDegMinSecBox, latDegMinSec_);
+    dx.Text(LonDegMinSecBox, lonDegMinSec_);
+    dx.Text(DegMinSecBox, degMinSec_);
+    dx.Text(UtmBox, utm_);
+    dx.Text(MgrsBox, mgrs_);
+    dx.Text(PlusCodeBox, plusCode_);
+    dx.Text(MaidenheadBox, maidenhead_);
+    dx.Text(GeohashBox, geohash_);
 }
 
 void CCoordConvertDlg::OnGo()

@@ -6,6 +6,26 @@
 
 namespace norvane {
 
+// The page's controls, by their numbers in its dialog template.
+namespace coord_convert_controls {
+inline constexpr int InputBox = 1001;
+inline constexpr int GoButton = 1002;
+inline constexpr int LatDegBox = 1003;
+inline constexpr int LonDegBox = 1004;
+inline constexpr int DegBox = 1009;
+inline constexpr int LatDegMinBox = 1005;
+inline constexpr int LonDegMinBox = 1006;
+inline constexpr int DegMinBox = 1010;
+inline constexpr int LatDegMinSecBox = 1007;
+inline constexpr int LonDegMinSecBox = 1008;
+inline constexpr int DegMinSecBox = 1011;
+inline constexpr int UtmBox = 1012;
+inline constexpr int MgrsBox = 1013;
+inline constexpr int PlusCodeBox = 1014;
+inline constexpr int MaidenheadBox = 1015;
+inline constexpr int GeohashBox = 1016;
+}  // namespace coord_convert_controls
+
 // The "Coord Conversion" page (dialog 102): one coordinate text in; decimal degrees, degrees
 // and minutes, degrees minutes and seconds (latitude, longitude, both), UTM, MGRS, Plus code,
 // Maidenhead and geohash out.

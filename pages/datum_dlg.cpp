@@ -11,16 +11,13 @@
 namespace norvane {
 namespace {
 
+using namespace datum_controls;
+
 constexpr const char* Section = "Datum";
 constexpr const char* CoordStringEntry = "CoordString";
 constexpr const char* DatumInEntry = "DatumIn";
 constexpr const char* DatumOutEntry = "DatumOut";
 
-constexpr int CoordBox = 1029;
-constexpr int ResultBox = 1028;
-constexpr int SourceList = 1031;
-constexpr int TargetList = 1032;
-constexpr int GoButton = 1027;
 constexpr int MaxTextChars = 128;
 
 // Dialog 106, in Tab order. "Go" is a plain push button: Enter elsewhere is the sheet's OK action.

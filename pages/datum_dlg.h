@@ -6,6 +6,15 @@
 
 namespace norvane {
 
+// The page's controls, by their numbers in its dialog template.
+namespace datum_controls {
+inline constexpr int CoordBox = 1029;
+inline constexpr int ResultBox = 1028;
+inline constexpr int SourceList = 1031;
+inline constexpr int TargetList = 1032;
+inline constexpr int GoButton = 1027;
+}  // namespace datum_controls
+
 // The "Datum Conversion" page (dialog 106): a coordinate text on a source datum in; the same
 // place on a target datum out, in the "DD MM.MMM" notation. The coordinate box keeps its text as
 // typed. The two lists compute nothing by themselves: only "Go" or Enter does.

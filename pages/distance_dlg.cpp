@@ -12,16 +12,9 @@
 namespace norvane {
 namespace {
 
-constexpr const char* Section = "Distance";
+using namespace distance_controls;
 
-constexpr int Point1Box = 1004;
-constexpr int Point2Box = 1005;
-constexpr int GoButton = 1006;
-constexpr int DistanceBox = 1007;
-constexpr int ForwardAzimuthBox = 1008;
-constexpr int ReverseAzimuthBox = 1009;
-constexpr int UnitsList = 1012;
-constexpr int FirstMethodRadio = 1020;
+constexpr const char* Section = "Distance";
 
 // Dialog 103, in Tab order.
 const ControlSpec DistanceControls[] = {
@@ -38,9 +31,9 @@ const ControlSpec DistanceControls[] = {
     {ReverseAzimuthBox, ControlKind::ReadOnlyEdit, nullptr, 70, 86, 83, 12},
     {IDC_STATIC, ControlKind::CentredLabel, "Distance Units", 165, 44, 72, 8},
     {UnitsList, ControlKind::DropList, nullptr, 165, 56, 72, 90},
-    {1020, ControlKind::RadioFirst, GeodesicMethods[0].listText, 166, 73, 60, 10},
-    {1021, ControlKind::Radio, GeodesicMethods[1].listText, 166, 87, 51, 10},
-    {1022, ControlKind::Radio, GeodesicMethods[2].listText, 166, 101, 52, 10},
+    {FirstMethodRadio, ControlKind::RadioFirst, GeodesicMethods[0].listText, 166, 73, 60, 10},
+    {FirstMethodRadio + 1, ControlKind::Radio, GeodesicMethods[1].listText, 166, 87, 51, 10},
+    {FirstMethodRadio + 2, ControlKind::Radio, GeodesicMethods[2].listText, 166, 101, 52, 10},
 };
 static_assert(GeodesicMethodCount == 3, "one radio button per method");
 
@@ -52,7 +45,7 @@ CDistanceDlg::CDistanceDlg() : CNorvanePage(DistanceDialog)
 {
     HandleClicked(GoButton, [this] { OnGo(); });
     HandleSelChange(UnitsList, [this] { OnGo(); });
-    for (int radio = FirstMethodRadio; radio < FirstMethodRadio + 3; ++radio) {
+    for (int radio = FirstMethodRadio; radio < FirstMethodRadio + static_cast<int>(GeodesicMethodCount); ++radio) {
         HandleClicked(radio, [this] { OnGo(); });
     }
 }

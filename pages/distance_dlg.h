@@ -6,6 +6,18 @@
 
 namespace norvane {
 
+// The page's controls, by their numbers in its dialog template.
+namespace distance_controls {
+inline constexpr int Point1Box = 1004;
+inline constexpr int Point2Box = 1005;
+inline constexpr int GoButton = 1006;
+inline constexpr int DistanceBox = 1007;
+inline constexpr int ForwardAzimuthBox = 1008;
+inline constexpr int ReverseAzimuthBox = 1009;
+inline constexpr int UnitsList = 1012;
+inline constexpr int FirstMethodRadio = 1020;  // then one radio button per further GeodesicMethods row
+}  // namespace distance_controls
+
 // The "Distance" page (dialog 103): two coordinate texts in; the distance in the chosen unit and
 // the forward and reverse azimuths out, by Vincenty, great circle or rhumb line.
 class CDistanceDlg : public CNorvanePage {

@@ -7,15 +7,12 @@
 namespace norvane {
 namespace {
 
+using namespace number_controls;
+
 constexpr const char* Section = "Waypoint";
 constexpr const char* WaypointEntry = "Waypoint";
 constexpr const char* NumberEntry = "Number";
 constexpr const char* InputEntry = "Input";
-
-constexpr int InputBox = 1024;
-constexpr int WaypointBox = 1023;
-constexpr int NumberBox = 1022;
-constexpr int GoButton = 1021;
 
 // Dialog 105, in Tab order.
 const ControlSpec NumberControls[] = {

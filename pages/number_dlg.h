@@ -6,6 +6,14 @@
 
 namespace norvane {
 
+// The page's controls, by their numbers in its dialog template.
+namespace number_controls {
+inline constexpr int InputBox = 1024;
+inline constexpr int WaypointBox = 1023;
+inline constexpr int NumberBox = 1022;
+inline constexpr int GoButton = 1021;
+}  // namespace number_controls
+
 // The "GC Waypoint Number" page (dialog 105): a geocache waypoint code or a decimal number in;
 // the canonical code and the number out. Never warns; every Go saves.
 class CNumberDlg : public CNorvanePage {

@@ -14,16 +14,9 @@
 namespace norvane {
 namespace {
 
-constexpr const char* Section = "Projection";
+using namespace projection_controls;
 
-constexpr int StartPointBox = 1015;
-constexpr int GoButton = 1016;
-constexpr int DistanceBox = 1017;
-constexpr int BearingBox = 1018;
-constexpr int ResultBox = 1019;
-constexpr int UnitsList = 1012;
-constexpr int FormatList = 1032;
-constexpr int FirstMethodRadio = 1020;
+constexpr const char* Section = "Projection";
 
 // Dialog 104, in Tab order.
 const ControlSpec ProjectionControls[] = {
@@ -36,9 +29,9 @@ const ControlSpec ProjectionControls[] = {
     {GoButton, ControlKind::DefaultButton, "Go", 217, 14, 41, 14},
     {IDC_STATIC, ControlKind::CentredLabel, "Distance Units", 200, 33, 72, 8},
     {UnitsList, ControlKind::DropList, nullptr, 201, 45, 72, 94},
-    {1020, ControlKind::RadioFirst, GeodesicMethods[0].listText, 208, 73, 60, 10},
-    {1021, ControlKind::Radio, GeodesicMethods[1].listText, 208, 87, 51, 10},
-    {1022, ControlKind::Radio, GeodesicMethods[2].listText, 208, 101, 52, 10},
+    {FirstMethodRadio, ControlKind::RadioFirst, GeodesicMethods[0].listText, 208, 73, 60, 10},
+    {FirstMethodRadio + 1, ControlKind::Radio, GeodesicMethods[1].listText, 208, 87, 51, 10},
+    {FirstMethodRadio + 2, ControlKind::Radio, GeodesicMethods[2].listText, 208, 101, 52, 10},
     {IDC_STATIC, ControlKind::RightLabel, "Result", 7, 74, 34, 8},
     {ResultBox, ControlKind::ReadOnlyEdit, nullptr, 45, 72, 137, 12},
     {IDC_STATIC, ControlKind::CentredLabel, "Output Format", 66, 89, 78, 8},
@@ -55,7 +48,7 @@ CProjectionDlg::CProjectionDlg() : CNorvanePage(ProjectionDialog)
     HandleClicked(GoButton, [this] { OnGo(); });
     HandleSelChange(UnitsList, [this] { OnGo(); });
     HandleSelChange(FormatList, [this] { OnGo(); });
-    for (int radio = FirstMethodRadio; radio < FirstMethodRadio + 3; ++radio) {
+    for (int radio = FirstMethodRadio; radio < FirstMethodRadio + static_cast<int>(GeodesicMethodCount); ++radio) {
         HandleClicked(radio, [this] { OnGo(); });
     }
 }

@@ -6,6 +6,18 @@
 
 namespace norvane {
 
+// The page's controls, by their numbers in its dialog template.
+namespace projection_controls {
+inline constexpr int StartPointBox = 1015;
+inline constexpr int GoButton = 1016;
+inline constexpr int DistanceBox = 1017;
+inline constexpr int BearingBox = 1018;
+inline constexpr int ResultBox = 1019;
+inline constexpr int UnitsList = 1012;
+inline constexpr int FormatList = 1032;
+inline constexpr int FirstMethodRadio = 1020;  // then one radio button per further GeodesicMethods row
+}  // namespace projection_controls
+
 // The "Projection" page (dialog 104): a start point, a distance in the chosen unit and a bearing
 // in; the point reached, by Vincenty, great circle or rhumb line, in the chosen notation out.
 class CProjectionDlg : public CNorvanePage {

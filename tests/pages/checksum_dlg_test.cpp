@@ -1,6 +1,9 @@
 #include "pages/checksum_dlg.h"
 
 #include "page_harness.h"
+#include "pages/coord_convert_dlg.h"
+#include "pages/datum_dlg.h"
+#include "pages/number_dlg.h"
 #include "shell/norvane_app.h"
 
 #include <QDir>
@@ -23,10 +26,11 @@ using testing::ScopedConfigHome;
 using testing::SheetHarness;
 using testing::Stored;
 
-constexpr int InputBox = 1001;
-constexpr int GoButton = 1002;
+using namespace checksum_controls;
+
 // Checksum row (entire, latitude, longitude), then Digital Root row.
-constexpr std::array<int, 6> ResultBoxes = {1023, 1024, 1025, 1026, 1027, 1028};
+constexpr std::array<int, 6> ResultBoxes = {EntireSumBox,  LatitudeSumBox,  LongitudeSumBox,
+                                            EntireRootBox, LatitudeRootBox, LongitudeRootBox};
 
 using Harness = SheetHarness<CChecksumDlg>;
 
@@ -68,7 +72,7 @@ TEST_F(ChecksumPage, RowsThroughTheBoxShowTheTextAsTypedAndSaveIt)
         SCOPED_TRACE(row.typed);
         h.Type(InputBox, "N 9 E 9");  // earlier results that must be replaced
         h.Click(GoButton);
-        ASSERT_EQ(h.Text(1023), "18");
+        ASSERT_EQ(h.Text(EntireSumBox), "18");
 
         h.Type(InputBox, row.typed);
         h.Click(GoButton);
@@ -155,10 +159,10 @@ TEST_F(ChecksumPage, LayoutHasCentredReadOnlyResultsInItsGrid)
         EXPECT_EQ(h.Box(id)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << id;
     }
     EXPECT_TRUE(qobject_cast<QPushButton*>(h.page.GetDlgItem(GoButton))->isDefault());
-    // Rows and columns: 1023-1025 share a row above 1026-1028, column by column.
+    // Rows and columns: the three sums share a row above the three roots, column by column.
     for (int column = 0; column < 3; ++column) {
-        const QRect top = h.page.GetDlgItem(1023 + column)->geometry();
-        const QRect bottom = h.page.GetDlgItem(1026 + column)->geometry();
+        const QRect top = h.page.GetDlgItem(ResultBoxes[column])->geometry();
+        const QRect bottom = h.page.GetDlgItem(ResultBoxes[column + 3])->geometry();
         EXPECT_EQ(top.left(), bottom.left());
         EXPECT_LT(top.top(), bottom.top());
     }
@@ -182,9 +186,10 @@ TEST(AllPages, StartUpShowsSixTabsInOrder)
             if (!shots.isEmpty()) {
                 ASSERT_TRUE(sheet->SetActivePage(i));
                 // A typical input on the one-box pages (box number, text), so that results show too.
-                const std::pair<int, const char*> samples[] = {{1001, "n 47 36.5 w 122 20.5"}, {0, nullptr},
-                                                               {0, nullptr}, {1029, "n 47 36.5 w 122 20.5"},
-                                                               {1024, "gc1a2b"}, {1001, "N 47° 36.5' W 122° 20.5'"}};
+                const std::pair<int, const char*> samples[] = {
+                    {coord_convert_controls::InputBox, "n 47 36.5 w 122 20.5"}, {0, nullptr}, {0, nullptr},
+                    {datum_controls::CoordBox, "n 47 36.5 w 122 20.5"}, {number_controls::InputBox, "gc1a2b"},
+                    {checksum_controls::InputBox, "N 47° 36.5' W 122° 20.5'"}};
                 if (i < 6 && samples[i].second != nullptr) {
                     QWidget* box = sheet->GetPage(i)->GetDlgItem(samples[i].first);
                     ASSERT_NE(box, nullptr);

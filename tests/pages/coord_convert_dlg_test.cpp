@@ -24,14 +24,12 @@ using testing::ScopedConfigHome;
 using testing::SheetHarness;
 using testing::Stored;
 
-constexpr int InputBox = 1001;
-constexpr int GoButton = 1002;
-constexpr std::array<int, 14> ResultBoxes = {1003, 1004, 1009, 1005, 1006, 1010, 1007,
-                                             1008, 1011, 1012, 1013, 1014, 1015, 1016};
-constexpr int MgrsBox = 1013;
-constexpr int PlusCodeBox = 1014;
-constexpr int MaidenheadBox = 1015;
-constexpr int GeohashBox = 1016;
+using namespace coord_convert_controls;
+
+constexpr std::array<int, 14> ResultBoxes = {LatDegBox,       LonDegBox,    DegBox,    LatDegMinBox,
+                                             LonDegMinBox,    DegMinBox,    LatDegMinSecBox,
+                                             LonDegMinSecBox, DegMinSecBox, UtmBox,    MgrsBox,
+                                             PlusCodeBox,     MaidenheadBox, GeohashBox};
 
 // Which formatter fills which box: written out here independently of the page.
 struct BoxFormatter {
@@ -39,10 +37,10 @@ struct BoxFormatter {
     std::string (*format)(const GeoPoint&);
 };
 const BoxFormatter Formatters[] = {
-    {1003, FormatLatDeg},       {1004, FormatLonDeg},       {1009, FormatDeg},
-    {1005, FormatLatDegMin},    {1006, FormatLonDegMin},    {1010, FormatDegMin},
-    {1007, FormatLatDegMinSec}, {1008, FormatLonDegMinSec}, {1011, FormatDegMinSec},
-    {1012, FormatUtm},
+    {LatDegBox, FormatLatDeg},       {LonDegBox, FormatLonDeg},       {DegBox, FormatDeg},
+    {LatDegMinBox, FormatLatDegMin},    {LonDegMinBox, FormatLonDegMin},    {DegMinBox, FormatDegMin},
+    {LatDegMinSecBox, FormatLatDegMinSec}, {LonDegMinSecBox, FormatLonDegMinSec}, {DegMinSecBox, FormatDegMinSec},
+    {UtmBox, FormatUtm},
 };
 
 using Harness = SheetHarness<CCoordConvertDlg>;
@@ -133,7 +131,7 @@ TEST_F(CoordConvertPage, RejectedTextWarnsClearsResultsAndIsSavedNormalised)
     Harness h;
     h.Type(InputBox, "N 1 E 2");
     h.Click(GoButton);
-    ASSERT_FALSE(h.Text(1003).empty());
+    ASSERT_FALSE(h.Text(LatDegBox).empty());
 
     // While the message is open the boxes still show what they showed before Go.
     std::vector<std::string> duringMessage;
@@ -214,15 +212,17 @@ TEST_F(CoordConvertPage, EnterOnAnotherPageComputesNothingHere)
     ASSERT_TRUE(h.sheet.SetActivePage(1));
     QTest::keyClick(h.other.GetDlgItem(1001), Qt::Key_Return);
     EXPECT_EQ(h.other.okActions, 1);
-    EXPECT_EQ(h.Text(1003), "");
+    EXPECT_EQ(h.Text(LatDegBox), "");
     EXPECT_EQ(Stored("CoordConvert", "CoordString"), "<none>");
 }
 
 TEST_F(CoordConvertPage, TabWalksTheLayoutTableOrder)
 {
     Harness h;
-    const int expected[] = {1001, 1002, 1003, 1004, 1009, 1005, 1006, 1010, 1007, 1008, 1011, 1012,
-                            1013, 1014, 1015, 1016};
+    const int expected[] = {InputBox,     GoButton,        LatDegBox,       LonDegBox,    DegBox,
+                            LatDegMinBox, LonDegMinBox,    DegMinBox,       LatDegMinSecBox,
+                            LonDegMinSecBox, DegMinSecBox, UtmBox,          MgrsBox,
+                            PlusCodeBox,  MaidenheadBox,   GeohashBox};
     ASSERT_EQ(QApplication::focusWidget(), h.Box(InputBox));
     for (std::size_t i = 1; i < std::size(expected); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -263,9 +263,9 @@ TEST_F(CoordConvertPage, LayoutFitsAndNoLabelIsClipped)
     EXPECT_EQ(labels, QStringList({"Coordinate String", "Latitude", "Longitude", "Both", "DDD.DDDD", "DD MM.MMM",
                                    "DD MM SS.SS", "UTM", "MGRS", "Plus code", "Maidenhead", "Geohash"}));
     EXPECT_EQ(h.page.GetDlgItemText(GoButton), "Go");
-    const QRect utm = h.page.GetDlgItem(1012)->geometry();
-    EXPECT_EQ(utm.left(), h.page.GetDlgItem(1003)->geometry().left());  // starts under "Latitude"
-    EXPECT_GT(utm.width(), h.page.GetDlgItem(1003)->width());
+    const QRect utm = h.page.GetDlgItem(UtmBox)->geometry();
+    EXPECT_EQ(utm.left(), h.page.GetDlgItem(LatDegBox)->geometry().left());  // starts under "Latitude"
+    EXPECT_GT(utm.width(), h.page.GetDlgItem(LatDegBox)->width());
     // The grid rows stand below the UTM row in its column and size, one under the other, inside
     // the page.
     int above = utm.bottom();
@@ -294,19 +294,19 @@ TEST_F(CoordConvertPage, GridRowsFillOnGoClearWithTheOthersAndAreNotStored)
     h.Type(InputBox, "31u dq 48251 11932");
     h.Click(GoButton);
     EXPECT_EQ(h.Text(InputBox), "31U DQ 48251 11932");
-    EXPECT_EQ(h.Text(1009), "48.85819838,2.29449600");
+    EXPECT_EQ(h.Text(DegBox), "48.85819838,2.29449600");
     EXPECT_EQ(h.Text(MgrsBox), "31U DQ 48251 11932");
 
     // At the north pole the UTM row keeps its band Z; the MGRS row has the UPS reference.
     h.Type(InputBox, "N 90 E 0");
     h.Click(GoButton);
-    EXPECT_EQ(h.Text(1012).substr(0, 3), "31Z");
+    EXPECT_EQ(h.Text(UtmBox).substr(0, 3), "31Z");
     EXPECT_EQ(h.Text(MgrsBox), "Z AH 00000 00000");
 
     // A latitude beyond the pole has no grid reference: the four rows are empty, the rest shown.
     h.Type(InputBox, "95, 10");
     h.Click(GoButton);
-    EXPECT_EQ(h.Text(1003), "95.00000000");
+    EXPECT_EQ(h.Text(LatDegBox), "95.00000000");
     for (int id : {MgrsBox, PlusCodeBox, MaidenheadBox, GeohashBox}) {
         EXPECT_EQ(h.Text(id), "") << id;
     }

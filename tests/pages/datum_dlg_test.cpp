@@ -21,11 +21,7 @@ using testing::ScopedConfigHome;
 using testing::SheetHarness;
 using testing::Stored;
 
-constexpr int CoordBox = 1029;
-constexpr int ResultBox = 1028;
-constexpr int SourceList = 1031;
-constexpr int TargetList = 1032;
-constexpr int GoButton = 1027;
+using namespace datum_controls;
 
 using Harness = SheetHarness<CDatumDialog>;
 

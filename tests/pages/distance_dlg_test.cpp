@@ -23,14 +23,9 @@ using testing::ScopedConfigHome;
 using testing::SheetHarness;
 using testing::Stored;
 
-constexpr int Point1Box = 1004;
-constexpr int Point2Box = 1005;
-constexpr int GoButton = 1006;
-constexpr int DistanceBox = 1007;
-constexpr int ForwardBox = 1008;
-constexpr int ReverseBox = 1009;
-constexpr int UnitsList = 1012;
-constexpr int MethodRadios[] = {1020, 1021, 1022};
+using namespace distance_controls;
+
+constexpr int MethodRadios[] = {FirstMethodRadio, FirstMethodRadio + 1, FirstMethodRadio + 2};
 
 // About 150 km apart, typed the way users type them (lower case, degree signs).
 constexpr const char* Typed1 = "n 47° 22.5 e 8° 32.7";
@@ -57,7 +52,7 @@ std::ostream& operator<<(std::ostream& os, const Shown& s)
 
 Shown ShownBy(const Harness& h)
 {
-    return {h.Text(Point1Box), h.Text(Point2Box), h.Text(DistanceBox), h.Text(ForwardBox), h.Text(ReverseBox)};
+    return {h.Text(Point1Box), h.Text(Point2Box), h.Text(DistanceBox), h.Text(ForwardAzimuthBox), h.Text(ReverseAzimuthBox)};
 }
 
 // What the boxes must show after a successful Go on the two typed points.
@@ -212,8 +207,8 @@ TEST_F(DistancePage, IdenticalPointsGiveZeros)
     h.Type(Point2Box, "n 47 22.5 e 8 32.7");
     h.Click(GoButton);
     EXPECT_EQ(h.Text(DistanceBox), "0.000000 mi");
-    EXPECT_EQ(h.Text(ForwardBox), "0.000000°");
-    EXPECT_EQ(h.Text(ReverseBox), "0.000000°");
+    EXPECT_EQ(h.Text(ForwardAzimuthBox), "0.000000°");
+    EXPECT_EQ(h.Text(ReverseAzimuthBox), "0.000000°");
 }
 
 TEST_F(DistancePage, RejectedPointClearsSilentlyKeepsTypedTextsAndSaves)
@@ -322,7 +317,7 @@ TEST_F(DistancePage, SwitchingTabsAwayAndBackChangesNothing)
 TEST_F(DistancePage, TabOrderAndLayout)
 {
     Harness h;
-    const int order[] = {Point1Box, Point2Box, GoButton, DistanceBox, ForwardBox, ReverseBox, UnitsList, 1020};
+    const int order[] = {Point1Box, Point2Box, GoButton, DistanceBox, ForwardAzimuthBox, ReverseAzimuthBox, UnitsList, FirstMethodRadio};
     ASSERT_EQ(QApplication::focusWidget(), h.Box(Point1Box));
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -338,12 +333,12 @@ TEST_F(DistancePage, TabOrderAndLayout)
     }
     EXPECT_EQ(labels, QStringList({"Point 1", "Point 2", "Distance", "Forward Azimuth", "Reverse Azimuth",
                                    "Distance Units"}));
-    for (int id : {GoButton, UnitsList, 1020, 1021, 1022, DistanceBox}) {
+    for (int id : {GoButton, UnitsList, MethodRadios[0], MethodRadios[1], MethodRadios[2], DistanceBox}) {
         QWidget* control = h.page.GetDlgItem(id);
         EXPECT_TRUE(window->rect().contains(control->geometry())) << id;
         EXPECT_GE(control->width(), control->sizeHint().width()) << id;
     }
-    for (int id : {DistanceBox, ForwardBox, ReverseBox}) {
+    for (int id : {DistanceBox, ForwardAzimuthBox, ReverseAzimuthBox}) {
         EXPECT_TRUE(h.Box(id)->isReadOnly()) << id;
     }
 }

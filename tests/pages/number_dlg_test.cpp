@@ -17,10 +17,7 @@ using testing::ScopedConfigHome;
 using testing::SheetHarness;
 using testing::Stored;
 
-constexpr int InputBox = 1024;
-constexpr int WaypointBox = 1023;
-constexpr int NumberBox = 1022;
-constexpr int GoButton = 1021;
+using namespace number_controls;
 
 using Harness = SheetHarness<CNumberDlg>;
 

@@ -22,14 +22,9 @@ using testing::ScopedConfigHome;
 using testing::SheetHarness;
 using testing::Stored;
 
-constexpr int StartBox = 1015;
-constexpr int GoButton = 1016;
-constexpr int DistanceBox = 1017;
-constexpr int BearingBox = 1018;
-constexpr int ResultBox = 1019;
-constexpr int UnitsList = 1012;
-constexpr int FormatList = 1032;
-constexpr int MethodRadios[] = {1020, 1021, 1022};
+using namespace projection_controls;
+
+constexpr int MethodRadios[] = {FirstMethodRadio, FirstMethodRadio + 1, FirstMethodRadio + 2};
 
 constexpr const char* TypedStart = "n 47° 22.5 e 8° 32.7";
 constexpr const char* NormalisedStart = "N 47 22.5 E 8 32.7";
@@ -51,7 +46,7 @@ std::ostream& operator<<(std::ostream& os, const Shown& s)
 
 Shown ShownBy(const Harness& h)
 {
-    return {h.Text(StartBox), h.Text(DistanceBox), h.Text(BearingBox), h.Text(ResultBox)};
+    return {h.Text(StartPointBox), h.Text(DistanceBox), h.Text(BearingBox), h.Text(ResultBox)};
 }
 
 // What the boxes must show after a Go on these texts and choices.
@@ -107,7 +102,7 @@ int StoredInt(const char* entry)
 
 void TypeAll(Harness& h, const char* start, const char* distance, const char* bearing)
 {
-    h.Type(StartBox, start);
+    h.Type(StartPointBox, start);
     h.Type(DistanceBox, distance);
     h.Type(BearingBox, bearing);
 }
@@ -142,7 +137,7 @@ TEST_F(ProjectionPage, GoEnterAndEnterOnGoAgreeAndWriteBackTheNormalisedStart)
     ASSERT_EQ(expected.result.substr(0, 5), "N 47 ");
 
     // Enter in each box, on a list, on a radio button; a click of Go; Enter while Go has the focus.
-    for (int focus : {StartBox, DistanceBox, BearingBox, FormatList, MethodRadios[0], GoButton, -GoButton}) {
+    for (int focus : {StartPointBox, DistanceBox, BearingBox, FormatList, MethodRadios[0], GoButton, -GoButton}) {
         SCOPED_TRACE(focus);
         Harness h;
         TypeAll(h, TypedStart, "12.5", "45 30");
@@ -230,7 +225,7 @@ TEST_F(ProjectionPage, RejectedStartPointWarnsOnEveryListAndRadioChange)
 
     std::vector<Shown> duringMessages;
     MessageRecorder messages([&] { duringMessages.push_back(ShownBy(h)); });
-    h.Type(StartBox, "hello");
+    h.Type(StartPointBox, "hello");
     const Shown before = ShownBy(h);
     h.Click(GoButton);
     Pick(h, UnitsList, 1);
@@ -294,7 +289,7 @@ TEST_F(ProjectionPage, DistanceIsReadAsItsLeadingNumber)
 
 TEST_F(ProjectionPage, AnyEmptyTextComputesAndSavesNothing)
 {
-    for (int empty : {StartBox, DistanceBox, BearingBox}) {
+    for (int empty : {StartPointBox, DistanceBox, BearingBox}) {
         SCOPED_TRACE(empty);
         ScopedConfigHome home;
         Harness h;
@@ -368,8 +363,8 @@ TEST_F(ProjectionPage, StoredIndexesOutsideTheirRanges)
 TEST_F(ProjectionPage, TabOrderAndLayout)
 {
     Harness h;
-    const int order[] = {StartBox, DistanceBox, BearingBox, GoButton, UnitsList, 1020};
-    ASSERT_EQ(QApplication::focusWidget(), h.Box(StartBox));
+    const int order[] = {StartPointBox, DistanceBox, BearingBox, GoButton, UnitsList, FirstMethodRadio};
+    ASSERT_EQ(QApplication::focusWidget(), h.Box(StartPointBox));
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), h.page.GetDlgItem(order[i])) << "step " << i;
@@ -383,7 +378,7 @@ TEST_F(ProjectionPage, TabOrderAndLayout)
         EXPECT_TRUE(window->rect().contains(label->geometry())) << label->text().toStdString();
     }
     EXPECT_EQ(labels, QStringList({"Point ", "Distance", "Bearing", "Distance Units", "Result", "Output Format"}));
-    for (int id : {GoButton, UnitsList, FormatList, 1020, 1021, 1022, ResultBox}) {
+    for (int id : {GoButton, UnitsList, FormatList, MethodRadios[0], MethodRadios[1], MethodRadios[2], ResultBox}) {
         QWidget* control = h.page.GetDlgItem(id);
         EXPECT_TRUE(window->rect().contains(control->geometry())) << id;
         EXPECT_GE(control->width(), control->sizeHint().width()) << id;

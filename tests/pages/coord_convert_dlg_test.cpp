@@ -331,7 +331,7 @@ TEST_F(CoordConvertPage, GridRowsFillOnGoClearWithTheOthersAndAreNotStored)
 
 TEST_F(CoordConvertPage, UnwritableStoreChangesNothingForTheUser)
 {
-    const QString notAFolder = home_.Path() + "/file";
+    const QString notAFolder = QString::fromStdString(home_.Path()) + "/file";
     QFile file(notAFolder);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -345,7 +345,7 @@ TEST_F(CoordConvertPage, UnwritableStoreChangesNothingForTheUser)
 
 TEST_F(CoordConvertPage, CorruptStoreReadsAsFirstStartAndIsKeptAside)
 {
-    const QString folder = home_.Path() + "/tallowmere";
+    const QString folder = QString::fromStdString(home_.Path()) + "/tallowmere";
     QDir().mkpath(folder);
     QFile file(folder + "/norvane.json");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

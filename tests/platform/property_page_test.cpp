@@ -1,7 +1,7 @@
 #include "platform/property_page.h"
 #include "platform/property_sheet.h"
 
-#include "test_support.h"
+#include "tests/support/widget_test_support.h"
 
 #include <QApplication>
 #include <QButtonGroup>

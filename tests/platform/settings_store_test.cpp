@@ -1,6 +1,6 @@
 #include "platform/settings_store.h"
 
-#include "test_support.h"
+#include "tests/support/widget_test_support.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "platform/win_app.h"
 
 #include "platform/message_box.h"
-#include "test_support.h"
+#include "tests/support/widget_test_support.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
-// The page tests run with a QApplication and the program's application object, named and keyed
-// as the installed program is; each test points XDG_CONFIG_HOME at its own temporary folder.
+// The main of the tests that run with the program's application object (the page and shell
+// tests): headless unless a platform is named, a QApplication, and a CNorvaneApp named as the
+// installed program is. The store stays unnamed until a test or InitInstance names it.
 
 #include "shell/norvane_app.h"
 
@@ -15,7 +16,6 @@ int main(int argc, char** argv)
     QApplication qtApp(argc, argv);
     norvane::CNorvaneApp app;
     app.SetAppNameFromProgramPath("/usr/bin/norvane");
-    app.SetRegistryKey(norvane::RegistryKey);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,7 +8,6 @@
 #include "calc/projection_calc.h"
 #include "calc/waypoint_calc.h"
 
-#include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -185,24 +184,23 @@ TEST(DistanceCalc, EitherEmptyTextSkips) {
     EXPECT_EQ(CalculateDistance("hello", "", 0, 0).status, CalcStatus::Skipped);
 }
 
-// The ellipsoidal distance and azimuths against Karney's geodesic on WGS 84.
-TEST(DistanceCalc, VincentyAgreesWithGeographicLib) {
-    const GeographicLib::Geodesic& wgs84 = GeographicLib::Geodesic::WGS84();
-    std::mt19937_64 random(42);
-    std::uniform_real_distribution<double> lat(-80.0, 80.0);
-    std::uniform_real_distribution<double> lon(-180.0, 180.0);
-    for (int i = 0; i < 500; ++i) {
-        const double lat1 = std::round(lat(random) * 1e7) / 1e7, lon1 = std::round(lon(random) * 1e7) / 1e7;
-        const double lat2 = std::round(lat(random) * 1e7) / 1e7, lon2 = std::round(lon(random) * 1e7) / 1e7;
-        double s12 = 0, azi1 = 0, azi2 = 0;
-        wgs84.Inverse(lat1, lon1, lat2, lon2, s12, azi1, azi2);
-        const DistanceResult r = CalculateDistance(DegreesText(lat1, lon1), DegreesText(lat2, lon2), 4, 0);
-        ASSERT_EQ(r.status, CalcStatus::Succeeded);
-        EXPECT_NEAR(LeadingValue(r.distance), s12, 1e-3) << r.point1Text << " / " << r.point2Text;
-        const double forward = std::fmod(azi1 + 360.0, 360.0);
-        const double reverse = std::fmod(azi2 + 180.0 + 360.0, 360.0);
-        EXPECT_NEAR(std::remainder(LeadingValue(r.forwardAzimuth) - forward, 360.0), 0.0, 1e-5);
-        EXPECT_NEAR(std::remainder(LeadingValue(r.reverseAzimuth) - reverse, 360.0), 0.0, 1e-5);
+// Vincenty and its fallback are tested against Karney's geodesic in the geodesy tests; these rows
+// prove the wiring from texts to metres and azimuths. Each agrees with GeographicLib's Inverse to
+// 0.1 mm and to the digits shown of the azimuths (reverse = its azi2 + 180).
+TEST(DistanceCalc, VincentyRowsFromTextToText) {
+    struct Case { const char* point1; const char* point2; const char* distance, *forward, *reverse; };
+    const Case cases[] = {
+        {"N 47 36.5 W 122 20.5", "N 45 31.0 W 122 40.8", "233956.447023 m", "186.489359°", "6.243645°"},
+        {"S 33 51.5 E 151 12.7", "N 51 28.6 W 0 0.5", "16983026.517887 m", "319.168460°", "60.560171°"},
+        // A third of a degree from the antipode, where the fallback answers.
+        {"10, 20", "-10.2, -159.7", "19975668.089065 m", "201.702697°", "158.283211°"},
+    };
+    for (const Case& c : cases) {
+        const DistanceResult r = CalculateDistance(c.point1, c.point2, 4, 0);
+        ASSERT_EQ(r.status, CalcStatus::Succeeded) << c.point1;
+        EXPECT_EQ(r.distance, c.distance) << c.point1;
+        EXPECT_EQ(r.forwardAzimuth, c.forward) << c.point1;
+        EXPECT_EQ(r.reverseAzimuth, c.reverse) << c.point1;
     }
 }
 
@@ -283,30 +281,18 @@ TEST(ProjectionCalc, FailuresCarryThePageMessagesAndTheRightStartText) {
     }
 }
 
-// The ellipsoidal direct problem against Karney's geodesic on WGS 84.
-TEST(ProjectionCalc, VincentyAgreesWithGeographicLib) {
-    const GeographicLib::Geodesic& wgs84 = GeographicLib::Geodesic::WGS84();
-    std::mt19937_64 random(7);
-    std::uniform_real_distribution<double> lat(-80.0, 80.0);
-    std::uniform_real_distribution<double> lon(-179.0, 179.0);
-    std::uniform_real_distribution<double> bearing(0.0, 360.0);
-    std::uniform_real_distribution<double> km(0.0, 5000.0);
-    for (int i = 0; i < 300; ++i) {
-        const double lat1 = std::round(lat(random) * 1e7) / 1e7, lon1 = std::round(lon(random) * 1e7) / 1e7;
-        const double azi = std::round(bearing(random) * 1e4) / 1e4;
-        const double metres = std::round(km(random) * 1e3);
-        char distance[32], angle[32];
-        std::snprintf(distance, sizeof distance, "%.0f", metres);
-        std::snprintf(angle, sizeof angle, "%.4f", azi);
-        const ProjectionResult r = CalculateProjection(DegreesText(lat1, lon1), distance, angle, 4, 1, 0);
-        ASSERT_EQ(r.status, CalcStatus::Succeeded);
-        double lat2 = 0, lon2 = 0;
-        wgs84.Direct(lat1, lon1, azi, metres, lat2, lon2);
-        const std::size_t comma = r.result.find(',');
-        ASSERT_NE(comma, std::string::npos);
-        EXPECT_NEAR(LeadingValue(r.result), lat2, 2e-8) << r.result;
-        EXPECT_NEAR(std::remainder(LeadingValue(r.result.substr(comma + 1)) - lon2, 360.0), 0.0, 2e-8)
-            << r.result;
+// Vincenty's direct formula is tested against Karney's in the geodesy tests; these rows prove the
+// wiring. Each agrees with GeographicLib's Direct to the eight decimals shown.
+TEST(ProjectionCalc, VincentyRowsFromTextToText) {
+    struct Case { const char* start; const char* kilometres; const char* bearing; const char* result; };
+    const Case cases[] = {
+        {"N 47 36.5 W 122 20.5", "10", "45", "47.67189301,-122.24750792"},
+        {"S 33 51.5 E 151 12.7", "15000", "-100.5", "16.73549032,17.98067356"},
+    };
+    for (const Case& c : cases) {
+        const ProjectionResult r = CalculateProjection(c.start, c.kilometres, c.bearing, 3, 1, 0);
+        ASSERT_EQ(r.status, CalcStatus::Succeeded) << c.start;
+        EXPECT_EQ(r.result, c.result) << c.start;
     }
 }
 
@@ -350,33 +336,18 @@ TEST(DatumCalc, RejectedAndEmptyTexts) {
 // ---------------------------------------------------------------------------------------------
 // GC Waypoint Number
 
-TEST(WaypointCalc, PageTable) {
+// The code rules are tested where they live (codetools); these rows prove the wiring: the input
+// comes back upper-cased, a number of 0 leaves both results empty, and every other number,
+// the largest included, is written in full.
+TEST(WaypointCalc, ShowsTheCodeAndTheNumberOrNothing) {
     struct Case { const char* typed; const char* input; const char* waypoint; const char* number; };
     const Case cases[] = {
         {"", "", "", ""},
-        {"0", "0", "", ""},
         {"gc", "GC", "", ""},
         {"gc1a", "GC1A", "GC1A", "26"},
-        {"0012", "0012", "GCC", "12"},
-        {"255", "255", "GCFF", "255"},
-        {"65535", "65535", "GCFFFF", "65535"},
         {"65536", "65536", "GCG000", "65536"},
-        {"GCG000", "GCG000", "GCG000", "65536"},
-        {"GCZZZZ", "GCZZZZ", "GCZZZZ", "512400"},
-        {"GCZZZZZ", "GCZZZZZ", "GCZZZZZ", "28218030"},
-        {"ABC", "ABC", "GCABC", "2748"},
-        {"C", "C", "GCC", "12"},
-        {"GCZZZ", "GCZZZ", "", ""},
-        {"G", "G", "", ""},
-        {"GC1G00", "GC1G00", "GC1", "1"},
-        {"GC0X12", "GC0X12", "GC12", "18"},
-        {"GC1O0", "GC1O0", "", ""},
-        {"-5", "-5", "", ""},
         {"99999999999999999999", "99999999999999999999", "GCDRRX", "4294967295"},
         {"4294556176", "4294556176", "GC", "4294556176"},
-        {"GC00000", "GC00000", "GC", "4294556176"},
-        {" gc1a", " GC1A", "", ""},  // nothing is trimmed
-        {"gcgcgc", "GCGCGC", "GCGCGC", "77576"},  // only one leading GC is removed: the code GCGC
     };
     for (const Case& c : cases) {
         const WaypointResult r = CalculateWaypoint(c.typed);

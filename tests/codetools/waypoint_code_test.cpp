@@ -59,8 +59,12 @@ TEST(WaypointCode, PageTable)
         {"4294556176", "4294556176", "GC", "4294556176"},  // 2^32 - 411120: the sum wraps to 0
         {"GC00000", "GC00000", "GC", "4294556176"},
         {"GCGCGC", "GCGCGC", "GCGCGC", "77576"},  // only one prefix comes off: the code GCGC
+        {"gcgcgc", "GCGCGC", "GCGCGC", "77576"},
         {" GC1A", " GC1A", "", ""},             // nothing is trimmed
         {"GC1A ", "GC1A ", "", ""},
+        {" 12", " 12", "", ""},
+        {"12 ", "12 ", "", ""},
+        {"gc-1", "GC-1", "", ""},
         {"gcil", "GCIL", "", ""},
         {"u", "U", "", ""},
         {"s", "S", "", ""},

@@ -13,14 +13,7 @@ namespace norvane {
 namespace {
 
 using testing::MetresApart;
-
-GeoPoint Point(double lat, double lon)
-{
-    GeoPoint p;
-    p.lat = lat;
-    p.lon = lon;
-    return p;
-}
+using testing::Point;
 
 // Rows 49, 53, 80 and 108 hold only zeros: between them and WGS 84 nothing moves, beyond the
 // last bit of the trip through radians.

@@ -18,6 +18,15 @@ inline double AzimuthGap(double x, double y)
     return d > 180 ? 360 - d : d;
 }
 
+// A point on the default datum.
+inline GeoPoint Point(double lat, double lon)
+{
+    GeoPoint p;
+    p.lat = lat;
+    p.lon = lon;
+    return p;
+}
+
 inline GeoPoint RandomPoint(std::mt19937_64& random, double maxLat = 90)
 {
     std::uniform_real_distribution<double> lat(-maxLat, maxLat), lon(-180, 180);

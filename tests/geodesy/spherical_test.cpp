@@ -14,18 +14,11 @@ namespace {
 
 using testing::AzimuthGap;
 using testing::DegreesFromAntipode;
+using testing::Point;
 using testing::RandomPoint;
 
 constexpr double R = 6366707.01896486;
 constexpr double D = RadiansPerDegree;
-
-GeoPoint Point(double lat, double lon)
-{
-    GeoPoint p;
-    p.lat = lat;
-    p.lon = lon;
-    return p;
-}
 
 const GeographicLib::Geodesic& Sphere()
 {

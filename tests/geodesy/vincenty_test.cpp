@@ -16,16 +16,9 @@ namespace {
 using testing::AzimuthGap;
 using testing::DegreesFromAntipode;
 using testing::MetresApart;
+using testing::Point;
 using testing::RandomPoint;
 using testing::Wgs84Oracle;
-
-GeoPoint Point(double lat, double lon)
-{
-    GeoPoint p;
-    p.lat = lat;
-    p.lon = lon;
-    return p;
-}
 
 struct Oracle {
     double distance, forward, reverse;

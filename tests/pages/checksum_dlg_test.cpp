@@ -48,14 +48,12 @@ struct Row {
     std::array<std::string, 6> shown;
 };
 
+// The sums and roots have their table in the page calculation's tests; these rows prove the
+// wiring through the box: degree signs typed, a split without blanks, a rejected text.
 const Row Rows[] = {
     {"N 47 36.5 W 122 20.5", {"37", "25", "12", "1", "7", "3"}},
     {"N 47° 36.5' W 122° 20.5'", {"37", "25", "12", "1", "7", "3"}},
-    {"47.5, 8.25", {"31", "16", "15", "4", "7", "6"}},
-    {"S 90 W 180", {"18", "9", "9", "9", "9", "9"}},
-    {"N 0 0 E 0 0", {"0", "0", "0", "0", "0", "0"}},
     {"N47E8", {"12", "4", "8", "3", "4", "8"}},      // the 7 stands at the split position
-    {"31T 500000 0", {"18", "9", "9", "9", "9", "9"}},  // no split: both halves are the whole text
     {"hello", {"0", "0", "0", "0", "0", "0"}},       // rejected: no message
 };
 
@@ -85,7 +83,7 @@ TEST_F(ChecksumPage, RowsThroughTheBoxShowTheTextAsTypedAndSaveIt)
 
 TEST_F(ChecksumPage, EnterInTheBoxAndOnGoEqualsGo)
 {
-    for (const Row& row : {Rows[1], Rows[5], Rows[7]}) {
+    for (const Row& row : {Rows[1], Rows[2], Rows[3]}) {
         SCOPED_TRACE(row.typed);
         {
             Harness h;

@@ -28,35 +28,16 @@ struct Row {
     const char* number;
 };
 
-// The three boxes after Go, typed into the real box. Numbers written out: 31^4 - 1 - 411120,
-// 31^5 - 1 - 411120, 2^32 - 411120.
+// The three boxes after Go, typed into the real box. The code rules have their table in the
+// codetools tests; these rows prove what the box adds: nothing trimmed, UTF-8 kept as it is.
 const Row Rows[] = {
     {"", "", "", ""},
-    {"0", "0", "", ""},
     {"gc", "GC", "", ""},
     {"gc1a", "GC1A", "GC1A", "26"},
-    {"0012", "0012", "GCC", "12"},
-    {"255", "255", "GCFF", "255"},
-    {"65535", "65535", "GCFFFF", "65535"},
     {"65536", "65536", "GCG000", "65536"},
-    {"GCG000", "GCG000", "GCG000", "65536"},
-    {"GCZZZZ", "GCZZZZ", "GCZZZZ", "512400"},
-    {"GCZZZZZ", "GCZZZZZ", "GCZZZZZ", "28218030"},
-    {"ABC", "ABC", "GCABC", "2748"},
-    {"C", "C", "GCC", "12"},
-    {"GCZZZ", "GCZZZ", "", ""},
-    {"G", "G", "", ""},
-    {"GC1G00", "GC1G00", "GC1", "1"},
-    {"GC0X12", "GC0X12", "GC12", "18"},
-    {"GC1O0", "GC1O0", "", ""},
-    {"-5", "-5", "", ""},
     {"99999999999999999999", "99999999999999999999", "GCDRRX", "4294967295"},
-    {"4294556176", "4294556176", "GC", "4294556176"},
-    {"GC00000", "GC00000", "GC", "4294556176"},
-    {"gcgcgc", "GCGCGC", "GCGCGC", "77576"},
     {" 12", " 12", "", ""},
     {"12 ", "12 ", "", ""},
-    {"gc-1", "GC-1", "", ""},
     {"gcé1", "GCé1", "", ""},  // only a-z are upper-cased
 };
 

@@ -1,6 +1,7 @@
 #include "core/c_number.h"
 #include "core/coord_format.h"
 #include "core/coord_parser.h"
+#include "tests/core/geo_point_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,7 @@ namespace {
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-GeoPoint At(double lat, double lon)
-{
-    GeoPoint p;
-    p.lat = lat;
-    p.lon = lon;
-    return p;
-}
+using testing::At;
 
 GeoPoint AtLat(double lat) { return At(lat, 0); }
 

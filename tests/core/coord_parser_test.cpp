@@ -1,5 +1,6 @@
 #include "core/coord_parser.h"
 #include "core/utm.h"
+#include "tests/core/geo_point_test_support.h"
 #include "tests/core/literal_coord_text.h"
 
 #include <gtest/gtest.h>
@@ -19,17 +20,8 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 
 // A point whose every field differs from the default, to see that a failure writes nothing and
 // a success writes only lat and lon.
-GeoPoint Sentinel()
-{
-    GeoPoint p;
-    p.lat = 12.25;
-    p.lon = -7.5;
-    p.datum = {6378388.0, 297.0, -87.0, -98.0, -121.0};
-    p.radius = 1234.5;
-    return p;
-}
-
-bool SameBits(const GeoPoint& a, const GeoPoint& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+using testing::SameBits;
+using testing::Sentinel;
 
 // What FromUtm gives for the four numbers on a default point: ParseUtm must hand exactly these on.
 GeoPoint FromUtmPoint(int zone, char band, double easting, double northing)

@@ -2,6 +2,7 @@
 #include "core/coord_parser.h"
 #include "core/coord_text.h"
 #include "core/utm.h"
+#include "tests/core/geo_point_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,8 @@
 namespace norvane {
 namespace {
 
-GeoPoint Sentinel()
-{
-    GeoPoint p;
-    p.lat = -3.25;
-    p.lon = 101.5;
-    p.radius = 42.0;
-    return p;
-}
-
-bool SameBits(const GeoPoint& a, const GeoPoint& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+using testing::SameBits;
+using testing::Sentinel;
 
 // Every formatter must produce some text for any point, whatever the parser let through. The
 // lengths are summed so that the calls cannot be optimised away.

@@ -3,6 +3,7 @@
 #include "core/coord_parser.h"
 #include "core/utm.h"
 #include "core/utm_series.h"
+#include "tests/core/geo_point_test_support.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/TransverseMercator.hpp>
@@ -23,13 +24,7 @@ namespace {
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-GeoPoint At(double lat, double lon)
-{
-    GeoPoint p;
-    p.lat = lat;
-    p.lon = lon;
-    return p;
-}
+using testing::At;
 
 // Expected texts: the zone and band by the rules, easting and northing as GeoConvert -u -p 0
 // gives them for the same zone (Krueger's series; ours agrees to far below a metre).

@@ -4,14 +4,10 @@
 
 namespace norvane {
 
-namespace {
-constexpr double D = RadiansPerDegree;
-}  // namespace
-
 GeoPoint ConvertDatum(const GeoPoint& point, const DatumParams& source, const DatumParams& target)
 {
-    const double phi = point.lat * D;
-    const double lambda = point.lon * D;
+    const double phi = point.lat * RadiansPerDegree;
+    const double lambda = point.lon * RadiansPerDegree;
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
     const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
 
@@ -36,9 +32,10 @@ GeoPoint ConvertDatum(const GeoPoint& point, const DatumParams& source, const Da
     const double dLambda = (sinLambda * dX - cosLambda * dY) / (N * cosPhi);
 
     GeoPoint result;
-    result.lat = ClampLatitude((phi + dPhi) / D);
+    result.lat = ClampLatitude((phi + dPhi) / RadiansPerDegree);
     // At a pole N cos(phi) is (nearly) zero and the longitude term means nothing: keep it.
-    result.lon = std::fabs(point.lat) == 90 ? NormalizeLongitude(point.lon) : NormalizeLongitude((lambda + dLambda) / D);
+    result.lon = std::fabs(point.lat) == 90 ? NormalizeLongitude(point.lon)
+                                            : NormalizeLongitude((lambda + dLambda) / RadiansPerDegree);
     return result;
 }
 

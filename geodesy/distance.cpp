@@ -3,13 +3,9 @@
 #include <cmath>
 
 #include "geodesy/geodesic_solvers.h"
-#include "geodesy/spherical_constants.h"
+#include "geodesy/mercator_term.h"
 
 namespace norvane {
-
-namespace {
-constexpr double D = RadiansPerDegree;
-}  // namespace
 
 double DistanceVincenty(const GeoPoint& from, const GeoPoint& to, double& forwardAzimuth,
                         double& reverseAzimuth)
@@ -25,9 +21,9 @@ double DistanceGreatCircle(const GeoPoint& from, const GeoPoint& to, double& for
                            double& reverseAzimuth)
 {
     const double R = from.radius;
-    const double phi1 = from.lat * D;
-    const double phi2 = to.lat * D;
-    const double delta = (from.lon - to.lon) * D;
+    const double phi1 = from.lat * RadiansPerDegree;
+    const double phi2 = to.lat * RadiansPerDegree;
+    const double delta = (from.lon - to.lon) * RadiansPerDegree;
 
     // Rounding can carry the cosine of a tiny arc just past 1, where acos has no value;
     // limited, such pairs come out as 0 and go to the flat formula below.
@@ -37,10 +33,12 @@ double DistanceGreatCircle(const GeoPoint& from, const GeoPoint& to, double& for
     double d = std::acos(cosArc) * R;
 
     forwardAzimuth = std::atan2(std::cos(phi2) * std::sin(-delta),
-                                std::cos(phi1) * std::sin(phi2) - std::cos(-delta) * std::sin(phi1) * std::cos(phi2)) / D;
+                                std::cos(phi1) * std::sin(phi2) - std::cos(-delta) * std::sin(phi1) * std::cos(phi2)) /
+                     RadiansPerDegree;
     if (forwardAzimuth < 0) forwardAzimuth += 360;
     reverseAzimuth = std::atan2(std::cos(phi1) * std::sin(delta),
-                                std::sin(phi1) * std::cos(phi2) - std::sin(phi2) * std::cos(phi1) * std::cos(delta)) / D;
+                                std::sin(phi1) * std::cos(phi2) - std::sin(phi2) * std::cos(phi1) * std::cos(delta)) /
+                     RadiansPerDegree;
     if (reverseAzimuth < 0) reverseAzimuth += 360;
 
     // Below a centimetre acos has lost most of its digits; the flat-earth distance has not.
@@ -56,9 +54,9 @@ double DistanceRhumbLine(const GeoPoint& from, const GeoPoint& to, double& forwa
                          double& reverseAzimuth)
 {
     const double R = from.radius;
-    const double phi1 = from.lat * D;
-    const double phi2 = to.lat * D;
-    const double dLambda = (to.lon - from.lon) * D;
+    const double phi1 = from.lat * RadiansPerDegree;
+    const double phi2 = to.lat * RadiansPerDegree;
+    const double dLambda = (to.lon - from.lon) * RadiansPerDegree;
     const double dPhi = phi2 - phi1;
 
     double q;
@@ -76,7 +74,7 @@ double DistanceRhumbLine(const GeoPoint& from, const GeoPoint& to, double& forwa
             forwardAzimuth = dPhi > 0 ? 0 : 180;
         } else {
             q = dPhi / dPsi;
-            forwardAzimuth = std::atan2(dLambda, dPsi) / D;
+            forwardAzimuth = std::atan2(dLambda, dPsi) / RadiansPerDegree;
         }
     }
     const double d = R * std::sqrt(q * q * dLambda * dLambda + dPhi * dPhi);

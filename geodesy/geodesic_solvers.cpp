@@ -7,13 +7,12 @@
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/Math.hpp>
 
-#include "geodesy/spherical_constants.h"
+#include "geodesy/vincenty_series.h"
 
 namespace norvane::detail {
 
 namespace {
 
-constexpr double D = RadiansPerDegree;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // Brings an azimuth in degrees into [0, 360); -0 and values that round to 360 become 0.
@@ -59,7 +58,7 @@ struct KarneyEnd {
 KarneyEnd ForKarney(double lat, double lon, double f)
 {
     if (!(std::fabs(lat) > 90) || !std::isfinite(lat)) return {lat, lon, false};
-    const double u = lat * D;
+    const double u = lat * RadiansPerDegree;
     const double sinU = std::sin(u);
     const double cosU = std::cos(u);
     const bool turned = cosU < 0;
@@ -79,10 +78,10 @@ InverseSolution VincentyInverse(const GeoPoint& from, const GeoPoint& to)
     const double f = 1 / from.datum.invFlattening;
     const double b = a * (1 - f);
 
-    const double phi1 = lat1 * D, lambda1 = lon1 * D;
-    const double phi2 = lat2 * D, lambda2 = lon2 * D;
-    // At a pole the tangent is huge and of either sign (D is a hair above pi/180); the
-    // reduced latitude of a pole is the pole.
+    const double phi1 = lat1 * RadiansPerDegree, lambda1 = lon1 * RadiansPerDegree;
+    const double phi2 = lat2 * RadiansPerDegree, lambda2 = lon2 * RadiansPerDegree;
+    // At a pole the tangent is huge and of either sign (RadiansPerDegree is a hair above
+    // pi/180); the reduced latitude of a pole is the pole.
     const double U1 = std::fabs(lat1) >= 90 ? phi1 : std::atan((1 - f) * std::tan(phi1));
     const double U2 = std::fabs(lat2) >= 90 ? phi2 : std::atan((1 - f) * std::tan(phi2));
 
@@ -107,10 +106,7 @@ InverseSolution VincentyInverse(const GeoPoint& from, const GeoPoint& to)
         // A line along the equator: sin U1 = sin U2 = 0 and cos^2 alpha = 0, where the term
         // tends to 0 (cos 2 sigma_m only matters multiplied by terms that vanish with it).
         cos2SigmaM = cos2Alpha == 0 ? 0 : cosSigma - 2 * sinU1 * sinU2 / cos2Alpha;
-        const double C = f / 16 * cos2Alpha * (4 + f * (4 - 3 * cos2Alpha));
-        const double next =
-            L + (1 - C) * f * sinAlpha *
-                    (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1)));
+        const double next = L + LongitudeExcess(f, sinAlpha, cos2Alpha, sigma, sinSigma, cosSigma, cos2SigmaM);
         const bool moving = std::fabs(lambda - next) > ConvergenceTolerance;
         lambda = next;
         if (!moving) {
@@ -119,21 +115,15 @@ InverseSolution VincentyInverse(const GeoPoint& from, const GeoPoint& to)
         }
     }
 
-    const double uSq = cos2Alpha * (a * a - b * b) / (b * b);
-    const double A = 1 + uSq / 16384 * (4096 + uSq * (-768 + uSq * (320 - 175 * uSq)));
-    const double B = uSq / 1024 * (256 + uSq * (-128 + uSq * (74 - 47 * uSq)));
-    const double deltaSigma =
-        B * sinSigma *
-        (cos2SigmaM + B / 4 *
-                          (cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1) -
-                           B / 6 * cos2SigmaM * (4 * sinSigma * sinSigma - 3) * (4 * cos2SigmaM * cos2SigmaM - 3)));
-    solution.distance = b * A * (sigma - deltaSigma);
+    const VincentyCoefficients series = CoefficientsFor(cos2Alpha, a, b);
+    const double deltaSigma = DeltaSigma(series.B, sinSigma, cosSigma, cos2SigmaM);
+    solution.distance = b * series.A * (sigma - deltaSigma);
 
     const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
-    solution.forwardAzimuth =
-        std::fmod(std::atan2(cosU2 * sinLambda, cosU1 * sinU2 - sinU1 * cosU2 * cosLambda) / D + 360, 360);
-    solution.reverseAzimuth =
-        std::fmod(std::atan2(cosU1 * sinLambda, cosU1 * sinU2 * cosLambda - sinU1 * cosU2) / D + 180, 360);
+    solution.forwardAzimuth = std::fmod(
+        std::atan2(cosU2 * sinLambda, cosU1 * sinU2 - sinU1 * cosU2 * cosLambda) / RadiansPerDegree + 360, 360);
+    solution.reverseAzimuth = std::fmod(
+        std::atan2(cosU1 * sinLambda, cosU1 * sinU2 * cosLambda - sinU1 * cosU2) / RadiansPerDegree + 180, 360);
     solution.passes = passes;
     // sin sigma = 0 for distinct points (or a pass that never settled) leaves NaN or nonsense.
     solution.settled = settled && std::isfinite(solution.distance) && std::isfinite(solution.forwardAzimuth) &&

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "geodesy/spherical_constants.h"
+#include "geodesy/mercator_term.h"
+#include "geodesy/vincenty_series.h"
 
 namespace norvane {
 
 namespace {
-
-constexpr double D = RadiansPerDegree;
 
 // Vincenty's direct iteration refines a small correction and settles in a few passes; only
 // for distances of a million kilometres and more can the last bit flicker for ever.
@@ -19,8 +18,8 @@ constexpr int DirectPassCap = 200;
 GeoPoint EndPoint(double latRadians, double lonRadians)
 {
     GeoPoint end;
-    end.lat = ClampLatitude(latRadians / D);
-    end.lon = NormalizeLongitude(lonRadians / D);
+    end.lat = ClampLatitude(latRadians / RadiansPerDegree);
+    end.lon = NormalizeLongitude(lonRadians / RadiansPerDegree);
     return end;
 }
 
@@ -29,9 +28,9 @@ GeoPoint EndPoint(double latRadians, double lonRadians)
 GeoPoint ProjectGreatCircle(const GeoPoint& start, double metres, double bearingDegrees)
 {
     const double R = start.radius;
-    const double phi1 = start.lat * D;
-    const double lambda1 = start.lon * D;
-    const double theta = bearingDegrees * D;
+    const double phi1 = start.lat * RadiansPerDegree;
+    const double lambda1 = start.lon * RadiansPerDegree;
+    const double theta = bearingDegrees * RadiansPerDegree;
     const double delta = metres / R;
 
     // A course ending at or beside a pole can round the sine just past 1.
@@ -48,9 +47,9 @@ GeoPoint ProjectGreatCircle(const GeoPoint& start, double metres, double bearing
 GeoPoint ProjectRhumbLine(const GeoPoint& start, double metres, double bearingDegrees)
 {
     const double R = start.radius;
-    const double phi1 = start.lat * D;
-    const double lambda1 = start.lon * D;
-    const double theta = bearingDegrees * D;
+    const double phi1 = start.lat * RadiansPerDegree;
+    const double lambda1 = start.lon * RadiansPerDegree;
+    const double theta = bearingDegrees * RadiansPerDegree;
     const double delta = metres / R;
 
     const double phi2 = phi1 + delta * std::cos(theta);
@@ -67,7 +66,7 @@ GeoPoint ProjectRhumbLine(const GeoPoint& start, double metres, double bearingDe
     // A course that runs over a pole has no Mercator term there (the logarithm of a negative
     // quotient) and a point at the pole has no longitude; the start longitude is the honest
     // finite answer. Reaching the south pole exactly fails the same way.
-    const double endLat = phi2 / D;
+    const double endLat = phi2 / RadiansPerDegree;
     if (std::isfinite(phi1) && std::isfinite(lambda1) && std::isfinite(phi2) &&
         (endLat > 90 || endLat < -90 || !std::isfinite(end.lon))) {
         end.lon = NormalizeLongitude(start.lon);
@@ -80,13 +79,13 @@ GeoPoint ProjectVincenty(const GeoPoint& start, double metres, double bearingDeg
     const double a = start.datum.a;
     const double f = 1 / start.datum.invFlattening;
     const double b = a * (1 - f);
-    const double phi1 = start.lat * D;
-    const double lambda1 = start.lon * D;
-    const double theta = bearingDegrees * D;
+    const double phi1 = start.lat * RadiansPerDegree;
+    const double lambda1 = start.lon * RadiansPerDegree;
+    const double theta = bearingDegrees * RadiansPerDegree;
     const double sinTheta = std::sin(theta), cosTheta = std::cos(theta);
 
     // The pole rule of the inverse method: at +-90 the tangent is huge and of the wrong sign
-    // (D is a hair above pi/180), which would start the line at the opposite pole.
+    // (RadiansPerDegree is a hair above pi/180), which would start the line at the opposite pole.
     const bool atPole = std::fabs(start.lat) >= 90;
     const double tanU1 = atPole ? std::tan(phi1) : (1 - f) * std::tan(phi1);
     const double U1 = atPole ? phi1 : std::atan(tanU1);
@@ -95,11 +94,9 @@ GeoPoint ProjectVincenty(const GeoPoint& start, double metres, double bearingDeg
     const double sinAlpha = cosU1 * sinTheta;
     const double cosAlpha = std::sqrt(1 - sinAlpha * sinAlpha);
     const double cos2Alpha = cosAlpha * cosAlpha;
-    const double uSq = cos2Alpha * (a * a - b * b) / (b * b);
-    const double A = 1 + uSq / 16384 * (4096 + uSq * (-768 + uSq * (320 - 175 * uSq)));
-    const double B = uSq / 1024 * (256 + uSq * (-128 + uSq * (74 - 47 * uSq)));
+    const VincentyCoefficients series = CoefficientsFor(cos2Alpha, a, b);
 
-    const double sigma0 = metres / (b * A);
+    const double sigma0 = metres / (b * series.A);
     double sigma = sigma0;
     // Only 2 sigma_1 + sigma enters below, through its cosine, so atan (not atan2) will do.
     const double twoSigma1 = 2 * std::atan(tanU1 / cosTheta);
@@ -108,12 +105,7 @@ GeoPoint ProjectVincenty(const GeoPoint& start, double metres, double bearingDeg
         const double previous = sigma;
         const double cos2SigmaM = std::cos(twoSigma1 + sigma);
         const double sinSigma = std::sin(sigma), cosSigma = std::cos(sigma);
-        const double deltaSigma =
-            B * sinSigma *
-            (cos2SigmaM + B / 4 *
-                              (cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1) -
-                               B / 6 * cos2SigmaM * (4 * sinSigma * sinSigma - 3) * (4 * cos2SigmaM * cos2SigmaM - 3)));
-        sigma = sigma0 + deltaSigma;
+        sigma = sigma0 + DeltaSigma(series.B, sinSigma, cosSigma, cos2SigmaM);
         if (!(std::fabs(sigma - previous) > ConvergenceTolerance)) break;
     }
 
@@ -123,10 +115,7 @@ GeoPoint ProjectVincenty(const GeoPoint& start, double metres, double bearingDeg
     const double phi2 = std::atan2(sinU1 * cosSigma + cosU1 * sinSigma * cosTheta,
                                    (1 - f) * std::sqrt(sinAlpha * sinAlpha + t * t));
     const double lambda = std::atan2(sinSigma * sinTheta, cosU1 * cosSigma - sinU1 * sinSigma * cosTheta);
-    const double C = f / 16 * cos2Alpha * (4 + f * (4 - 3 * cos2Alpha));
-    const double L =
-        lambda - (1 - C) * f * sinAlpha *
-                     (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1)));
+    const double L = lambda - LongitudeExcess(f, sinAlpha, cos2Alpha, sigma, sinSigma, cosSigma, cos2SigmaM);
     return EndPoint(phi2, lambda1 + L);
 }
 

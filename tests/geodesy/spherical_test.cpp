@@ -18,8 +18,6 @@ using testing::Point;
 using testing::RandomPoint;
 
 constexpr double R = 6366707.01896486;
-constexpr double D = RadiansPerDegree;
-
 const GeographicLib::Geodesic& Sphere()
 {
     static const GeographicLib::Geodesic sphere(R, 0);
@@ -69,12 +67,12 @@ TEST(GreatCircle, ShortAndCoincidentPoints)
     }
     // Below a centimetre the flat formula measures; 1e-8 degree north is about 1.1 mm.
     const double d = DistanceGreatCircle(Point(45, 7), Point(45 + 1e-8, 7), forward, reverse);
-    EXPECT_NEAR(d, R * 1e-8 * D, 1e-9);
+    EXPECT_NEAR(d, R * 1e-8 * RadiansPerDegree, 1e-9);
     EXPECT_LT(AzimuthGap(forward, 0), 1e-6);
     EXPECT_NEAR(reverse, 180, 1e-6);
     // Above a centimetre acos measures, to a few millimetres at a metre.
     const double metre = DistanceGreatCircle(Point(45, 7), Point(45 + 1e-5, 7), forward, reverse);
-    EXPECT_NEAR(metre, R * 1e-5 * D, 1e-2);
+    EXPECT_NEAR(metre, R * 1e-5 * RadiansPerDegree, 1e-2);
 }
 
 TEST(GreatCircle, ReadsOnlyTheFirstPointsRadius)
@@ -95,15 +93,15 @@ TEST(ProjectGreatCircle, EdgeCases)
     // Along the equator: latitude stays 0, longitude advances by distance / R.
     const GeoPoint east = ProjectGreatCircle(Point(0, 170), 2e6, 90);
     EXPECT_NEAR(east.lat, 0, 1e-12);
-    EXPECT_NEAR(east.lon, 170 + 2e6 / R / D - 360, 1e-9);  // over the 180th meridian
+    EXPECT_NEAR(east.lon, 170 + 2e6 / R / RadiansPerDegree - 360, 1e-9);  // over the 180th meridian
     EXPECT_LT(east.lon, 0);
 
     // To a pole and past it: the arc sine's argument is limited, never NaN.
-    for (const double metres : {R * 90 * D, R * 45 * D, R * 90 * D * (1 + 1e-15)}) {
+    for (const double metres : {R * 90 * RadiansPerDegree, R * 45 * RadiansPerDegree, R * 90 * RadiansPerDegree * (1 + 1e-15)}) {
         const GeoPoint pole = ProjectGreatCircle(Point(45, 10), metres, 0);
         EXPECT_TRUE(std::isfinite(pole.lat) && std::isfinite(pole.lon)) << metres;
     }
-    EXPECT_NEAR(ProjectGreatCircle(Point(45, 10), R * 45 * D, 0).lat, 90, 1e-6);
+    EXPECT_NEAR(ProjectGreatCircle(Point(45, 10), R * 45 * RadiansPerDegree, 0).lat, 90, 1e-6);
 
     const GeoPoint start = Point(33.5, -179.75);
     for (const double bearing : {0.0, 123.0}) {
@@ -142,7 +140,7 @@ TEST(RhumbLine, AgreesWithKarneysRhumbOnASphere)
         const double bearing = std::uniform_real_distribution<double>(-400, 400)(random);
         const double metres = std::uniform_real_distribution<double>(0, 3e6)(random);
         // Courses that reach a pole are tested apart; near one the longitude is ill-conditioned.
-        if (std::fabs(p.lat + metres * std::cos(bearing * D) / R / D) > 89) continue;
+        if (std::fabs(p.lat + metres * std::cos(bearing * RadiansPerDegree) / R / RadiansPerDegree) > 89) continue;
         double lat2 = 0, lon2 = 0;
         rhumb.Direct(p.lat, p.lon, bearing, metres, lat2, lon2);
         const GeoPoint end = ProjectRhumbLine(p, metres, bearing);
@@ -167,7 +165,7 @@ TEST(RhumbLine, EastWestAndIdenticalPoints)
         const double d = DistanceRhumbLine(Point(40, c.lon1), Point(40, c.lon2), forward, reverse);
         EXPECT_EQ(forward, c.forward) << c.lon1;
         EXPECT_EQ(reverse, c.reverse) << c.lon1;
-        EXPECT_NEAR(d, R * std::cos(40 * D) * c.degrees * D, 1e-6) << c.lon1;
+        EXPECT_NEAR(d, R * std::cos(40 * RadiansPerDegree) * c.degrees * RadiansPerDegree, 1e-6) << c.lon1;
     }
 }
 
@@ -178,7 +176,7 @@ TEST(RhumbLine, ToAndFromThePoles)
     double forward = 0, reverse = 0;
     for (const double lat : {90.0, -90.0}) {
         const double d = DistanceRhumbLine(Point(10, 20), Point(lat, 20), forward, reverse);
-        EXPECT_NEAR(d, R * std::fabs(lat - 10) * D, 1e-6) << lat;
+        EXPECT_NEAR(d, R * std::fabs(lat - 10) * RadiansPerDegree, 1e-6) << lat;
         EXPECT_EQ(forward, lat > 0 ? 0 : 180) << lat;
         EXPECT_EQ(reverse, lat > 0 ? 180 : 0) << lat;
         const double back = DistanceRhumbLine(Point(lat, 20), Point(10, 20), forward, reverse);
@@ -187,7 +185,7 @@ TEST(RhumbLine, ToAndFromThePoles)
     }
     // From the south pole with a longitude change: finite, along the meridian's length.
     const double d = DistanceRhumbLine(Point(-90, 0), Point(-60, 50), forward, reverse);
-    EXPECT_NEAR(d, R * 30 * D, 1e-6);
+    EXPECT_NEAR(d, R * 30 * RadiansPerDegree, 1e-6);
 }
 
 TEST(ProjectRhumbLine, EdgeCases)
@@ -196,7 +194,7 @@ TEST(ProjectRhumbLine, EdgeCases)
     for (const double bearing : {90.0, 270.0, -90.0}) {
         const GeoPoint end = ProjectRhumbLine(Point(60, 0), 1e5, bearing);
         EXPECT_NEAR(end.lat, 60, 1e-9) << bearing;
-        EXPECT_NEAR(std::fabs(end.lon), 1e5 / R / std::cos(60 * D) / D, 1e-9) << bearing;
+        EXPECT_NEAR(std::fabs(end.lon), 1e5 / R / std::cos(60 * RadiansPerDegree) / RadiansPerDegree, 1e-9) << bearing;
     }
     const GeoPoint same = ProjectRhumbLine(Point(-12.5, 180), 0, 45);
     EXPECT_NEAR(same.lat, -12.5, 1e-12);
@@ -207,12 +205,12 @@ TEST(ProjectRhumbLine, EdgeCases)
         double lat, lon, metres, bearing, endLat;
     };
     const Case cases[] = {
-        {80, 25, R * 20 * D, 10, 90},
-        {80, 200, R * 20 * D, 0, 90},
-        {-80, -25, R * 30 * D, 200, -90},
-        {0, 33, R * 90 * D, 180, -90},
-        {0, 33, R * 100 * D, 170, -90},
-        {0, 33, R * 300 * D, 10, 90},  // so far past the pole that the Mercator term is finite again
+        {80, 25, R * 20 * RadiansPerDegree, 10, 90},
+        {80, 200, R * 20 * RadiansPerDegree, 0, 90},
+        {-80, -25, R * 30 * RadiansPerDegree, 200, -90},
+        {0, 33, R * 90 * RadiansPerDegree, 180, -90},
+        {0, 33, R * 100 * RadiansPerDegree, 170, -90},
+        {0, 33, R * 300 * RadiansPerDegree, 10, 90},  // so far past the pole that the Mercator term is finite again
     };
     for (const Case& c : cases) {
         const GeoPoint end = ProjectRhumbLine(Point(c.lat, c.lon), c.metres, c.bearing);

@@ -1,7 +1,6 @@
 #pragma once
 
-// Constants and the Mercator term shared by the spherical and ellipsoidal solvers; internal to
-// geodesy/.
+// The Mercator term of the rhumb line solvers; internal to geodesy/.
 
 #include <cmath>
 
@@ -11,14 +10,12 @@ namespace norvane {
 // nearest pi/4. Printed results have always come from this value, so it stays.
 inline constexpr double QuarterTurn = 0.7853981633974475;
 
-// Vincenty's iterations stop once a pass moves the angle by no more than this (radians).
-inline constexpr double ConvergenceTolerance = 5e-14;
-
 // Below this latitude difference (radians) a rhumb line counts as east-west: the Mercator
-// quotient would divide two nearly equal small numbers.
+// quotient would divide two nearly equal small numbers. The square root of 5e-14 (Vincenty's
+// convergence tolerance), as it has always been.
 inline double EastWestThreshold()
 {
-    return std::sqrt(ConvergenceTolerance);
+    return std::sqrt(5e-14);
 }
 
 // tan(phi2/2 + Q) / tan(phi1/2 + Q): its logarithm is the difference of Mercator latitudes.

@@ -145,8 +145,8 @@ const char* AppendDigits(const char* p, const char* stop, std::uint64_t& digits)
 }
 
 // The value of [begin, end), digits with at most one point, when the quick reading below does
-// not cover it: too many digits for one exact division.
-double LongDecimalValue(const char* begin, const char* end)
+// not cover it: too many digits for one exact division. Rare, so kept out of the readers' loops.
+[[gnu::noinline, gnu::cold]] double LongDecimalValue(const char* begin, const char* end)
 {
     double value = 0.0;
     const auto result = std::from_chars(begin, end, value, std::chars_format::fixed);
@@ -171,21 +171,24 @@ inline double ReadDecimalRun(const char*& p, const char* stop)
     p = AppendDigits(p, stop, digits);
     size_t count = static_cast<size_t>(p - begin);  // digits, leading zeros included
     size_t fraction = 0;                             // of them after the point
+    const char* numberEnd = p;
     if (p != stop && *p == '.') {
         const char* const fractionBegin = ++p;
         p = AppendDigits(p, stop, digits);
         fraction = static_cast<size_t>(p - fractionBegin);
         count += fraction;
+        numberEnd = p;
+        if (p != stop && *p == '.') {  // a second point ends the number, not the run
+            while (p != stop && (IsDigit(*p) || *p == '.')) ++p;
+        }
     }
-    const char* const numberEnd = p;
-    while (p != stop && (IsDigit(*p) || *p == '.')) ++p;  // a second point ends the number
-    if (count == 0) return 0.0;
 
     // Nearly every number has few digits: then the integer of its digits and the power of ten
     // below it are both exact doubles, and one division rounds their quotient correctly,
-    // exactly as the general conversion rounds the decimal value.
+    // exactly as the general conversion rounds the decimal value (no digit at all gives 0).
     if (count <= 19 && digits <= (std::uint64_t{1} << 53) && fraction <= 22) {
-        return static_cast<double>(digits) / DecimalPowersOfTen[fraction];
+        // As a signed integer, which converts in one instruction.
+        return static_cast<double>(static_cast<std::int64_t>(digits)) / DecimalPowersOfTen[fraction];
     }
     return LongDecimalValue(begin, numberEnd);
 }

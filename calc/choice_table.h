@@ -49,13 +49,17 @@ const Row& ChoiceOrFirst(const std::array<Row, N>& table, int index)
 // Returns false for anything else.
 bool ReadChoiceIndex(std::string_view text, std::size_t count, int& index);
 
-// Reads a choice as norvane-cli accepts it: a row's exact cliName, or its index as digits.
-// Returns false for anything else and leaves `index` unchanged.
+// Whether two texts are equal when ASCII letters are compared without their case.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+// Reads a choice as norvane-cli accepts it: a row's cliName in any mix of case ("KM", "Km"),
+// or its index as digits. Returns false for anything else and leaves `index` unchanged. No two
+// names of a table differ in case only, so this is never ambiguous.
 template <typename Row, std::size_t N>
 bool ReadChoice(const std::array<Row, N>& table, std::string_view text, int& index)
 {
     for (std::size_t i = 0; i < N; ++i) {
-        if (text == table[i].cliName) {
+        if (EqualIgnoringCase(text, table[i].cliName)) {
             index = static_cast<int>(i);
             return true;
         }

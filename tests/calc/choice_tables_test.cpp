@@ -13,6 +13,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace norvane {
 namespace {
@@ -74,15 +75,18 @@ TEST(PointFormats, EveryIndexSelectsAFormatter)
     }
 }
 
-// norvane-cli reads a choice by its name or its index, nothing else.
+// norvane-cli reads a choice by its name in any case or by its index, nothing else.
 TEST(ChoiceTable, ReadChoiceTakesANameOrAnIndex)
 {
     struct Case { const char* text; bool read; int index; };
     const Case cases[] = {
         {"mi", true, 0}, {"nv", true, 6}, {"m", true, 4}, {"0", true, 0}, {"6", true, 6},
+        {"KM", true, 3}, {"Km", true, 3}, {"nM", true, 5}, {"M", true, 4},
         {"006", true, 6},  // leading zeros are still digits
         {"7", false, -5}, {"-1", false, -5}, {"+1", false, -5}, {" 1", false, -5}, {"1 ", false, -5},
-        {"", false, -5}, {"KM", false, -5}, {"Miles", false, -5}, {"99999999999999999999", false, -5},
+        {"", false, -5}, {"Miles", false, -5}, {" km", false, -5}, {"k m", false, -5}, {"kmm", false, -5},
+        {"k", false, -5}, {"99999999999999999999", false, -5},
+        {"\xCB\x9Am", false, -5},  // bytes above 127 have no case
     };
     for (const Case& c : cases) {
         int index = -5;
@@ -91,14 +95,19 @@ TEST(ChoiceTable, ReadChoiceTakesANameOrAnIndex)
     }
 }
 
-// Each table's names are distinct, and no name reads as another row's index.
+// Each table's names are distinct, also without their case (so reading them without it is never
+// ambiguous), and no name reads as another row's index.
 TEST(ChoiceTable, NamesAreUniqueAndNeverDigits)
 {
     auto check = [](const auto& table) {
         std::set<std::string> names;
         std::set<std::string> items;
         for (const auto& row : table) {
-            EXPECT_TRUE(names.insert(row.cliName).second) << row.cliName;
+            std::string lower = row.cliName;
+            for (char& c : lower) {
+                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            }
+            EXPECT_TRUE(names.insert(lower).second) << row.cliName;
             EXPECT_TRUE(items.insert(row.listText).second) << row.listText;
             EXPECT_FALSE(row.cliName[0] >= '0' && row.cliName[0] <= '9') << row.cliName;
         }
@@ -131,11 +140,72 @@ TEST(DatumChoices, NamesIndexesAndStaleIndexes)
     EXPECT_EQ(index, 1);
     EXPECT_TRUE(ReadDatumChoice("123", index));
     EXPECT_EQ(index, 123);
-    for (const char* bad : {"nad27", "124", "-1", "", " NAD27"}) {
+    for (const char* bad : {"124", "-1", "", " ", "-_ ", "NAD", "NAD27 mean", "WGS-84x", "N A D 2 7 ?"}) {
         index = -5;
         EXPECT_FALSE(ReadDatumChoice(bad, index)) << bad;
         EXPECT_EQ(index, -5) << bad;
     }
+}
+
+// Every catalogue name reads as its own row however it is cased and spaced, so no two names are
+// alike once case, blanks, hyphens and underscores are set aside; the same for the correct
+// spellings of the four names kept misspelt.
+TEST(DatumChoices, NamesReadWithoutCaseBlanksHyphensAndUnderscores)
+{
+    auto variants = [](const std::string& name) {
+        std::string lower = name, squeezed, underscored, upper = name;
+        for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        for (const char c : lower) {
+            if (c != ' ' && c != '-') squeezed += c;
+            underscored += c == ' ' ? '_' : c == '-' ? ' ' : c;
+        }
+        return std::vector<std::string>{name, lower, upper, squeezed, underscored, " " + name + " "};
+    };
+    for (std::size_t i = 0; i < DatumChoiceCount(); ++i) {
+        for (const std::string& text : variants(DatumChoiceName(static_cast<int>(i)))) {
+            int index = -5;
+            EXPECT_TRUE(ReadDatumChoice(text, index)) << text;
+            EXPECT_EQ(index, static_cast<int>(i)) << text;
+        }
+    }
+    struct Spelling { const char* correct; const char* catalogue; };
+    for (const Spelling& s : {Spelling{"Caribbean (NAD27)", "Carribean (NAD27)"},
+                              Spelling{"Easter Island 1967", "Easter lsland 1967"},
+                              Spelling{"United Arab Emirates (Nahrwan)", "Unites Arab Emirates (Nahrwan)"},
+                              Spelling{"Qatar National", "Quatar National"}}) {
+        int catalogue = -5;
+        ASSERT_TRUE(ReadDatumChoice(s.catalogue, catalogue)) << s.catalogue;
+        EXPECT_STREQ(DatumChoiceName(catalogue), s.catalogue);
+        for (const std::string& text : variants(s.correct)) {
+            int index = -5;
+            EXPECT_TRUE(ReadDatumChoice(text, index)) << text;
+            EXPECT_EQ(index, catalogue) << text;
+        }
+    }
+}
+
+TEST(DatumChoices, NearestNamesForARefusedOne)
+{
+    auto names = [](const char* text) {
+        std::vector<std::string> out;
+        for (const int i : NearestDatumChoices(text, 3)) out.push_back(DatumChoiceName(i));
+        return out;
+    };
+    // Nearest a part of the name first, then, among those, nearest the whole name.
+    EXPECT_EQ(names("nad72")[0], "NAD27");
+    EXPECT_EQ(names("NAD 28")[0], "NAD27");
+    EXPECT_EQ(names("Hawaii"),
+              (std::vector<std::string>{"Old Hawaiian mean", "Old Hawaiian Maui", "Old Hawaiian Oahu"}));
+    EXPECT_EQ(names("European 1951"),
+              (std::vector<std::string>{"European 1950", "European 1950 mean", "European 1979 mean"}));
+    EXPECT_EQ(names("wgs"), (std::vector<std::string>{"WGS-84", "WGS-72", "Gunung Segara"}));
+    EXPECT_EQ(names("Caribean")[0], "Carribean (NAD27)");
+    EXPECT_EQ(names("Tokio")[0], "Tokyo mean");
+    EXPECT_EQ(names("Potsdam")[0], "Potsdam Rauenberg DHDN");
+    EXPECT_EQ(NearestDatumChoices("anything", 124).size(), 124u);
+    EXPECT_EQ(NearestDatumChoices("", 2).size(), 2u);
+    EXPECT_EQ(NearestDatumChoices(std::string(100000, 'x'), 1).size(), 1u);  // long input, bounded work
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "calc/distance_calc.h"
 #include "calc/projection_calc.h"
 #include "calc/waypoint_calc.h"
+#include "core/coord_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -222,6 +224,58 @@ TEST(ProjectionCalc, ReadLeadingNumberReadsLikeStrtodInTheCLocale) {
         EXPECT_EQ(ReadLeadingNumber(c.text), c.value) << '"' << c.text << '"';
     }
     EXPECT_TRUE(std::signbit(ReadLeadingNumber("-0")));
+}
+
+// The command line's distance: a number and nothing else. Oracle: strtod in the "C" locale,
+// which reads exactly these texts when no hexadecimal, inf or nan can occur.
+TEST(ProjectionCalc, ReadWholeNumberTakesANumberAndBlanksOnly) {
+    struct Case { const char* text; bool read; double value; };
+    const Case cases[] = {
+        {"12", true, 12}, {" \t12.5\n", true, 12.5}, {"-3", true, -3}, {"+.5", true, 0.5}, {"5.", true, 5},
+        {"1e3", true, 1000}, {"2E-1", true, 0.2}, {"1e400", true, std::numeric_limits<double>::infinity()},
+        {"12km", false, 0}, {"12 km", false, 0}, {"1,5", false, 0}, {"abc", false, 0}, {"", false, 0},
+        {"  ", false, 0}, {".", false, 0}, {"-", false, 0}, {"1e", false, 0}, {"1e+", false, 0},
+        {"inf", false, 0}, {"nan", false, 0}, {"0x10", false, 0}, {"1 2", false, 0}, {"1..2", false, 0},
+    };
+    for (const Case& c : cases) {
+        double value = -7.0;
+        EXPECT_EQ(ReadWholeNumber(c.text, value), c.read) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.read ? c.value : -7.0) << '"' << c.text << '"';
+    }
+
+    std::mt19937 random(14);
+    const std::string alphabet = "0123456789.eE+- \t,";
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        for (std::size_t n = random() % 8; n > 0; --n) text += alphabet[random() % alphabet.size()];
+        char* end = nullptr;
+        const double expected = std::strtod(text.c_str(), &end);
+        const char* rest = end;
+        while (*rest == ' ' || *rest == '\t') ++rest;
+        const bool whole = end != text.c_str() && *rest == '\0';
+        double value = -7.0;
+        ASSERT_EQ(ReadWholeNumber(text, value), whole) << '"' << text << '"';
+        if (whole) {
+            ASSERT_EQ(value, expected) << '"' << text << '"';
+        }
+    }
+}
+
+// The command line's bearing: what ParseAngle reads to the end, ranges aside.
+TEST(ProjectionCalc, IsWholeAngleTakesDegreesMinutesSecondsOnly) {
+    for (const char* whole : {"45", " -7.5 ", "45 30", "45 30 10.5", "45° 30' 10\"", "+45", "0", "361",
+                              "45 75", "047.50"}) {
+        EXPECT_TRUE(IsWholeAngle(whole)) << whole;
+    }
+    for (const char* partial : {"", " ", "abc", "north", "N 45", "45N", "45,5", "1.2.5", "45 30 10 20",
+                                "- 30", "--45", "45-", "45 x", ".", "-"}) {
+        EXPECT_FALSE(IsWholeAngle(partial)) << partial;
+    }
+    // Whatever it calls whole, ParseAngle reads to a value or refuses by range only.
+    for (const char* text : {"45", "45 30", "45 30 10.5", "-7.5"}) {
+        double degrees = 0.0;
+        EXPECT_TRUE(ParseAngle(text, degrees)) << text;
+    }
 }
 
 TEST(ProjectionCalc, DistanceTextAndUnitGiveTheSameMetres) {

@@ -1,4 +1,9 @@
+// Typed numbers of the projection: the distance as the page reads it (its leading number) and as
+// the command line does (the whole text), and whether a bearing is wholly an angle.
+
 #include "calc/projection_calc.h"
+
+#include "core/coord_text.h"
 
 #include <charconv>
 #include <cstddef>
@@ -15,9 +20,9 @@ bool IsCSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-}  // namespace
-
-double ReadLeadingNumber(const std::string& text) {
+// The leading number's value; `end` is where it ends, 0 when there is none.
+double ReadNumberPrefix(const std::string& text, std::size_t& end) {
+    end = 0;
     const char* const s = text.data();
     const std::size_t n = text.size();
     std::size_t i = 0;
@@ -59,7 +64,7 @@ double ReadLeadingNumber(const std::string& text) {
     if (digits == 0) {
         return 0.0;  // no number at all: strtod converts nothing and gives 0
     }
-    std::size_t end = i;
+    end = i;
 
     // An exponent counts only when at least one digit follows "e", "e+" or "e-".
     long exponent = 0;
@@ -89,6 +94,50 @@ double ReadLeadingNumber(const std::string& text) {
         value = 0.0;
     }
     return negative ? -value : value;
+}
+
+}  // namespace
+
+double ReadLeadingNumber(const std::string& text) {
+    std::size_t end = 0;
+    return ReadNumberPrefix(text, end);
+}
+
+bool ReadWholeNumber(const std::string& text, double& value) {
+    std::size_t end = 0;
+    const double read = ReadNumberPrefix(text, end);
+    if (end == 0) return false;
+    for (std::size_t i = end; i < text.size(); ++i) {
+        if (!IsCSpace(text[i])) return false;
+    }
+    value = read;
+    return true;
+}
+
+bool IsWholeAngle(const std::string& text) {
+    std::string normal = text;
+    NormalizeCoordText(normal);
+    const std::size_t n = normal.size();
+    std::size_t i = 0;
+    if (i < n && normal[i] == '-') ++i;
+    // Degrees, minutes, seconds: each digits with at most one point, one blank between them
+    // (the normal form has no other blanks).
+    for (int part = 0; part < 3; ++part) {
+        std::size_t digits = 0;
+        std::size_t points = 0;
+        for (; i < n && (IsDigit(normal[i]) || normal[i] == '.'); ++i) {
+            if (normal[i] == '.') {
+                ++points;
+            } else {
+                ++digits;
+            }
+        }
+        if (digits == 0 || points > 1) return false;
+        if (i == n) return true;
+        if (normal[i] != ' ') return false;
+        ++i;
+    }
+    return false;  // ParseAngle would ignore whatever follows the seconds
 }
 
 }  // namespace norvane

@@ -15,10 +15,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -44,10 +48,47 @@ std::string OptionHelp(const char* what, const std::array<Row, N>& table, const 
            std::to_string(N - 1) + " (default " + table[0].cliName + ")";
 }
 
-int UsageError(const std::string& message) {
-    std::fprintf(stderr, "norvane-cli: %s (see norvane-cli --help)\n", message.c_str());
+// One line on standard error: what is wrong, then, once, what to do about it when the message
+// itself does not say.
+int UsageError(const std::string& message, const std::string& hint = "see norvane-cli --help") {
+    if (hint.empty()) {
+        std::fprintf(stderr, "norvane-cli: %s\n", message.c_str());
+    } else {
+        std::fprintf(stderr, "norvane-cli: %s (%s)\n", message.c_str(), hint.c_str());
+    }
     return ExitUsage;
 }
+
+// The refusal of a datum name, with the names nearest to it.
+int UnknownDatum(const char* option, const std::string& text) {
+    const std::vector<int> nearest = NearestDatumChoices(text, 3);
+    std::string names;
+    for (std::size_t i = 0; i < nearest.size(); ++i) {
+        if (i != 0) names += i + 1 == nearest.size() ? " or " : ", ";
+        names += '\'';
+        names += DatumChoiceName(nearest[i]);
+        names += '\'';
+    }
+    return UsageError(std::string(option) + ": no datum is named '" + text + "'; nearest: " + names,
+                      "norvane-cli datums lists all " + std::to_string(DatumChoiceCount()));
+}
+
+// A file opened for --input, closed when it goes.
+struct FileDescriptor {
+    FileDescriptor() = default;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    int fd = -1;
+};
+
+// Where the requests come from when there are no operands.
+struct Input {
+    int fd = 0;
+    std::string name = "standard input";
+};
 
 void FlushOutput(void* out) { static_cast<OutputBuffer*>(out)->Flush(); }
 
@@ -68,8 +109,8 @@ unsigned Workers() {
 }
 
 // Tells a person at a terminal what to type; scripts never see it.
-void Greet(Command command) {
-    if (!::isatty(0) || !::isatty(2)) return;
+void Greet(Command command, int fd) {
+    if (!::isatty(fd) || !::isatty(2)) return;
     const char* what = "one coordinate text";
     switch (command) {
         case Command::Distance: what = "two coordinate texts separated by a TAB"; break;
@@ -80,7 +121,8 @@ void Greet(Command command) {
     std::fprintf(stderr, "Type %s per line and press Enter; Ctrl+D ends.\n", what);
 }
 
-int RunRequests(const RequestSettings& settings, const std::vector<std::string>& operands) {
+int RunRequests(const RequestSettings& settings, const std::vector<std::string>& operands,
+                const Input& input) {
     OutputBuffer out(1);
     RequestWriter writer(settings, out);
     const bool terminal = ::isatty(1) != 0;
@@ -95,20 +137,20 @@ int RunRequests(const RequestSettings& settings, const std::vector<std::string>&
     } else if (unsigned workers = settings.tsv && !terminal ? Workers() : 0; workers > 0) {
         // A batch into a file or pipe: lines are answered in shares on all processors. With one
         // processor the plain loop below answers the same lines without queueing them.
-        Greet(settings.command);
+        Greet(settings.command, input.fd);
         ParallelAnswers answers(settings, out, workers);
-        LineReader reader(0, DrainAndFlush, &answers);
+        LineReader reader(input.fd, DrainAndFlush, &answers);
         std::string line;
         while (reader.Next(line) && !out.Failed()) answers.Add(line, reader.TooLong());
         answers.Drain();
         allSucceeded = answers.AllSucceeded();
         if (reader.Failed()) {
-            std::fprintf(stderr, "norvane-cli: cannot read standard input\n");
+            std::fprintf(stderr, "norvane-cli: cannot read %s\n", input.name.c_str());
             allSucceeded = false;
         }
     } else {
-        Greet(settings.command);
-        LineReader reader(0, FlushOutput, &out);
+        Greet(settings.command, input.fd);
+        LineReader reader(input.fd, FlushOutput, &out);
         std::string line;
         while (reader.Next(line)) {
             if (reader.TooLong()) {
@@ -121,7 +163,7 @@ int RunRequests(const RequestSettings& settings, const std::vector<std::string>&
             if (out.Failed()) break;
         }
         if (reader.Failed()) {
-            std::fprintf(stderr, "norvane-cli: cannot read standard input\n");
+            std::fprintf(stderr, "norvane-cli: cannot read %s\n", input.name.c_str());
             allSucceeded = false;
         }
     }
@@ -155,6 +197,8 @@ int Main(int argc, char** argv) {
                "Run norvane-cli COMMAND --help for a command's options and an example.\n");
 
     bool tsv = false;
+    bool bare = false;
+    std::string inputPath;
     std::vector<std::string> operands;
     std::string units = DistanceUnits[0].cliName;
     std::string method = GeodesicMethods[0].cliName;
@@ -165,6 +209,15 @@ int Main(int argc, char** argv) {
     const char* unitSeparator = " ";
     const char* nameSeparator = ", ";
     const char* tsvHelp = "one TAB-separated line per request; failures as ERROR<TAB>message";
+    // What every command that answers requests offers, first in its option list.
+    const auto requestOptions = [&](CLI::App* command) {
+        command->add_flag("--tsv", tsv, tsvHelp);
+        command->add_flag("--bare", bare,
+                          "--tsv with bare number fields: no unit text, no degree sign");
+        command->add_option("-i,--input", inputPath,
+                            "read the requests from FILE, one a line (- is standard input)")
+            ->type_name("FILE");
+    };
     const std::string unitsHelp = OptionHelp("unit", DistanceUnits, unitSeparator);
     const std::string methodHelp = OptionHelp("method", GeodesicMethods, nameSeparator);
     const std::string formatHelp = OptionHelp("result notation", PointFormats, nameSeparator);
@@ -173,7 +226,7 @@ int Main(int argc, char** argv) {
     CLI::App* convert = app.add_subcommand(
         "convert", "A coordinate text in every notation: degrees, degrees and minutes, "
                    "degrees minutes seconds, UTM");
-    convert->add_flag("--tsv", tsv, tsvHelp);
+    requestOptions(convert);
     convert->add_option("TEXT", operands, "coordinate texts, one request each")
         ->type_name("");
     convert->footer("Example:\n  norvane-cli convert 'N 47 12.5 W 122 30.0'\n"
@@ -183,7 +236,7 @@ int Main(int argc, char** argv) {
 
     CLI::App* distance = app.add_subcommand(
         "distance", "Distance and forward and reverse azimuths between two points");
-    distance->add_flag("--tsv", tsv, tsvHelp);
+    requestOptions(distance);
     distance->add_option("--units", units, unitsHelp)->type_name("U");
     distance->add_option("--method", method, methodHelp)->type_name("M");
     distance->add_option("P1 P2", operands, "the two points; without them, lines P1<TAB>P2")
@@ -194,7 +247,7 @@ int Main(int argc, char** argv) {
 
     CLI::App* project = app.add_subcommand(
         "project", "The point reached from a start point along a bearing after a distance");
-    project->add_flag("--tsv", tsv, tsvHelp);
+    requestOptions(project);
     project->add_option("--units", units, unitsHelp)->type_name("U");
     project->add_option("--method", method, methodHelp)->type_name("M");
     project->add_option("--format", format, formatHelp)->type_name("F");
@@ -208,13 +261,10 @@ int Main(int argc, char** argv) {
 
     CLI::App* datum = app.add_subcommand(
         "datum", "A point moved from one geodetic datum to another (Molodensky)");
-    datum->add_flag("--tsv", tsv, tsvHelp);
-    datum->add_option("--from", from, "source datum: " + datumRange + " or exact name (see datums)")
-        ->type_name("D")
-        ->required();
-    datum->add_option("--to", to, "target datum: " + datumRange + " or exact name (see datums)")
-        ->type_name("D")
-        ->required();
+    requestOptions(datum);
+    const std::string datumHelp = datumRange + " or name (see datums; case, blanks, - and _ aside)";
+    datum->add_option("--from", from, "source datum: " + datumHelp)->type_name("D")->required();
+    datum->add_option("--to", to, "target datum: " + datumHelp)->type_name("D")->required();
     datum->add_option("TEXT", operands, "coordinate texts on the source datum, one request each")
         ->type_name("");
     datum->footer("Example:\n  norvane-cli datum --from NAD27 --to WGS-84 'N 47 36.5 W 122 20.5'\n"
@@ -225,7 +275,7 @@ int Main(int argc, char** argv) {
 
     CLI::App* waypoint = app.add_subcommand(
         "waypoint", "Geocache waypoint codes to numbers and numbers to codes");
-    waypoint->add_flag("--tsv", tsv, tsvHelp);
+    requestOptions(waypoint);
     waypoint->add_option("INPUT", operands, "codes (with or without GC) or decimal numbers")
         ->type_name("");
     waypoint->footer("Example:\n  norvane-cli waypoint GC1A 65536\n"
@@ -233,7 +283,7 @@ int Main(int argc, char** argv) {
 
     CLI::App* checksum = app.add_subcommand(
         "checksum", "Digit sums and digital roots of a coordinate text and its two halves");
-    checksum->add_flag("--tsv", tsv, tsvHelp);
+    requestOptions(checksum);
     checksum->add_option("TEXT", operands, "coordinate texts, one request each")
         ->type_name("");
     checksum->footer("Example:\n  norvane-cli checksum 'N 47 36.5 W 122 20.5'\n"
@@ -259,13 +309,18 @@ int Main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        return UsageError(e.what());
+        // Pointed at the help of the command given, where there is one.
+        const std::vector<CLI::App*> given = app.get_subcommands();
+        return UsageError(e.what(), given.empty() ? "see norvane-cli --help"
+                                                  : "see norvane-cli " + given.front()->get_name() +
+                                                        " --help");
     }
 
     if (datums->parsed()) return ListDatums();
 
     RequestSettings settings;
-    settings.tsv = tsv;
+    settings.tsv = tsv || bare;
+    settings.bare = bare;
     if (convert->parsed()) {
         settings.command = Command::Convert;
     } else if (distance->parsed()) {
@@ -284,32 +339,54 @@ int Main(int argc, char** argv) {
 
     if (!ReadChoice(DistanceUnits, units, settings.units)) {
         return UsageError("--units: unknown unit '" + units + "'; use " +
-                          NamesOrRange(DistanceUnits, unitSeparator));
+                              NamesOrRange(DistanceUnits, unitSeparator),
+                          "");
     }
     if (!ReadChoice(GeodesicMethods, method, settings.method)) {
         return UsageError("--method: unknown method '" + method + "'; use " +
-                          NamesOrRange(GeodesicMethods, nameSeparator));
+                              NamesOrRange(GeodesicMethods, nameSeparator),
+                          "");
     }
     if (!ReadChoice(PointFormats, format, settings.format)) {
         return UsageError("--format: unknown format '" + format + "'; use " +
-                          NamesOrRange(PointFormats, nameSeparator));
+                              NamesOrRange(PointFormats, nameSeparator),
+                          "");
     }
     if (settings.command == Command::Datum) {
-        if (!ReadDatumChoice(from, settings.sourceDatum)) {
-            return UsageError("--from: unknown datum '" + from + "'; see norvane-cli datums");
-        }
-        if (!ReadDatumChoice(to, settings.targetDatum)) {
-            return UsageError("--to: unknown datum '" + to + "'; see norvane-cli datums");
-        }
+        if (!ReadDatumChoice(from, settings.sourceDatum)) return UnknownDatum("--from", from);
+        if (!ReadDatumChoice(to, settings.targetDatum)) return UnknownDatum("--to", to);
     }
     const std::size_t count = FieldCount(settings.command);
     if (count > 1 && !operands.empty() && operands.size() != count) {
         return UsageError(std::string(settings.command == Command::Distance
                                           ? "distance takes two points (P1 P2)"
                                           : "project takes START DIST BEARING") +
-                          " or none to read standard input");
+                              " or none to read lines",
+                          std::string("see norvane-cli ") +
+                              (settings.command == Command::Distance ? "distance" : "project") +
+                              " --help");
     }
-    return RunRequests(settings, operands);
+
+    Input input;
+    FileDescriptor file;
+    if (!inputPath.empty()) {
+        if (!operands.empty()) {
+            return UsageError("requests come either as operands or from --input, not both", "");
+        }
+        if (inputPath != "-") {
+            file.fd = ::open(inputPath.c_str(), O_RDONLY | O_CLOEXEC);
+            struct stat status;
+            if (file.fd < 0) {
+                return UsageError("--input: cannot open '" + inputPath + "': " + std::strerror(errno), "");
+            }
+            if (::fstat(file.fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+                return UsageError("--input: '" + inputPath + "' is a folder, not a file", "");
+            }
+            input.fd = file.fd;
+            input.name = "'" + inputPath + "'";
+        }
+    }
+    return RunRequests(settings, operands, input);
 }
 
 }  // namespace

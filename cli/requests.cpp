@@ -9,7 +9,9 @@
 #include "calc/projection_calc.h"
 #include "calc/waypoint_calc.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace norvane {
@@ -34,6 +36,30 @@ void AppendEcho(OutputBuffer& out, std::string_view text) {
     out.Append(text.substr(start));
 }
 
+// The white space of the "C" locale.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// A number field without its unit text or degree sign: "233.956447 km" and "6.243645°" give
+// the same digits alone, for arithmetic.
+std::string_view BareNumber(std::string_view text) {
+    constexpr std::string_view DegreeSign = "\xC2\xB0";
+    if (text.size() >= DegreeSign.size() &&
+        text.substr(text.size() - DegreeSign.size()) == DegreeSign) {
+        text.remove_suffix(DegreeSign.size());
+    }
+    const std::size_t blank = text.find(' ');
+    return blank == std::string_view::npos ? text : text.substr(0, blank);
+}
+
+// `Cannot read distance "12km"`: what could not be read, as typed, blanks around it aside.
+std::string CannotRead(const char* what, std::string_view typed) {
+    while (!typed.empty() && IsBlank(typed.front())) typed.remove_prefix(1);
+    while (!typed.empty() && IsBlank(typed.back())) typed.remove_suffix(1);
+    return std::string("Cannot read ") + what + " \"" + std::string(typed) + '"';
+}
+
 }  // namespace
 
 std::size_t FieldCount(Command command) {
@@ -45,8 +71,8 @@ std::size_t FieldCount(Command command) {
 }
 
 void RequestWriter::BeginBlock() {
-    if (!firstBlock_ && !blankAfter_) out_.Append('\n');
-    firstBlock_ = false;
+    if (last_ == Written::Block && !blankAfter_) out_.Append('\n');
+    last_ = Written::Block;
 }
 
 void RequestWriter::Label(const char* label) {
@@ -77,31 +103,54 @@ void RequestWriter::WriteFields(std::initializer_list<Field> fields) {
 bool RequestWriter::Fail(std::string_view message) {
     if (settings_.tsv) {
         out_.Append("ERROR\t");
-        out_.Append(message);
-        out_.Append('\n');
     } else {
         Label("Error");
-        out_.Append(message);
-        out_.Append('\n');
     }
+    // A message may quote what was typed, and an operand may hold a TAB or a line break.
+    AppendEcho(out_, message);
+    out_.Append('\n');
     return false;
 }
 
-void RequestWriter::AnswerTooLong() {
+bool RequestWriter::FailAlone(std::string_view message) {
     if (!settings_.tsv) BeginBlock();
-    Fail("Line too long");
+    Fail(message);
     if (blankAfter_ && !settings_.tsv) out_.Append('\n');
+    return false;
+}
+
+void RequestWriter::AnswerTooLong() { FailAlone("Line too long"); }
+
+void RequestWriter::CopyLine(const std::string& line, bool blank) {
+    // In the readable form a comment after an answer is set apart from it like the next answer
+    // would be; an answer after a copied line follows it directly, so a comment heads its answer.
+    if (!settings_.tsv && !blank && last_ == Written::Block && !blankAfter_) out_.Append('\n');
+    out_.Append(line);
+    out_.Append('\n');
+    last_ = Written::CopiedLine;
 }
 
 bool RequestWriter::AnswerLine(const std::string& line) {
+    std::size_t first = 0;
+    while (first < line.size() && IsBlank(line[first])) ++first;
+    if (first == line.size() || line[first] == '#') {
+        CopyLine(line, first == line.size());
+        return true;
+    }
+
     const std::size_t count = FieldCount(settings_.command);
+    if (count == 1) {
+        fields_[0] = line;
+        return Answer(fields_);
+    }
+    const std::size_t got = 1 + static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
+    if (got != count) {
+        return FailAlone("Expected " + std::to_string(count) + " fields separated by TAB, got " +
+                         std::to_string(got));
+    }
     std::size_t start = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (start > line.size()) {
-            fields_[i].clear();
-            continue;
-        }
-        std::size_t end = i + 1 < count ? line.find('\t', start) : std::string::npos;
+        std::size_t end = line.find('\t', start);
         if (end == std::string::npos) end = line.size();
         fields_[i].assign(line, start, end - start);
         start = end + 1;
@@ -153,9 +202,15 @@ bool RequestWriter::AnswerFields(const std::string* fields) {
             if (!tsv) WriteFields({{"Point 1", r.point1Text, true}, {"Point 2", r.point2Text, true}});
             // The page empties its results silently; a script needs to be told.
             if (r.status != CalcStatus::Succeeded) return Fail(ErrorParsingCoordinates);
-            WriteFields({{"Distance", r.distance},
-                         {"Forward azimuth", r.forwardAzimuth},
-                         {"Reverse azimuth", r.reverseAzimuth}});
+            if (tsv && settings_.bare) {
+                WriteFields({{"Distance", BareNumber(r.distance)},
+                             {"Forward azimuth", BareNumber(r.forwardAzimuth)},
+                             {"Reverse azimuth", BareNumber(r.reverseAzimuth)}});
+            } else {
+                WriteFields({{"Distance", r.distance},
+                             {"Forward azimuth", r.forwardAzimuth},
+                             {"Reverse azimuth", r.reverseAzimuth}});
+            }
             return true;
         }
 
@@ -165,6 +220,12 @@ bool RequestWriter::AnswerFields(const std::string* fields) {
                                     settings_.format, settings_.method);
             if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
             if (!tsv) WriteFields({{"Start point", r.startPointText, true}});
+            if (r.message == ErrorParsingCoordinates) return Fail(r.message);
+            // The page computes with the leading number of "12km" or "abc" (12, 0); a script
+            // is told instead, in the order the page reads its boxes.
+            double distance = 0.0;
+            if (!ReadWholeNumber(fields[1], distance)) return Fail(CannotRead("distance", fields[1]));
+            if (!IsWholeAngle(fields[2])) return Fail(CannotRead("bearing", fields[2]));
             if (r.status != CalcStatus::Succeeded) return Fail(r.message);
             if (!tsv) Label("Result");
             out.Append(r.result);

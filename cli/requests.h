@@ -16,6 +16,7 @@ enum class Command { Convert, Distance, Project, Datum, Waypoint, Checksum, Grid
 struct RequestSettings {
     Command command = Command::Convert;
     bool tsv = false;
+    bool bare = false;    // --tsv number fields without unit texts and degree signs
     int units = 0;        // index into DistanceUnits
     int method = 0;       // index into GeodesicMethods
     int format = 0;       // index into PointFormats
@@ -36,8 +37,9 @@ public:
     // Answers one request given as FieldCount texts. Returns false when it failed.
     bool Answer(const std::string* fields);
 
-    // Answers one input line: split at TAB into FieldCount texts (the last takes the rest of
-    // the line; missing ones are empty).
+    // Answers one input line: split at TAB into FieldCount texts; a command of one text takes
+    // the whole line. Another number of fields is a failure. A blank line (empty or only white
+    // space) and a comment (first non-blank character '#') are copied unchanged and succeed.
     bool AnswerLine(const std::string& line);
 
     // Answers an input line too long to hold; always a failure.
@@ -59,12 +61,16 @@ private:
     // Writes the fields as one --tsv line (TAB-separated) or as one labelled line each.
     void WriteFields(std::initializer_list<Field> fields);
     bool Fail(std::string_view message);
+    // A failure that is the request's whole answer (a block of its own in the readable form).
+    bool FailAlone(std::string_view message);
+    void CopyLine(const std::string& line, bool blank);
     void Label(const char* label);
     void BeginBlock();
 
     const RequestSettings& settings_;
     OutputBuffer& out_;
-    bool firstBlock_ = true;
+    // What was written last, for the blank line that sets readable blocks apart.
+    enum class Written { Nothing, Block, CopiedLine } last_ = Written::Nothing;
     bool blankAfter_ = false;
     std::string fields_[3];  // reused for every line, so a stream allocates nothing per field
 };

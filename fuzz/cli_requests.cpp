@@ -1,11 +1,12 @@
 // norvane-cli's request handling without the process around it. The input's first line is the
 // command line's choices, "COMMAND<TAB>FLAGS<TAB>units<TAB>method<TAB>format<TAB>from<TAB>to",
 // read by the CLI's own choice readers (an unknown value keeps the default); FLAGS may hold
-// "tsv" and "blank" (blank lines after blocks, as at a terminal). With "args" in FLAGS the rest
+// "tsv", "bare" (which implies tsv, as --bare does) and "blank" (blank lines after blocks, as at
+// a terminal). With "args" in FLAGS the rest
 // is a list of operands separated by NUL bytes, as argv holds them; otherwise it is standard
 // input, read by the LineReader and answered line by line, and in --tsv also by ParallelAnswers,
 // which must write exactly what the plain loop writes. In --tsv every request gets one line:
-// ERROR<TAB>message or the command's number of fields.
+// ERROR<TAB>message or the command's number of fields; a blank or comment input line is copied.
 
 #include "calc/choice_table.h"
 #include "calc/datum_choices.h"
@@ -46,7 +47,8 @@ Setup ReadSetup(const std::string& line)
     for (int i = 0; i < 7; ++i) {
         if (f[0] == commands[i]) s.command = static_cast<Command>(i);
     }
-    s.tsv = f[1].find("tsv") != std::string::npos;
+    s.bare = f[1].find("bare") != std::string::npos;
+    s.tsv = s.bare || f[1].find("tsv") != std::string::npos;
     setup.blankAfter = f[1].find("blank") != std::string::npos;
     setup.operands = f[1].find("args") != std::string::npos;
     // A refused value leaves the index as it was: the CLI stops there with a usage error.
@@ -78,17 +80,29 @@ std::size_t TsvFields(Command command)
     return 0;
 }
 
-// One line per request, each an error or a full answer; `failures` counts the errors.
-void CheckTsv(const std::string& out, Command command, std::size_t requests, std::size_t& failures)
+// Whether norvane-cli copies an input line instead of answering it: blank, or a comment.
+bool Copied(const std::string& line)
+{
+    const std::size_t first = line.find_first_not_of(" \t\n\v\f\r");
+    return first == std::string::npos || line[first] == '#';
+}
+
+// One line per request, each an error or a full answer, or the input line itself where that is
+// copied (`inputs` and `tooLong`, when given, are the input lines as read); `failures` counts
+// the errors.
+void CheckTsv(const std::string& out, Command command, std::size_t requests, std::size_t& failures,
+              const std::vector<std::string>* inputs = nullptr, const std::vector<char>* tooLong = nullptr)
 {
     NORVANE_FUZZ_CHECK(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')) == requests);
     NORVANE_FUZZ_CHECK(out.empty() || out.back() == '\n');
     failures = 0;
     std::size_t start = 0;
-    while (start < out.size()) {
+    for (std::size_t i = 0; start < out.size(); ++i) {
         const std::size_t end = out.find('\n', start);
         const std::string line = out.substr(start, end - start);
-        if (line.compare(0, 6, "ERROR\t") == 0) {
+        if (inputs != nullptr && !(*tooLong)[i] && Copied((*inputs)[i])) {
+            NORVANE_FUZZ_CHECK(line == (*inputs)[i]);
+        } else if (line.compare(0, 6, "ERROR\t") == 0) {
             ++failures;
             NORVANE_FUZZ_CHECK(line.find('\t', 6) == std::string::npos);
         } else {
@@ -174,7 +188,7 @@ void AnswerLines(const Setup& setup, const std::string& rest)
     if (!setup.settings.tsv) return;
 
     std::size_t failures = 0;
-    CheckTsv(text, setup.settings.command, lines.size(), failures);
+    CheckTsv(text, setup.settings.command, lines.size(), failures, &lines, &tooLong);
     NORVANE_FUZZ_CHECK(allSucceeded == (failures == 0));
 
     // A batch on two threads writes the same answers in the same order.

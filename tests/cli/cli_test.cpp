@@ -8,6 +8,7 @@
 #include "calc/datum_calc.h"
 #include "calc/distance_calc.h"
 #include "calc/projection_calc.h"
+#include "calc/waypoint_calc.h"
 #include "norvane_release.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <fstream>
 #include <locale.h>
 #include <ostream>
 #include <random>
@@ -101,12 +103,20 @@ INSTANTIATE_TEST_SUITE_P(Cli, TsvRequests, ::testing::Values(
     TsvCase{{"distance"}, {"N 10 E 10", "hello"}, "ERROR\tError Parsing Coordinates", 1},
     TsvCase{{"project", "--units", "m", "--format", "deg"}, {"45, 8.25", "0", "0"},
             "45.00000000,8.25000000", 0},
+    // Where the page reads the leading number ("abc" as 0, "1,5" as 1), a script is told.
     TsvCase{{"project", "--units", "m", "--format", "dms"}, {"45, 8.25", "abc", "90"},
-            "N 45 00 00.00, E 8 15 00.00", 0},
-    TsvCase{{"project"}, {"45, 8.25", "1,5", "90"},
-            CalculateProjection("45, 8.25", "1", "90", 0, 0, 0).result, 0},
-    TsvCase{{"project"}, {"hello", "1", "90"}, "ERROR\tError Parsing Coordinates", 1},
-    TsvCase{{"project"}, {"45, 8.25", "1", "north"}, "ERROR\tError Parsing Angle", 1},
+            "ERROR\tCannot read distance \"abc\"", 1},
+    TsvCase{{"project"}, {"45, 8.25", "1,5", "90"}, "ERROR\tCannot read distance \"1,5\"", 1},
+    TsvCase{{"project"}, {"45, 8.25", " 12km ", "90"}, "ERROR\tCannot read distance \"12km\"", 1},
+    TsvCase{{"project"}, {"45, 8.25", " 1.5e0 ", " 90 "},
+            CalculateProjection("45, 8.25", "1.5", "90", 0, 0, 0).result, 0},
+    TsvCase{{"project"}, {"45, 8.25", "1", "45 30"},
+            CalculateProjection("45, 8.25", "1", "45.5", 0, 0, 0).result, 0},
+    TsvCase{{"project"}, {"hello", "abc", "north"}, "ERROR\tError Parsing Coordinates", 1},
+    TsvCase{{"project"}, {"45, 8.25", "1", "north"}, "ERROR\tCannot read bearing \"north\"", 1},
+    TsvCase{{"project"}, {"45, 8.25", "1", "90 1 2 3"}, "ERROR\tCannot read bearing \"90 1 2 3\"", 1},
+    TsvCase{{"project"}, {"45, 8.25", "abc", "north"}, "ERROR\tCannot read distance \"abc\"", 1},
+    TsvCase{{"project"}, {"45, 8.25", "1", "361"}, "ERROR\tError Parsing Angle", 1},
     TsvCase{{"datum", "--from", "0", "--to", "WGS-84"}, {"45, 8.25"}, "N 45 00.000, E 8 15.000", 0},
     TsvCase{{"datum", "--from", "NAD27", "--to", "0"}, {"N 47 36.5 W 122 20.5"},
             CalculateDatumConversion("N 47 36.5 W 122 20.5", 1, 0).result, 0},
@@ -135,23 +145,31 @@ TEST(CliBatch, MixedGoodAndBadLinesAreAllAnsweredInOrderAndExitWithOne) {
     ASSERT_EQ(lines.size(), 6u) << r.out;
     EXPECT_EQ(lines[0], ConvertTsvOf("45, 8.25"));
     EXPECT_EQ(lines[1], "ERROR\tCannot parse coords HELLO");
-    EXPECT_EQ(lines[2], "ERROR\tEmpty input");
+    EXPECT_EQ(lines[2], "");  // blank lines are copied, not answered
     EXPECT_EQ(lines[3], ConvertTsvOf("N 1 E 1"));  // a CRLF line ends like any other
-    EXPECT_EQ(lines[4], "ERROR\tCannot parse coords ");  // blanks alone normalise to nothing
+    EXPECT_EQ(lines[4], "   ");
     EXPECT_EQ(lines[5], ConvertTsvOf("31N E 500000 N 0"));  // a last line without newline counts
     EXPECT_EQ(r.exitCode, 1);
 }
 
-TEST(CliBatch, MissingFieldsAreEmptyInput) {
-    const RunResult distance = RunCli({"distance", "--tsv"}, "N 1 E 1\nN 1 E 1\tN 2 E 2\n\tN 2 E 2\n");
+// A line of a two- or three-text command must hold exactly that many fields; an empty field is
+// empty input, as an empty box is on the page.
+TEST(CliBatch, FieldsAreCountedAndEmptyFieldsAreEmptyInput) {
+    const RunResult distance =
+        RunCli({"distance", "--tsv"}, "N 1 E 1\nN 1 E 1\tN 2 E 2\n\tN 2 E 2\nN 1 E 1\tN 2 E 2\tN 3 E 3\n");
     EXPECT_EQ(Lines(distance.out),
-              (std::vector<std::string>{"ERROR\tEmpty input",
+              (std::vector<std::string>{"ERROR\tExpected 2 fields separated by TAB, got 1",
                                         Lines(RunCli({"distance", "--tsv", "N 1 E 1", "N 2 E 2"}).out)[0],
-                                        "ERROR\tEmpty input"}));
+                                        "ERROR\tEmpty input",
+                                        "ERROR\tExpected 2 fields separated by TAB, got 3"}));
     EXPECT_EQ(distance.exitCode, 1);
-    const RunResult project = RunCli({"project", "--tsv"}, "N 1 E 1\t5\n");
-    EXPECT_EQ(project.out, "ERROR\tEmpty input\n");
+    const RunResult project = RunCli({"project", "--tsv"}, "N 1 E 1 5 90\nN 1 E 1\t5\nN 1 E 1\t\t90\n");
+    EXPECT_EQ(Lines(project.out), (std::vector<std::string>{"ERROR\tExpected 3 fields separated by TAB, got 1",
+                                                            "ERROR\tExpected 3 fields separated by TAB, got 2",
+                                                            "ERROR\tEmpty input"}));
     EXPECT_EQ(project.exitCode, 1);
+    // In the readable form the failure is a block of its own.
+    EXPECT_EQ(RunCli({"project"}, "N 1 E 1\n").out, "Error            Expected 3 fields separated by TAB, got 1\n");
 }
 
 TEST(CliBatch, AllGoodLinesExitWithZero) {
@@ -286,6 +304,8 @@ TEST(CliReadable, EveryCommandLabelsItsResults) {
         {{"project", "--format", "deg", "45, 8.25", "0", "0"},
          {"Start point      45, 8.25", "Result           45.00000000,8.25000000"}, 0},
         {{"project", "45, 8.25", "1", "x"},
+         {"Start point      45, 8.25", "Error            Cannot read bearing \"x\""}, 1},
+        {{"project", "45, 8.25", "1", "400"},
          {"Start point      45, 8.25", "Error            Error Parsing Angle"}, 1},
         {{"datum", "--from", "WGS-84", "--to", "WGS-84", "45, 8.25"},
          {"Coords           45, 8.25", "Result           N 45 00.000, E 8 15.000"}, 0},
@@ -334,14 +354,15 @@ TEST(CliUsage, ChoicesAreListedInHelpAndErrors) {
     EXPECT_THAT(distanceHelp, HasSubstr("unit: mi yd ft km m nm nv, or 0-6 (default mi)"));
     EXPECT_THAT(distanceHelp, HasSubstr("method: vincenty, great-circle, rhumb, or 0-2 (default vincenty)"));
     EXPECT_THAT(RunCli({"project", "--help"}).out, HasSubstr("result notation: dm, deg, dms, or 0-2 (default dm)"));
-    EXPECT_THAT(RunCli({"datum", "--help"}).out, HasSubstr("source datum: index 0-123 or exact name (see datums)"));
+    EXPECT_THAT(RunCli({"datum", "--help"}).out,
+                HasSubstr("source datum: index 0-123 or name (see datums; case, blanks, - and _ aside)"));
+    // The message says what to use; nothing more to look up.
     EXPECT_EQ(RunCli({"distance", "--units", "x"}).err,
-              "norvane-cli: --units: unknown unit 'x'; use mi yd ft km m nm nv or 0-6 (see norvane-cli --help)\n");
+              "norvane-cli: --units: unknown unit 'x'; use mi yd ft km m nm nv or 0-6\n");
     EXPECT_EQ(RunCli({"distance", "--method", "x"}).err,
-              "norvane-cli: --method: unknown method 'x'; use vincenty, great-circle, rhumb or 0-2 "
-              "(see norvane-cli --help)\n");
+              "norvane-cli: --method: unknown method 'x'; use vincenty, great-circle, rhumb or 0-2\n");
     EXPECT_EQ(RunCli({"project", "--format", "x"}).err,
-              "norvane-cli: --format: unknown format 'x'; use dm, deg, dms or 0-2 (see norvane-cli --help)\n");
+              "norvane-cli: --format: unknown format 'x'; use dm, deg, dms or 0-2\n");
 }
 
 TEST(CliUsage, UsageErrorsExitWithTwoAndOneLineOnStderr) {
@@ -359,9 +380,13 @@ TEST(CliUsage, UsageErrorsExitWithTwoAndOneLineOnStderr) {
         {"datum", "--to", "0", "N 1 E 1"},
         {"datum", "--from", "0", "N 1 E 1"},
         {"datum", "--from", "124", "--to", "0"},
-        {"datum", "--from", "nad27", "--to", "0"},  // names are exact
+        {"datum", "--from", "nad72", "--to", "0"},
         {"datums", "extra"},
         {"waypoint", "--units", "km"},
+        {"convert", "--input", "/nonexistent/requests.txt"},
+        {"convert", "--input", "/"},
+        {"convert", "--input", "-", "N 1 E 1"},
+        {"checksum", "-i"},
     };
     for (const auto& args : cases) {
         const RunResult r = RunCli(args, "N 1 E 1\n");
@@ -371,6 +396,12 @@ TEST(CliUsage, UsageErrorsExitWithTwoAndOneLineOnStderr) {
         EXPECT_EQ(r.out, "") << shown;
         EXPECT_EQ(Lines(r.err).size(), 1u) << shown << "\n" << r.err;
         EXPECT_THAT(r.err, StartsWith("norvane-cli: ")) << shown;
+        // What to do next is said once at most.
+        std::size_t hints = 0;
+        for (const char* hint : {"see ", "use ", "lists all"}) {
+            for (std::size_t at = r.err.find(hint); at != std::string::npos; at = r.err.find(hint, at + 1)) ++hints;
+        }
+        EXPECT_LE(hints, 1u) << shown << "\n" << r.err;
     }
 }
 
@@ -379,6 +410,156 @@ TEST(CliUsage, NegativeNumbersAndDoubleDashAreOperands) {
     EXPECT_EQ(RunCli({"convert", "--tsv", "--", "-45.5, -8.25"}).out, ConvertTsvOf("-45.5, -8.25") + "\n");
     EXPECT_EQ(RunCli({"project", "--tsv", "--units", "m", "45, 8.25", "-0", "-90"}).out,
               CalculateProjection("45, 8.25", "-0", "-90", 4, 0, 0).result + "\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// A filter for scripts: comments and blank lines, --input, forgiving names, --bare
+
+// Blank lines and comments go through unchanged and fail nothing, so an annotated list of
+// requests keeps its annotations beside the answers.
+TEST(CliFilter, CommentsAndBlankLinesAreCopiedInBothModes) {
+    const std::string input = "# Seattle\n45, 8.25\n\n \t\n  # note\twith a TAB\n#\nN 1 E 1\n";
+    const RunResult tsv = RunCli({"convert", "--tsv"}, input);
+    EXPECT_EQ(tsv.out, "# Seattle\n" + ConvertTsvOf("45, 8.25") + "\n\n \t\n  # note\twith a TAB\n#\n" +
+                           ConvertTsvOf("N 1 E 1") + "\n");
+    EXPECT_EQ(tsv.exitCode, 0);
+
+    const RunResult readable = RunCli({"checksum"}, "# first\nN 1 E 1\n# second\n\nN 2 E 2\nN 3 E 3\n");
+    EXPECT_EQ(readable.out,
+              "# first\n"
+              "Coordinate       N 1 E 1\nChecksum         2  (latitude 1, longitude 1)\n"
+              "Digital root     2  (latitude 1, longitude 1)\n"
+              "\n# second\n"  // a comment is set apart from the answer before it ...
+              "\n"             // ... and a copied blank line is the only one
+              "Coordinate       N 2 E 2\nChecksum         4  (latitude 2, longitude 2)\n"
+              "Digital root     4  (latitude 2, longitude 2)\n"
+              "\n"
+              "Coordinate       N 3 E 3\nChecksum         6  (latitude 3, longitude 3)\n"
+              "Digital root     6  (latitude 3, longitude 3)\n");
+    EXPECT_EQ(readable.exitCode, 0);
+
+    // Two- and three-text commands too: a comment is not a request with missing fields.
+    const RunResult project = RunCli({"project", "--tsv"}, "#START\tDIST\tBEARING\n\n45, 8.25\t0\t0\n");
+    EXPECT_EQ(project.out, "#START\tDIST\tBEARING\n\n" + CalculateProjection("45, 8.25", "0", "0", 0, 0, 0).result + "\n");
+    EXPECT_EQ(project.exitCode, 0);
+    // Operands are requests, whatever they hold.
+    EXPECT_EQ(RunCli({"convert", "--tsv", "# 45, 8"}).out, ConvertTsvOf("# 45, 8") + "\n");
+    EXPECT_EQ(RunCli({"convert", "--tsv", ""}).out, "ERROR\tEmpty input\n");
+}
+
+// Batches answered on several threads copy the same lines in the same places.
+TEST(CliFilter, CommentsStayInPlaceInLongBatches) {
+    std::string input;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 20000; ++i) {
+        std::string line;
+        if (i % 7 == 3) {
+            line = "# line " + std::to_string(i);
+            expected.push_back(line);
+        } else if (i % 11 == 5) {
+            line = i % 2 ? "" : "  ";
+            expected.push_back(line);
+        } else {
+            line = std::to_string(i);
+            const WaypointResult w = CalculateWaypoint(line);
+            expected.push_back(w.inputText + '\t' + w.waypoint + '\t' + w.number);
+        }
+        input += line + '\n';
+    }
+    const RunResult r = RunCli({"waypoint", "--tsv"}, input);
+    EXPECT_EQ(r.exitCode, 0);
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], expected[i]) << i;
+}
+
+TEST(CliFilter, InputFileOrStandardInput) {
+    const std::string path = ::testing::TempDir() + "norvane_cli_requests.txt";
+    const std::string requests = "# two points\nN 47 36.5 W 122 20.5\tN 45 31.0 W 122 40.8\nhello\tN 1 E 1\n";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << requests;
+    }
+    const RunResult fromStdin = RunCli({"distance", "--tsv", "--units", "km"}, requests);
+    EXPECT_EQ(fromStdin.exitCode, 1);
+    for (const char* option : {"--input", "-i"}) {
+        const RunResult fromFile = RunCli({"distance", "--tsv", "--units", "km", option, path}, "ignored\n");
+        EXPECT_EQ(fromFile.out, fromStdin.out) << option;
+        EXPECT_EQ(fromFile.exitCode, 1) << option;
+        EXPECT_EQ(fromFile.err, "") << option;
+    }
+    const RunResult dash = RunCli({"distance", "--tsv", "--units", "km", "--input", "-"}, requests);
+    EXPECT_EQ(dash.out, fromStdin.out);
+    EXPECT_EQ(RunCli({"convert", "--tsv", "--input=" + path}).out.substr(0, 14), "# two points\n" "E");
+
+    const RunResult missing = RunCli({"convert", "--input", path + ".missing"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_THAT(missing.err, HasSubstr("cannot open '" + path + ".missing'"));
+    std::remove(path.c_str());
+}
+
+TEST(CliFilter, UnitMethodAndFormatNamesIgnoreCase) {
+    const std::string km = RunCli({"distance", "--tsv", "--units", "km", "N 1 E 1", "N 2 E 2"}).out;
+    ASSERT_THAT(km, HasSubstr(" km\t"));
+    for (const char* spelling : {"KM", "Km", "kM"}) {
+        const RunResult r = RunCli({"distance", "--tsv", "--units", spelling, "N 1 E 1", "N 2 E 2"});
+        EXPECT_EQ(r.out, km) << spelling;
+        EXPECT_EQ(r.exitCode, 0) << spelling;
+    }
+    EXPECT_EQ(RunCli({"project", "--tsv", "--method", "RHUMB", "--format", "DEG", "45, 8", "1", "90"}).out,
+              CalculateProjection("45, 8", "1", "90", 0, 1, 2).result + "\n");
+}
+
+// Datum names read whole, with case, blanks, hyphens and underscores aside, and the four
+// misspelt catalogue names also by their correct spelling.
+TEST(CliFilter, DatumNamesAreForgiving) {
+    struct Case { const char* name; int index; };
+    const Case cases[] = {
+        {"WGS84", 0}, {"wgs 84", 0}, {"Wgs_84", 0}, {"nad27", 1}, {"NAD 27", 1}, {"nad-83", 2},
+        {"Caribbean (NAD27)", 30}, {"Carribean (NAD27)", 30}, {"caribbean(nad 27)", 30},
+        {"Easter Island 1967", 41}, {"Easter lsland 1967", 41},
+        {"United Arab Emirates (Nahrwan)", 118}, {"Unites Arab Emirates (Nahrwan)", 118},
+        {"Qatar National", 98}, {"Quatar National", 98}, {"qatar-national", 98},
+    };
+    const std::string point = "N 47 36.5 W 122 20.5";
+    for (const Case& c : cases) {
+        const RunResult r = RunCli({"datum", "--tsv", "--from", c.name, "--to", "WGS 84", point});
+        EXPECT_EQ(r.out, CalculateDatumConversion(point, c.index, 0).result + "\n") << c.name;
+        EXPECT_EQ(r.exitCode, 0) << c.name << "\n" << r.err;
+    }
+    const RunResult unknown = RunCli({"datum", "--from", "nad72", "--to", "0", point});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.err, "norvane-cli: --from: no datum is named 'nad72'; nearest: 'NAD27', 'Cuba (NAD27)' "
+                           "or 'Alaska (NAD-27)' (norvane-cli datums lists all 124)\n");
+    EXPECT_THAT(RunCli({"datum", "--from", "0", "--to", "Hawaii", point}).err,
+                HasSubstr("--to: no datum is named 'Hawaii'; nearest: 'Old Hawaiian mean'"));
+}
+
+// --bare: the same digits without unit text and degree sign, for arithmetic; a command without
+// such fields answers as --tsv does.
+TEST(CliFilter, BareNumberFields) {
+    const std::string input = "# route\nN 47 36.5 W 122 20.5\tN 45 31.0 W 122 40.8\nhello\tN 1 E 1\n";
+    const RunResult bare = RunCli({"distance", "--bare", "--units", "km"}, input);
+    EXPECT_EQ(bare.out, "# route\n233.956447\t186.489359\t6.243645\nERROR\tError Parsing Coordinates\n");
+    EXPECT_EQ(bare.exitCode, 1);
+    for (const char* units : {"mi", "nm", "m"}) {
+        const RunResult tsv = RunCli({"distance", "--tsv", "--units", units, "S 33 E 151", "N 51 W 0.5"});
+        const RunResult stripped = RunCli({"distance", "--bare", "--tsv", "--units", units, "S 33 E 151", "N 51 W 0.5"});
+        std::string expected = tsv.out;
+        expected.erase(expected.find(' '), std::string(" ").size() + std::string(units).size());
+        for (std::size_t at; (at = expected.find("°")) != std::string::npos;) expected.erase(at, std::string("°").size());
+        EXPECT_EQ(stripped.out, expected) << units;
+    }
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"convert", "45, 8.25"}, {"project", "45, 8.25", "1", "90"}, {"checksum", "N 47 36.5 W 122 20.5"},
+             {"datum", "--from", "1", "--to", "0", "45, 8.25"}, {"waypoint", "GC1A"}}) {
+        std::vector<std::string> tsv = args;
+        tsv.insert(tsv.begin() + 1, "--tsv");
+        std::vector<std::string> bareArgs = args;
+        bareArgs.insert(bareArgs.begin() + 1, "--bare");
+        EXPECT_EQ(RunCli(bareArgs).out, RunCli(tsv).out) << args[0];
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,11 +7,13 @@
 
 _norvane_cli_words()
 {
-    # Prints the candidates read one a line that start with the word being completed, each
-    # quoted for the command line; the word may hold the backslashes of an earlier completion.
+    # Prints the candidates read one a line that start with the word being completed, in any
+    # case (norvane-cli reads names without it), each quoted for the command line; the word may
+    # hold the backslashes of an earlier completion.
     local prefix=${1//\\/} word
+    prefix=${prefix,,}
     while IFS= read -r word; do
-        [[ -n $word && $word == "$prefix"* ]] && printf '%q\n' "$word"
+        [[ -n $word && ${word,,} == "$prefix"* ]] && printf '%q\n' "$word"
     done
 }
 
@@ -19,7 +21,7 @@ _norvane_cli_option_line()
 {
     # Prints the help line of option $1 (short or long name) when the option takes a value,
     # which the help shows as a value name in capitals after the option's names.
-    grep -E -- "^ +(-[A-Za-z], ?)?--[a-z][a-z0-9-]* [A-Z]" | grep -E -- "[ ,]$1 " | head -n 1
+    grep -E -- "^ +(-[A-Za-z], ?)?--[a-z][a-z0-9-]* [A-Z]" | grep -E -- "[ ,]$1[ ,]" | head -n 1
 }
 
 _norvane_cli()

@@ -95,6 +95,10 @@ completion() {
             fail "--format $value is offered but refused"
     done
     [ "$(complete_words datum --from "NAD2")" = "NAD27" ] || fail "--from NAD2"
+    [ "$(complete_words datum --from "nad2")" = "NAD27" ] || fail "--from nad2"
+    [ "$(complete_words distance --units K)" = "km" ] || fail "--units K"
+    grep -qx "/etc" <<<"$(complete_words convert --input /et)" || fail "--input /et offers no /etc"
+    grep -qx "/etc" <<<"$(complete_words convert -i /et)" || fail "-i /et offers no /etc"
     # A name with blanks comes back quoted, and completes again from its quoted start.
     got=$(complete_words datum --to "Ain\\ El")
     [ "$got" = 'Ain\ El\ Abd\ 1970' ] || fail "--to 'Ain El': $got"

@@ -292,7 +292,7 @@ int Main(int argc, char** argv) {
 
     CLI::App* grids = app.add_subcommand(
         "grids", "A coordinate text as MGRS, UTM/UPS, Plus code, Maidenhead locator and geohash");
-    grids->add_flag("--tsv", tsv, tsvHelp);
+    requestOptions(grids);
     grids->add_option("TEXT", operands, "coordinate texts (MGRS and full Plus codes too), one "
                                         "request each")
         ->type_name("");

@@ -117,7 +117,8 @@ window_class() {
     local got
     got=$(XDG_CONFIG_HOME=$config xvfb-run -a sh -c '
         "$1" & pid=$!
-        for i in $(seq 100); do
+        # Up to a minute: a sanitizer build on a busy machine can take many seconds to map.
+        for i in $(seq 600); do
             class=$(xprop -name "$2" WM_CLASS 2>/dev/null) && break
             sleep 0.1
         done

@@ -86,6 +86,7 @@ FormulaResult EvaluateFormula(std::string_view templateText, std::string_view as
         if ((compiled.variables & (1u << i)) == 0) continue;
         letters.push_back(i);
         const std::uint64_t count = FormulaValueCount(given.lists[static_cast<std::size_t>(i)]);
+        if (count > 1) result.ranged |= 1u << i;
         combinations = count != 0 && combinations > std::numeric_limits<std::uint64_t>::max() / count
                            ? std::numeric_limits<std::uint64_t>::max()
                            : combinations * count;
@@ -94,6 +95,13 @@ FormulaResult EvaluateFormula(std::string_view templateText, std::string_view as
         const bool saturated = combinations == std::numeric_limits<std::uint64_t>::max();
         result.error = (saturated ? "more than " : "") + FormulaCountText(combinations) +
                        " combinations; at most " + FormulaCountText(MaxFormulaCandidates);
+        return result;
+    }
+    const std::uint64_t length = templateText.size() > 0 ? templateText.size() : 1;
+    if (combinations > 1 && combinations * length > MaxFormulaWork) {
+        result.error = "a template of " + FormulaCountText(length) + " characters allows at most " +
+                       FormulaCountText(MaxFormulaWork / length) + " combinations, not " +
+                       FormulaCountText(combinations);
         return result;
     }
 
@@ -107,6 +115,7 @@ FormulaResult EvaluateFormula(std::string_view templateText, std::string_view as
         for (std::size_t v = 0; v < letters.size(); ++v) {
             const std::int64_t value = lists[v][at[v]];
             values[static_cast<std::size_t>(letters[v])] = value;
+            candidate.values[static_cast<std::size_t>(letters[v])] = value;
             if (v > 0) candidate.assignments += ' ';
             candidate.assignments += static_cast<char>('A' + letters[v]);
             candidate.assignments += '=';

@@ -183,6 +183,9 @@ TEST(EvaluateFormula, RangesExpandAlphabeticallyWithTheLastFastest)
     EXPECT_THAT(AssignmentsOf(r),
                 ElementsAre("A=5 B=1 C=8", "A=5 B=1 C=5", "A=5 B=1 C=2", "A=5 B=0 C=8", "A=5 B=0 C=5",
                             "A=5 B=0 C=2"));
+    EXPECT_EQ(FormulaVariableNames(r.ranged), "B C");
+    EXPECT_EQ(r.candidates[0].values['C' - 'A'], 8);
+    EXPECT_EQ(r.candidates[0].values['Z' - 'A'], 0);  // not used
     EXPECT_EQ(r.candidates[0].text, "N 47 1.5 E 8 8");
     EXPECT_EQ(r.candidates[5].text, "N 47 0.5 E 8 2");
 
@@ -211,6 +214,12 @@ TEST(EvaluateFormula, AtMostAThousandCombinationsCheckedFirst)
     EXPECT_EQ(EvaluateFormula("A.B, C", "A=0-9 B=0-9 C=0-9,1").error, "1,100 combinations; at most 1,000");
     EXPECT_EQ(EvaluateFormula("A.B, C", "A=0-9223372036854775807 B=0-9223372036854775807 C=0-9").error,
               "more than 18,446,744,073,709,551,615 combinations; at most 1,000");
+    // A long template allows fewer combinations; alone it is never refused for its length.
+    const std::string longTemplate = "N 47 1A.000 E 8 0.000" + std::string(1979, ' ');
+    EXPECT_EQ(EvaluateFormula(longTemplate, "A=0-500").error,
+              "a template of 2,000 characters allows at most 500 combinations, not 501");
+    EXPECT_EQ(EvaluateFormula(longTemplate, "A=0-499").candidates.size(), 500u);
+    EXPECT_EQ(EvaluateFormula(std::string(2000000, ' ') + "1A, 2", "A=3").candidates.size(), 1u);
     EXPECT_EQ(FormulaCountText(0), "0");
     EXPECT_EQ(FormulaCountText(999), "999");
     EXPECT_EQ(FormulaCountText(1000000), "1,000,000");

@@ -59,6 +59,7 @@ FormulaResult EvaluateFormula(std::string_view templateText, std::string_view as
     FormulaResult result;
     FormulaTemplate compiled;
     if (!CompileFormula(templateText, compiled, result.error)) return result;
+    result.templateRead = true;
     result.variables = compiled.variables;
 
     FormulaAssignments given;

@@ -33,6 +33,7 @@ struct FormulaCandidate {
 // A template worked out for every combination of the values given.
 struct FormulaResult {
     std::string error;             // the request failed as a whole; then no candidates
+    bool templateRead = false;     // the template was read (the variables below are known)
     std::uint32_t variables = 0;   // bit i set: the template uses the letter 'A' + i
     std::uint32_t missing = 0;     // the used variables that have no value
     std::uint32_t ranged = 0;      // the used variables given more than one value

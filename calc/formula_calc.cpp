@@ -1,0 +1,117 @@
+#include "calc/formula_calc.h"
+
+#include "formula/formula.h"
+
+#include <utility>
+
+namespace norvane {
+namespace {
+
+std::string NamesWithMissing(const FormulaResult& r)
+{
+    if (r.variables == 0) return "none";
+    std::string text = FormulaVariableNames(r.variables);
+    if (r.missing != 0) text += " (no value: " + FormulaVariableNames(r.missing) + ")";
+    return text;
+}
+
+// A text on one line of the list: a line break in it (a pasted template may hold one) is a blank.
+std::string OneLine(std::string text)
+{
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return text;
+}
+
+std::string VaryingAssignments(const FormulaCandidate& c, std::uint32_t ranged)
+{
+    std::string text;
+    for (int i = 0; i < 26; ++i) {
+        if ((ranged & (1u << i)) == 0) continue;
+        if (!text.empty()) text += ' ';
+        text += static_cast<char>('A' + i);
+        text += '=';
+        text += std::to_string(c.values[static_cast<std::size_t>(i)]);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string JoinedFormulaWarnings(const std::vector<std::string>& warnings)
+{
+    std::string text;
+    for (const std::string& warning : warnings) {
+        if (!text.empty()) text += "; ";
+        text += warning;
+    }
+    return text;
+}
+
+FormulaCalcResult CalculateFormula(const std::string& templateText, const std::string& valuesText)
+{
+    FormulaCalcResult out;
+    if (templateText.empty()) return out;  // Skipped: nothing shown, cleared or saved
+
+    FormulaResult r = EvaluateFormula(templateText, valuesText);
+    out.variables = r.templateRead ? NamesWithMissing(r) : std::string();
+    if (!r.error.empty()) {
+        out.status = CalcStatus::Failed;
+        out.message = r.error;
+        out.statusLine = r.error;
+        return out;
+    }
+
+    out.status = CalcStatus::Succeeded;
+    out.candidates.reserve(r.candidates.size());
+    for (FormulaCandidate& c : r.candidates) {
+        FormulaCandidateResult candidate;
+        candidate.assignments = std::move(c.assignments);
+        candidate.varying = VaryingAssignments(c, r.ranged);
+        candidate.text = std::move(c.text);
+        candidate.warnings = std::move(c.warnings);
+        candidate.error = std::move(c.error);
+        if (candidate.error.empty()) {
+            candidate.point = c.point;
+            candidate.conversion = CalculateCoordConversion(c.readText);
+        } else {
+            ++out.failed;
+        }
+        if (out.shown < 0 && candidate.error.empty()) out.shown = static_cast<int>(out.candidates.size());
+        out.candidates.push_back(std::move(candidate));
+    }
+    if (out.shown < 0 && out.candidates.size() == 1) out.shown = 0;
+
+    if (out.candidates.size() == 1) {
+        const FormulaCandidateResult& only = out.candidates[0];
+        out.statusLine = !only.error.empty()       ? only.error
+                         : !only.warnings.empty() ? "Warning: " + JoinedFormulaWarnings(only.warnings)
+                                                  : std::string();
+        return out;
+    }
+
+    out.statusLine = FormulaCountText(out.candidates.size()) + " candidates";
+    if (out.failed == out.candidates.size()) {
+        out.statusLine += ", all failed";
+    } else {
+        if (out.failed > 0) out.statusLine += ", " + FormulaCountText(out.failed) + " failed";
+        out.statusLine += "; the boxes show " + out.candidates[static_cast<std::size_t>(out.shown)].varying;
+    }
+    for (const FormulaCandidateResult& c : out.candidates) {
+        out.candidateList += c.varying;
+        out.candidateList += "  ";
+        if (!c.error.empty()) {
+            out.candidateList += "error: " + OneLine(c.error);
+        } else {
+            out.candidateList += OneLine(c.text);
+            if (!c.warnings.empty()) {
+                out.candidateList += "  (warning: " + OneLine(JoinedFormulaWarnings(c.warnings)) + ")";
+            }
+        }
+        out.candidateList += '\n';
+    }
+    return out;
+}
+
+}  // namespace norvane

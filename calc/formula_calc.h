@@ -1,0 +1,52 @@
+#pragma once
+
+#include "calc/calc_status.h"
+#include "calc/coord_convert_calc.h"
+#include "core/geo_point.h"
+
+#include <string>
+#include <vector>
+
+namespace norvane {
+
+// One combination of values of a formula template and what it gives.
+struct FormulaCandidateResult {
+    std::string assignments;  // every variable the template uses: "A=1 B=3"
+    std::string varying;      // only those given more than one value: "B=3"
+    std::string text;         // the substituted template (empty when a group failed)
+    std::vector<std::string> warnings;
+    std::string error;        // empty when the candidate succeeded
+    GeoPoint point;           // the point read, when it succeeded
+    // The point as the Coord Conversion page writes the substituted text (Succeeded), or
+    // Skipped when the candidate failed.
+    CoordConversionResult conversion;
+};
+
+// Everything the "Formula" page shows after Go, and what norvane-cli formula writes.
+struct FormulaCalcResult {
+    // Skipped for an empty template; Failed when the request fails as a whole (`message`);
+    // Succeeded when there are candidates, even if some or all of them failed.
+    CalcStatus status = CalcStatus::Skipped;
+    std::string message;
+    std::string variables;  // the variables box: "A B C", "A B C (no value: C)", "none"; "" when
+                            // the template cannot be read
+    std::vector<FormulaCandidateResult> candidates;  // alphabetical order, the last letter fastest
+    std::size_t failed = 0;  // candidates that failed
+    // The candidate the result boxes show: the first that succeeded, else the only one; -1 for
+    // none (several candidates, all failed).
+    int shown = -1;
+    std::string statusLine;     // the request's message, the shown candidate's error or warnings,
+                                // or with several candidates how many and which one is shown
+    std::string candidateList;  // with several candidates one line each ("B=3  N 47 12.345 ..."),
+                                // ending in a line break; "" otherwise
+};
+
+// The page's Go on a template and its values (see EvaluateFormula for both). The points are
+// read and written by CalculateCoordConversion from the substituted text (a longitude letter O
+// read as E), so they match the Coord Conversion page exactly.
+FormulaCalcResult CalculateFormula(const std::string& templateText, const std::string& valuesText);
+
+// The warnings joined as norvane-cli and the status line show them: "; " between.
+std::string JoinedFormulaWarnings(const std::vector<std::string>& warnings);
+
+}  // namespace norvane

@@ -22,6 +22,7 @@ enum class ControlKind {
     Edit,                 // edit box, one line, scrolls horizontally
     ReadOnlyEdit,         // read-only edit box: selectable and copyable, not editable
     CentredReadOnlyEdit,  // read-only edit box with centred text
+    ReadOnlyMultiLineEdit,  // read-only box of several lines, unwrapped, scrolling: selectable, copyable
     Button,               // push button
     DefaultButton,        // the page's default push button (drawn as default)
     DropList,             // drop-down list, not editable, not sorted; cy is the opened list's height

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -320,6 +321,9 @@ std::string CPropertyPage::GetDlgItemText(int id) const
     if (auto* label = qobject_cast<QLabel*>(control)) {
         return label->text().toStdString();
     }
+    if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
+        return box->toPlainText().toStdString();
+    }
     if (auto* list = qobject_cast<QComboBox*>(control)) {
         return list->currentText().toStdString();
     }
@@ -340,6 +344,8 @@ void CPropertyPage::SetDlgItemText(int id, const std::string& text)
         button->setText(qtext);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(qtext);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
+        box->setPlainText(qtext);
     }
 }
 
@@ -426,6 +432,15 @@ void CPropertyPage::Create(QWidget* parent)
             }
             rect.setHeight(std::max(rect.height(), edit->minimumSizeHint().height()));
             widget = edit;
+            break;
+        }
+        case ControlKind::ReadOnlyMultiLineEdit: {
+            auto* box = new QPlainTextEdit(window);
+            box->setReadOnly(true);
+            box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            box->setLineWrapMode(QPlainTextEdit::NoWrap);
+            box->setTabChangesFocus(true);  // Tab walks on through the page, as from any box
+            widget = box;
             break;
         }
         case ControlKind::Button:

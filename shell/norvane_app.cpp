@@ -4,6 +4,7 @@
 #include "pages/coord_convert_dlg.h"
 #include "pages/datum_dlg.h"
 #include "pages/distance_dlg.h"
+#include "pages/formula_dlg.h"
 #include "pages/number_dlg.h"
 #include "pages/projection_dlg.h"
 #include "shell/command_line.h"
@@ -45,6 +46,7 @@ bool CNorvaneApp::InitInstance()
     pages.push_back(std::make_unique<CDatumDialog>());
     pages.push_back(std::make_unique<CNumberDlg>());
     pages.push_back(std::make_unique<CChecksumDlg>());
+    pages.push_back(std::make_unique<CFormulaDlg>());
     for (const auto& page : pages) {
         sheet->AddPage(page.get());
     }

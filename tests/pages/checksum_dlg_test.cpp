@@ -168,7 +168,7 @@ TEST_F(ChecksumPage, LayoutHasCentredReadOnlyResultsInItsGrid)
 
 // Start-up through the program's own application object: six tabs in their order. With
 // NORVANE_SCREENSHOT_DIR set (run under a real display), each page is saved as tab-<n>.png.
-TEST(AllPages, StartUpShowsSixTabsInOrder)
+TEST(AllPages, StartUpShowsTheTabsInOrder)
 {
     ScopedConfigHome home;
     MessageRecorder messages;
@@ -202,7 +202,7 @@ TEST(AllPages, StartUpShowsSixTabsInOrder)
     });
     EXPECT_FALSE(static_cast<CNorvaneApp*>(AfxGetApp())->InitInstance());
     EXPECT_EQ(captions, QStringList({"Coord Conversion", "Distance", "Projection", "Datum Conversion",
-                                     "GC Waypoint Number", "Checksums"}));
+                                     "GC Waypoint Number", "Checksums", "Formula"}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// norvane-cli: the six page calculations for scripts and batches. Operands are requests;
+// norvane-cli: the page calculations for scripts and batches. Operands are requests;
 // without operands standard input is read, one request per line. Every request is answered
 // in input order, a failed one in place, so output lines stay aligned with input lines.
 
@@ -116,6 +116,7 @@ void Greet(Command command, int fd) {
         case Command::Distance: what = "two coordinate texts separated by a TAB"; break;
         case Command::Project: what = "start point, distance and bearing separated by TABs"; break;
         case Command::Waypoint: what = "one waypoint code or number"; break;
+        case Command::Formula: what = "a template and its values (A=2 B=0-9) separated by a TAB"; break;
         default: break;
     }
     std::fprintf(stderr, "Type %s per line and press Enter; Ctrl+D ends.\n", what);
@@ -300,6 +301,23 @@ int Main(int argc, char** argv) {
                   "--tsv fields: MGRS (1 m), UTM/UPS (zone and n/s, easting, northing in m), "
                   "Plus code (11 digits), Maidenhead (8 characters), geohash (10 characters)\n");
 
+    CLI::App* formula = app.add_subcommand(
+        "formula", "A puzzle template's letters and bracketed sums replaced by values, every "
+                   "combination of value ranges read as a coordinate");
+    formula->add_flag("--tsv", tsv,
+                      "one TAB-separated line per candidate; failures as ERROR<TAB>message, in a "
+                      "range ERROR<TAB>assignments: message");
+    formula->add_option("--format", format, formatHelp)->type_name("F");
+    formula->add_option("TEMPLATE ASSIGNMENT", operands,
+                        "the template, then values such as A=2 B=1-4 C=0,2,7 D=2-8/2; without "
+                        "them, lines TEMPLATE<TAB>ASSIGNMENTS")
+        ->type_name("");
+    formula->footer("Examples:\n"
+                    "  norvane-cli formula 'N 47 1A.BCD E 008 2E.FGH' A=2 B=3 C=4 D=5 E=6 F=7 G=8 H=9\n"
+                    "  printf 'N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00\\tX=380 Y=2 Z=1-3\\n' | "
+                    "norvane-cli formula --tsv\n"
+                    "--tsv fields: assignments, substituted template, point, warnings (joined by '; ')\n");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -333,6 +351,8 @@ int Main(int argc, char** argv) {
         settings.command = Command::Waypoint;
     } else if (grids->parsed()) {
         settings.command = Command::Grids;
+    } else if (formula->parsed()) {
+        settings.command = Command::Formula;
     } else {
         settings.command = Command::Checksum;
     }
@@ -356,8 +376,18 @@ int Main(int argc, char** argv) {
         if (!ReadDatumChoice(from, settings.sourceDatum)) return UnknownDatum("--from", from);
         if (!ReadDatumChoice(to, settings.targetDatum)) return UnknownDatum("--to", to);
     }
+    if (settings.command == Command::Formula && !operands.empty()) {
+        // One request: the template, and the assignments joined as one text.
+        std::string assignments;
+        for (std::size_t i = 1; i < operands.size(); ++i) {
+            if (i > 1) assignments += ' ';
+            assignments += operands[i];
+        }
+        operands.resize(2);
+        operands[1] = assignments;
+    }
     const std::size_t count = FieldCount(settings.command);
-    if (count > 1 && !operands.empty() && operands.size() != count) {
+    if (settings.command != Command::Formula && count > 1 && !operands.empty() && operands.size() != count) {
         return UsageError(std::string(settings.command == Command::Distance
                                           ? "distance takes two points (P1 P2)"
                                           : "project takes START DIST BEARING") +

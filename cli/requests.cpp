@@ -4,8 +4,11 @@
 #include "calc/coord_convert_calc.h"
 #include "calc/datum_calc.h"
 #include "calc/distance_calc.h"
+#include "calc/formula_calc.h"
 #include "calc/messages.h"
 #include "calc/grids_calc.h"
+#include "calc/point_formats.h"
+#include "calc/choice_table.h"
 #include "calc/projection_calc.h"
 #include "calc/waypoint_calc.h"
 
@@ -65,6 +68,7 @@ std::string CannotRead(const char* what, std::string_view typed) {
 std::size_t FieldCount(Command command) {
     switch (command) {
         case Command::Distance: return 2;
+        case Command::Formula: return 2;
         case Command::Project: return 3;
         default: return 1;
     }
@@ -298,8 +302,67 @@ bool RequestWriter::AnswerFields(const std::string* fields) {
                          {"Geohash", r.grids.geohash}});
             return true;
         }
+
+        case Command::Formula:
+            return AnswerFormula(fields);
     }
     return false;
+}
+
+bool RequestWriter::AnswerFormula(const std::string* fields) {
+    const bool tsv = settings_.tsv;
+    OutputBuffer& out = out_;
+    const FormulaCalcResult r = CalculateFormula(fields[0], fields[1]);
+    if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
+    if (!tsv) WriteFields({{"Template", fields[0], true}});
+    // Messages quote the template, which may hold a TAB or a line break: echoed like it.
+    if (r.status == CalcStatus::Failed) {
+        if (tsv) {
+            out.Append("ERROR\t");
+        } else {
+            Label("Error");
+        }
+        AppendEcho(out, r.message);
+        out.Append('\n');
+        return false;
+    }
+    const PointFormat& format = ChoiceOrFirst(PointFormats, settings_.format);
+    const bool ranged = r.candidates.size() > 1;
+    for (const FormulaCandidateResult& c : r.candidates) {
+        if (!tsv) {
+            if (!c.assignments.empty()) WriteFields({{"Values", c.assignments}});
+            if (!c.text.empty()) WriteFields({{"Coordinate", c.text, true}});
+        }
+        if (!c.error.empty()) {
+            if (tsv) {
+                out.Append("ERROR\t");
+                if (ranged) {
+                    out.Append(c.assignments);
+                    out.Append(": ");
+                }
+            } else {
+                Label("Error");
+            }
+            AppendEcho(out, c.error);
+            out.Append('\n');
+            continue;
+        }
+        const std::string point = format.write(c.point);
+        if (tsv) {
+            out.Append(c.assignments);
+            out.Append('\t');
+            AppendEcho(out, c.text);
+            out.Append('\t');
+            out.Append(point);
+            out.Append('\t');
+            AppendEcho(out, JoinedFormulaWarnings(c.warnings));
+            out.Append('\n');
+        } else {
+            WriteFields({{format.listText, point}});
+            for (const std::string& warning : c.warnings) WriteFields({{"Warning", warning, true}});
+        }
+    }
+    return r.failed == 0;
 }
 
 }  // namespace norvane

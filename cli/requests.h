@@ -10,7 +10,7 @@
 namespace norvane {
 
 // The calculations the command line offers: one per page, and the grid notations.
-enum class Command { Convert, Distance, Project, Datum, Waypoint, Checksum, Grids };
+enum class Command { Convert, Distance, Project, Datum, Waypoint, Checksum, Grids, Formula };
 
 // Everything a command's requests share: the output mode and the page choices.
 struct RequestSettings {
@@ -19,12 +19,13 @@ struct RequestSettings {
     bool bare = false;    // --tsv number fields without unit texts and degree signs
     int units = 0;        // index into DistanceUnits
     int method = 0;       // index into GeodesicMethods
-    int format = 0;       // index into PointFormats
+    int format = 0;       // index into PointFormats (project, formula)
     int sourceDatum = 0;  // datum choices (catalogue positions)
     int targetDatum = 0;
 };
 
-// How many texts one request of the command has (2 for distance, 3 for project, else 1).
+// How many texts one request of the command has (2 for distance and formula, 3 for project,
+// else 1).
 std::size_t FieldCount(Command command);
 
 // Answers requests one at a time into `out`, in the --tsv form (one line each) or the
@@ -51,6 +52,8 @@ public:
 
 private:
     bool AnswerFields(const std::string* fields);
+    // A formula request answers one line (--tsv) or one group of labelled lines per candidate.
+    bool AnswerFormula(const std::string* fields);
     // One result value: a --tsv field, or a labelled line in the readable form. An echoed
     // input text has its TABs and line breaks turned into blanks.
     struct Field {

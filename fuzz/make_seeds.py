@@ -104,6 +104,22 @@ CLI_INPUTS = [
     b"grids\t\nn 47 12.5 w 122 30\n31N DQ 48251 11932\n",
 ]
 
+# Formula requests, TEMPLATE<TAB>ASSIGNMENTS, from the formula tests: the worked examples, ranges,
+# each warning and error, deep nesting and the operators.
+FORMULA_LINES = [
+    b"N 47\xc2\xb0 1A.BCD E 008\xc2\xb0 2E.FGH\tA=2 B=3 C=4 D=5 E=6 F=7 G=8 H=9",
+    b"N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00\tX=380 Y=2 Z=1-3", b"(AB+1)\tA=1 B=2", b"(A(B+1))\tA=1, B=2",
+    b"n 47 1a.bcd o 008 2e.fgh\ta=2 b=3 c=4 d=5 e=6 f=7 g=8 h=9", b"S 3N 0S.000 W0 5W.000\tN=3 S=5 W=9",
+    b"-4A.5, 1E.25\tA=7 E=3", b"A.5, 8\tA=12", b"N 47 12.(A*1000)' E 8 0.(B)B\tA=5 B=0",
+    b"N [2^3^2-470] 0.000 E [10-2^3] [2*-3+10].000\t", b"N 47 [cs(AB)].000 E 8 [ics(AB)][CS(0-AB)].000\tA=9 B=8",
+    b"N 47 [17%5 + 20 : 4 \xc3\x97 2 - 9 \xc3\xb7 3].000 E 8 0\t", b"N 47 (A/B).000 E 8 0\tA=7 B=0-2",
+    b"N 47 (2^63).000 E 8 0\t", b"N 47 (A*B).000 E 8 0\tA=9223372036854775807 B=2", b"N 47 (A-9).000 E 8 0\tA=2",
+    b"N 9A 0.000 E 18A 0.000\tA=0-9", b"N 47 1A.BCD E 8 0.000\tA=1 B=2", b"N 47 (A+1 E 8\tA=1",
+    b"N 47 (sin(A)).000 E 8\tA=1", b"N 47 (A+()).000 E 8\tA=1", b"N 47 (1.5).000 E 8\t",
+    b"A.B, C\tA=0-9 B=0-9 C=0-9", b"A.B, C\tA=0-9 B=0-9 C=0-9,1", b"A\tA=8-2/3 Z=0-99999999999",
+    b"A\tA=1 a=2", b"A\tA=2-8/0", b"A\tA=-1", b"N 47 " + b"(" * 300 + b"A" + b")" * 300 + b".000 E 8 0\tA=1-3",
+]
+
 # Points, distances and bearings of the geodesy tests: the classic Flinders Peak to Buninyong
 # line, Vincenty's hard cases near the antipode, the poles, latitudes beyond 90, and the wide
 # inputs (huge metres, 1e15 degrees).
@@ -186,6 +202,7 @@ def main():
         for (lat, lon), text in zip(GRID_POINTS, GRID_TEXTS + GRID_TEXTS)
     ])
     write_texts("cli_requests", CLI_INPUTS)
+    write_texts("formula", FORMULA_LINES)
     write_texts("geodesy", [
         bytes([m & 0xFF, src, dst]) + b"".join(double(x) for x in values)
         for (m, src, dst, *values) in GEODESY_CASES

@@ -3,6 +3,7 @@
 
 #include "calc/coord_convert_calc.h"
 #include "pages/coord_convert_dlg.h"
+#include "pages/formula_dlg.h"
 #include "shell/main_sheet.h"
 #include "shell/norvane_app.h"
 
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -34,6 +37,25 @@ void CalculationOnly(benchmark::State& state, const char* text)
     }
 }
 
+// The Formula page's heaviest Go: 1,000 candidates, every one listed, of a listing-sized template
+// and of the longest template that still allows 1,000 (1,000 bytes).
+void FormulaPageGo(benchmark::State& state, std::string templ)
+{
+    norvane::CFormulaDlg page;
+    norvane::CMainSheet sheet(std::string("Norvane ") + norvane::NorvaneVersion);
+    sheet.AddPage(&page);
+    sheet.Create();
+    for (auto _ : state) {
+        page.SetDlgItemText(1001, templ);
+        page.SetDlgItemText(1002, "X=300-399 Y=0-9 Z=3");
+        page.OnGo();
+    }
+}
+
+BENCHMARK_CAPTURE(FormulaPageGo, listing, std::string("N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FormulaPageGo, longest, "N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]" + std::string(966, '0'))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PageGo, degmin, "n 47 12.5 w 122 30.0")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PageGo, utm, "31N E 500000 N 0")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CalculationOnly, degmin, "n 47 12.5 w 122 30.0")->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "calc/formula_calc.h"
 
+#include "calc/read_point.h"
 #include "formula/formula.h"
 
 #include <utility>
@@ -39,6 +40,12 @@ std::string VaryingAssignments(const FormulaCandidate& c, std::uint32_t ranged)
 
 }  // namespace
 
+bool ReadFormulaPoint(GeoPoint& point, const std::string& text)
+{
+    std::string copy = text;  // ReadPoint writes the text back in its normal form
+    return ReadPoint(point, copy);
+}
+
 std::string JoinedFormulaWarnings(const std::vector<std::string>& warnings)
 {
     std::string text;
@@ -54,7 +61,7 @@ FormulaCalcResult CalculateFormula(const std::string& templateText, const std::s
     FormulaCalcResult out;
     if (templateText.empty()) return out;  // Skipped: nothing shown, cleared or saved
 
-    FormulaResult r = EvaluateFormula(templateText, valuesText);
+    FormulaResult r = EvaluateFormula(templateText, valuesText, ReadFormulaPoint);
     out.variables = r.templateRead ? NamesWithMissing(r) : std::string();
     if (!r.error.empty()) {
         out.status = CalcStatus::Failed;
@@ -74,7 +81,7 @@ FormulaCalcResult CalculateFormula(const std::string& templateText, const std::s
         candidate.error = std::move(c.error);
         if (candidate.error.empty()) {
             candidate.point = c.point;
-            candidate.conversion = CalculateCoordConversion(c.readText);
+            candidate.conversion = CalculateCoordConversion(c.readText, CoordGridRows::Left);
         } else {
             ++out.failed;
         }

@@ -42,9 +42,14 @@ struct FormulaCalcResult {
 };
 
 // The page's Go on a template and its values (see EvaluateFormula for both). The points are
-// read and written by CalculateCoordConversion from the substituted text (a longitude letter O
-// read as E), so they match the Coord Conversion page exactly.
+// read by ReadFormulaPoint and written by CalculateCoordConversion (without its grid rows) from
+// the substituted text (a longitude letter O read as E), so they match the Coord Conversion
+// page exactly.
 FormulaCalcResult CalculateFormula(const std::string& templateText, const std::string& valuesText);
+
+// Reads a substituted template as every page reads a typed point (ReadPoint): grid references
+// first, then Parse. The reader CalculateFormula hands to EvaluateFormula.
+bool ReadFormulaPoint(GeoPoint& point, const std::string& text);
 
 // The warnings joined as norvane-cli and the status line show them: "; " between.
 std::string JoinedFormulaWarnings(const std::vector<std::string>& warnings);

@@ -19,12 +19,14 @@ std::string Decimal(std::int64_t value)
     return std::string(buffer, result.ptr);
 }
 
-// Reads the substituted text as the Coord Conversion page reads a typed text, then holds the
-// point to the ranges of a position on the Earth, which the reader itself does not.
-void ReadCandidate(FormulaCandidate& candidate)
+bool ParseText(GeoPoint& point, const std::string& text) { return Parse(point, text); }
+
+// Reads the substituted text as a typed text is read, then holds the point to the ranges of a
+// position on the Earth, which the reader itself does not.
+void ReadCandidate(FormulaCandidate& candidate, FormulaReader reader)
 {
     GeoPoint point;
-    if (!Parse(point, candidate.readText)) {
+    if (!reader(point, candidate.readText)) {
         candidate.error = "cannot read as a coordinate: " + candidate.text;
         return;
     }
@@ -54,8 +56,9 @@ std::string FormulaCountText(std::uint64_t count)
     return text;
 }
 
-FormulaResult EvaluateFormula(std::string_view templateText, std::string_view assignments)
+FormulaResult EvaluateFormula(std::string_view templateText, std::string_view assignments, FormulaReader reader)
 {
+    if (reader == nullptr) reader = ParseText;
     FormulaResult result;
     FormulaTemplate compiled;
     if (!CompileFormula(templateText, compiled, result.error)) return result;
@@ -131,7 +134,7 @@ FormulaResult EvaluateFormula(std::string_view templateText, std::string_view as
             candidate.readText = candidate.text;
             // "Ost", the German east, reads as E; the text shown keeps the O as typed.
             if (substitution.longitudeO != std::string::npos) candidate.readText[substitution.longitudeO] = 'E';
-            ReadCandidate(candidate);
+            ReadCandidate(candidate, reader);
         }
         result.candidates.push_back(std::move(candidate));
         for (std::size_t v = letters.size(); v-- > 0;) {

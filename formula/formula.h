@@ -40,14 +40,19 @@ struct FormulaResult {
     std::vector<FormulaCandidate> candidates;  // variables in alphabetical order, the last fastest
 };
 
+// How a substituted text is read: sets the point and returns true when the text reads as a
+// coordinate. Callers that read typed points in more notations than core's Parse pass their own.
+using FormulaReader = bool (*)(GeoPoint& point, const std::string& text);
+
 // Substitutes every combination of `assignments` (see ParseFormulaAssignments) into the
-// template (see CompileFormula) and reads each result as a typed coordinate text. A candidate
+// template (see CompileFormula) and reads each result with `reader` (Parse when null). A candidate
 // fails, without stopping the others, when a group fails, when the text does not read as a
 // coordinate, or when it reads outside latitude ±90 or longitude ±180. The request fails when
 // the template or the assignments cannot be read, a used variable has no value ("no value for
 // C"), or there are more than MaxFormulaCandidates combinations or more than MaxFormulaWork
 // bytes of template to substitute.
-FormulaResult EvaluateFormula(std::string_view templateText, std::string_view assignments);
+FormulaResult EvaluateFormula(std::string_view templateText, std::string_view assignments,
+                              FormulaReader reader = nullptr);
 
 // The whole number written with a comma between thousands, as in messages: "4,096".
 std::string FormulaCountText(std::uint64_t count);

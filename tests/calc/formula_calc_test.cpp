@@ -38,6 +38,15 @@ TEST(CalculateFormula, OneCandidateAsTheCoordConversionPageWritesIt)
     EXPECT_EQ(r.candidateList, "");
 }
 
+TEST(CalculateFormula, ReadsTheTextAsEveryPageReadsAPoint)
+{
+    // A full Plus code of digits only reads as its cell on every page; so here.
+    const FormulaCalcResult r = CalculateFormula("22222222+A2", "A=2");
+    ASSERT_EQ(r.candidates.size(), 1u);
+    EXPECT_EQ(r.candidates[0].error, "");
+    ExpectSameConversion(r.candidates[0].conversion, "22222222+22");
+}
+
 TEST(CalculateFormula, MessagesAndVariables)
 {
     const FormulaCalcResult skipped = CalculateFormula("", "A=1");

@@ -154,6 +154,19 @@ TEST(EvaluateFormula, ReadsTheSubstitutedTextAsTheReaderDoes)
     EXPECT_DOUBLE_EQ(south.candidates[0].point.lon, -70.25);
 }
 
+TEST(EvaluateFormula, ACallerMayReadTheTextItsOwnWay)
+{
+    const auto readsNothing = [](GeoPoint&, const std::string&) { return false; };
+    const FormulaResult r = EvaluateFormula("N 47 1A.000 E 8 0.000", "A=1-2", readsNothing);
+    ASSERT_EQ(r.candidates.size(), 2u);
+    EXPECT_EQ(r.candidates[1].error, "cannot read as a coordinate: N 47 12.000 E 8 0.000");
+    const auto readsFar = [](GeoPoint& p, const std::string&) {
+        p.lat = 91;
+        return true;
+    };
+    EXPECT_EQ(EvaluateFormula("1", "", readsFar).candidates[0].error, "latitude outside \xC2\xB1" "90: 91.00000000");
+}
+
 TEST(EvaluateFormula, VariablesAndMissingValues)
 {
     const FormulaResult r = EvaluateFormula("N 47 1A.B(C+cs(D)) E 8 [ics(Z)]", "A=1 Z=0 Q=5");

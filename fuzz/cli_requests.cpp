@@ -5,8 +5,9 @@
 // a terminal). With "args" in FLAGS the rest
 // is a list of operands separated by NUL bytes, as argv holds them; otherwise it is standard
 // input, read by the LineReader and answered line by line, and in --tsv also by ParallelAnswers,
-// which must write exactly what the plain loop writes. In --tsv every request gets one line:
-// ERROR<TAB>message or the command's number of fields; a blank or comment input line is copied.
+// which must write exactly what the plain loop writes. In --tsv every request gets one line
+// (formula: one per candidate, at least one): ERROR<TAB>message or the command's number of
+// fields; a blank or comment input line is copied.
 
 #include "calc/choice_table.h"
 #include "calc/datum_choices.h"
@@ -43,8 +44,8 @@ Setup ReadSetup(const std::string& line)
     Setup setup;
     RequestSettings& s = setup.settings;
     static const char* const commands[] = {"convert", "distance", "project", "datum", "waypoint", "checksum",
-                                           "grids"};
-    for (int i = 0; i < 7; ++i) {
+                                           "grids", "formula"};
+    for (int i = 0; i < 8; ++i) {
         if (f[0] == commands[i]) s.command = static_cast<Command>(i);
     }
     s.bare = f[1].find("bare") != std::string::npos;
@@ -76,6 +77,7 @@ std::size_t TsvFields(Command command)
         case Command::Waypoint: return 3;
         case Command::Checksum: return 6;
         case Command::Grids: return 5;
+        case Command::Formula: return 4;
     }
     return 0;
 }
@@ -93,14 +95,20 @@ bool Copied(const std::string& line)
 void CheckTsv(const std::string& out, Command command, std::size_t requests, std::size_t& failures,
               const std::vector<std::string>* inputs = nullptr, const std::vector<char>* tooLong = nullptr)
 {
-    NORVANE_FUZZ_CHECK(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')) == requests);
+    const auto lines = static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n'));
+    NORVANE_FUZZ_CHECK(command == Command::Formula ? lines >= requests : lines == requests);
     NORVANE_FUZZ_CHECK(out.empty() || out.back() == '\n');
     failures = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; start < out.size(); ++i) {
         const std::size_t end = out.find('\n', start);
         const std::string line = out.substr(start, end - start);
-        if (inputs != nullptr && !(*tooLong)[i] && Copied((*inputs)[i])) {
+        if (command == Command::Formula && line.compare(0, 6, "ERROR\t") != 0 &&
+            std::count(line.begin(), line.end(), '\t') != 3) {
+            // A formula request answers as many lines as it has candidates, so output lines do
+            // not pair with input lines: a line that is no answer must be a copied one.
+            NORVANE_FUZZ_CHECK(Copied(line));
+        } else if (command != Command::Formula && inputs != nullptr && !(*tooLong)[i] && Copied((*inputs)[i])) {
             NORVANE_FUZZ_CHECK(line == (*inputs)[i]);
         } else if (line.compare(0, 6, "ERROR\t") == 0) {
             ++failures;
@@ -123,7 +131,14 @@ void AnswerOperands(const Setup& setup, const std::string& rest)
         operands.push_back(rest.substr(start, end - start));
         start = end + 1;
     }
-    // As main does: whole requests only.
+    // As main does: whole requests only; a formula's operands are one request, the template and
+    // its assignments joined by blanks.
+    if (setup.settings.command == Command::Formula && !operands.empty()) {
+        std::string assignments;
+        for (std::size_t i = 1; i < operands.size(); ++i) assignments += (i > 1 ? " " : "") + operands[i];
+        operands.resize(2);
+        operands[1] = assignments;
+    }
     const std::size_t count = FieldCount(setup.settings.command);
     std::string text;
     std::size_t requests = 0;

@@ -1,10 +1,9 @@
 // The Formula page's calculation on a request line, TEMPLATE<TAB>ASSIGNMENTS: a request fails
 // as a whole or gives one candidate per combination (at most 1,000); a candidate that succeeds
-// read its substituted text (a longitude O as E) to a point on the Earth, and the page's texts
+// read its substituted text (a longitude O as E) as the pages read a point, to a point on the Earth, and the page's texts
 // follow the candidates.
 
 #include "calc/formula_calc.h"
-#include "core/coord_parser.h"
 #include "formula/formula.h"
 #include "fuzz/fuzz_support.h"
 
@@ -17,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string line = fuzz::Text(data, size);
     std::string f[2];
     fuzz::SplitFields(line, f, 2);
-    const FormulaResult r = EvaluateFormula(f[0], f[1]);
+    const FormulaResult r = EvaluateFormula(f[0], f[1], ReadFormulaPoint);
     const FormulaCalcResult page = CalculateFormula(f[0], f[1]);
     if (f[0].empty()) {
         NORVANE_FUZZ_CHECK(page.status == CalcStatus::Skipped);
@@ -48,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         NORVANE_FUZZ_CHECK(differences <= 1);
         NORVANE_FUZZ_CHECK(c.point.lat >= -90 && c.point.lat <= 90 && c.point.lon >= -180 && c.point.lon <= 180);
         GeoPoint again;
-        NORVANE_FUZZ_CHECK(Parse(again, c.readText) && again.lat == c.point.lat && again.lon == c.point.lon);
+        NORVANE_FUZZ_CHECK(ReadFormulaPoint(again, c.readText) && again.lat == c.point.lat &&
+                           again.lon == c.point.lon);
     }
     NORVANE_FUZZ_CHECK(page.failed == failed);
     if (page.shown >= 0) {

@@ -304,9 +304,7 @@ int Main(int argc, char** argv) {
     CLI::App* formula = app.add_subcommand(
         "formula", "A puzzle template's letters and bracketed sums replaced by values, every "
                    "combination of value ranges read as a coordinate");
-    formula->add_flag("--tsv", tsv,
-                      "one TAB-separated line per candidate; failures as ERROR<TAB>message, in a "
-                      "range ERROR<TAB>assignments: message");
+    requestOptions(formula);
     formula->add_option("--format", format, formatHelp)->type_name("F");
     formula->add_option("TEMPLATE ASSIGNMENT", operands,
                         "the template, then values such as A=2 B=1-4 C=0,2,7 D=2-8/2; without "
@@ -316,7 +314,8 @@ int Main(int argc, char** argv) {
                     "  norvane-cli formula 'N 47 1A.BCD E 008 2E.FGH' A=2 B=3 C=4 D=5 E=6 F=7 G=8 H=9\n"
                     "  printf 'N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00\\tX=380 Y=2 Z=1-3\\n' | "
                     "norvane-cli formula --tsv\n"
-                    "--tsv fields: assignments, substituted template, point, warnings (joined by '; ')\n");
+                    "--tsv fields: assignments, substituted template, point, warnings (joined by '; '); "
+                    "one line per candidate, a failed one of a range as ERROR<TAB>assignments: message\n");
 
     try {
         app.parse(argc, argv);

@@ -147,6 +147,14 @@ bool RequestWriter::AnswerLine(const std::string& line) {
         fields_[0] = line;
         return Answer(fields_);
     }
+    if (settings_.command == Command::Formula) {
+        // The template, then everything after its TAB as the assignments (a TAB among them
+        // separates like a blank); a template without variables needs none.
+        const std::size_t tab = line.find('\t');
+        fields_[0].assign(line, 0, tab);
+        fields_[1].assign(tab == std::string::npos ? std::string() : line.substr(tab + 1));
+        return Answer(fields_);
+    }
     const std::size_t got = 1 + static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
     if (got != count) {
         return FailAlone("Expected " + std::to_string(count) + " fields separated by TAB, got " +

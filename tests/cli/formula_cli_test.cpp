@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -96,20 +98,38 @@ TEST(CliFormula, PointsAreTheCoordConversionTexts)
                          CalculateCoordConversion("S 33 52.456 W 071 08.901").degMin + "\t\n");
 }
 
-TEST(CliFormula, BatchLinesAreAnsweredInOrderWithEmptyAndBadLinesInPlace)
+TEST(CliFormula, BatchLinesAreAnsweredInOrderWithBadLinesInPlaceAndCommentsCopied)
 {
     const RunResult r = RunCli({"formula", "--tsv"}, "N 47 A.5 E 8 0\tA=1-2\n"
                                                      "\n"
+                                                     "# the final\n"
+                                                     "\tA=1\n"
                                                      "N 47 (A.5 E 8\n"
                                                      "N 47 A.5 E 8 0\ta=3 A=4\n"
                                                      "N 47 A.5 E 8 0\tA=3\tB=1\n");
     EXPECT_EQ(r.out, "A=1\tN 47 1.5 E 8 0\tN 47 01.500, E 8 00.000\t\n"
                      "A=2\tN 47 2.5 E 8 0\tN 47 02.500, E 8 00.000\t\n"
+                     "\n"
+                     "# the final\n"
                      "ERROR\tEmpty input\n"
                      "ERROR\tunbalanced brackets: ( at character 6 is not closed\n"
                      "ERROR\tvalues: A is assigned twice\n"
                      "A=3\tN 47 3.5 E 8 0\tN 47 03.500, E 8 00.000\t\n");
     EXPECT_EQ(r.exitCode, 1);
+}
+
+TEST(CliFormula, TakesTheRequestOptionsOfEveryCommand)
+{
+    const std::string path = ::testing::TempDir() + "formula_requests.txt";
+    {
+        std::ofstream file(path);
+        file << "# a listing\nN 47 A.5 E 8 0\tA=1\n";
+    }
+    const RunResult r = RunCli({"formula", "--bare", "--format", "deg", "-i", path});
+    EXPECT_EQ(r.out, "# a listing\nA=1\tN 47 1.5 E 8 0\t47.02500000,8.00000000\t\n");
+    EXPECT_EQ(r.exitCode, 0);
+    std::remove(path.c_str());
+    EXPECT_EQ(RunCli({"formula", "-i", path}).exitCode, 2);  // gone
 }
 
 TEST(CliFormula, ReadableFormLabelsEveryCandidate)
@@ -208,6 +228,11 @@ TEST(CliFormula, RandomLinesNeverBreakTheStream)
         const std::size_t end = r.out.find('\n', start);
         const std::string line = r.out.substr(start, end - start);
         const auto tabs = std::count(line.begin(), line.end(), '\t');
+        const std::size_t first = line.find_first_not_of(" \t\v\f\r");
+        if (first == std::string::npos || line[first] == '#') {  // a blank or comment line, copied
+            start = end + 1;
+            continue;
+        }
         EXPECT_TRUE(line.rfind("ERROR\t", 0) == 0 ? tabs == 1 : tabs == 3) << line;
         start = end + 1;
     }

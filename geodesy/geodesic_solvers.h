@@ -16,11 +16,13 @@ struct InverseSolution {
 };
 
 // Vincenty's iteration settles in a handful of passes except next to the antipode, where it
-// crawls or cycles; by 200 passes it has either settled or will not.
+// crawls or cycles; by 200 passes it has either settled or will not. Where it plainly will not
+// settle by then it is given up sooner, usually within a few passes.
 inline constexpr int VincentyPassCap = 200;
 
-// Vincenty's inverse formula on from's ellipsoid, with the pass cap and the equator guard
-// (cos 2 sigma_m = 0 where cos^2 alpha = 0). Check `settled` before trusting the answer.
+// Vincenty's inverse formula on from's ellipsoid, with the pass cap, the early end of an
+// iteration that will not settle, and the equator guard (cos 2 sigma_m = 0 where
+// cos^2 alpha = 0). Check `settled` before trusting the answer.
 InverseSolution VincentyInverse(const GeoPoint& from, const GeoPoint& to);
 
 // Karney's geodesic (GeographicLib) on from's ellipsoid for the same two points, with the

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Lines per second of norvane-cli against GeographicLib's command-line tools, in one run.
 
-    bench/cli/compare_with_geographiclib.py [--cli PATH] [--lines N]
+    bench/cli/compare_with_geographiclib.py [--cli PATH] [--lines N] [--antipodal-lines N]
 
 Makes N random point pairs (default 1,000,000) and times, on the same pairs:
   norvane-cli distance --tsv   against   GeodSolve -i
   norvane-cli convert --tsv    against   GeoConvert -u  (one point per line)
+and, on pairs within 0.3 degrees of antipodal (default 100,000), where Vincenty's iteration
+mostly fails and GeographicLib answers in its place:
+  norvane-cli distance --tsv   against   GeodSolve -i
 Then the start-up of one request (mean of many runs) and the peak memory of each stream.
 Build the CLI first in release mode, e.g.
     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DNORVANE_TESTS=OFF
@@ -54,6 +57,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--cli", default=os.path.join(ROOT, "build", "release", "cli", "norvane-cli"))
     parser.add_argument("--lines", type=int, default=1_000_000)
+    parser.add_argument("--antipodal-lines", type=int, default=100_000)
     parser.add_argument("--seed", type=int, default=2026)
     parser.add_argument("--single-core", action="store_true",
                         help="pin every run to one processor (taskset -c 0): the per-core comparison; "
@@ -73,6 +77,8 @@ def main():
         pairs_geod = os.path.join(work, "pairs.geod")
         points_norvane = os.path.join(work, "points.txt")
         points_geo = os.path.join(work, "points.geo")
+        antipodal_norvane = os.path.join(work, "antipodal.tsv")
+        antipodal_geod = os.path.join(work, "antipodal.geod")
         with open(pairs_norvane, "w") as pn, open(pairs_geod, "w") as pg, \
                 open(points_norvane, "w") as cn, open(points_geo, "w") as cg:
             for _ in range(args.lines):
@@ -82,13 +88,26 @@ def main():
                 pg.write(f"{lat1:.6f} {lon1:.6f} {lat2:.6f} {lon2:.6f}\n")
                 cn.write(f"{lat1:.6f}, {lon1:.6f}\n")
                 cg.write(f"{lat1:.6f} {lon1:.6f}\n")
+        with open(antipodal_norvane, "w") as an, open(antipodal_geod, "w") as ag:
+            for _ in range(args.antipodal_lines):
+                lat1, lon1 = rng.uniform(-89.5, 89.5), rng.uniform(-180, 180)
+                lat2 = -lat1 + rng.uniform(-0.3, 0.3)
+                lon2 = (lon1 + 180 + rng.uniform(-0.3, 0.3) + 180) % 360 - 180
+                an.write(f"{lat1:.6f}, {lon1:.6f}\t{lat2:.6f}, {lon2:.6f}\n")
+                ag.write(f"{lat1:.6f} {lon1:.6f} {lat2:.6f} {lon2:.6f}\n")
 
         pin = ["taskset", "-c", "0"] if args.single_core else []
         rows = []
-        for label, ours, theirs, our_input, their_input in (
-            ("distance", [args.cli, "distance", "--tsv"], ["GeodSolve", "-i"], pairs_norvane, pairs_geod),
-            ("convert", [args.cli, "convert", "--tsv"], ["GeoConvert", "-u"], points_norvane, points_geo),
+        for label, ours, theirs, our_input, their_input, lines in (
+            ("distance", [args.cli, "distance", "--tsv"], ["GeodSolve", "-i"], pairs_norvane, pairs_geod,
+             args.lines),
+            ("convert", [args.cli, "convert", "--tsv"], ["GeoConvert", "-u"], points_norvane, points_geo,
+             args.lines),
+            ("distance near the antipode", [args.cli, "distance", "--tsv"], ["GeodSolve", "-i"],
+             antipodal_norvane, antipodal_geod, args.antipodal_lines),
         ):
+            if lines == 0:
+                continue
             # Interleaved, best of a few runs: the machine is shared, and the fastest run is the
             # one least disturbed by others.
             our_runs, their_runs = [], []
@@ -97,12 +116,13 @@ def main():
                 their_runs.append(run_stream(pin + theirs, their_input))
             our_seconds, our_peak = min(our_runs)
             their_seconds, their_peak = min(their_runs)
-            rows.append((label, " ".join(ours[1:]), args.lines / our_seconds, our_peak,
-                         " ".join(theirs), args.lines / their_seconds, their_peak))
+            rows.append((label, lines, " ".join(ours[1:]), lines / our_seconds, our_peak,
+                         " ".join(theirs), lines / their_seconds, their_peak))
 
-        print(f"{args.lines} lines per run, fastest of {args.repeat} runs"
+        print(f"fastest of {args.repeat} runs"
               + (", all on one processor" if args.single_core else f", {os.cpu_count()} processors"))
-        for label, ours, our_rate, our_peak, theirs, their_rate, their_peak in rows:
+        for label, lines, ours, our_rate, our_peak, theirs, their_rate, their_peak in rows:
+            print(f"{label}, {lines} lines:")
             print(f"norvane-cli {ours:<16} {our_rate:>12,.0f} lines/s"
                   + (f"  peak {our_peak / 1024:.1f} MiB" if our_peak else ""))
             print(f"{theirs:<28} {their_rate:>12,.0f} lines/s"

@@ -12,6 +12,9 @@ inline constexpr char ErrorParsingCoordinates[] = "Error Parsing Coordinates";
 // A bearing ParseAngle rejects (Projection page).
 inline constexpr char ErrorParsingAngle[] = "Error Parsing Angle";
 
+// A distance or radius that is not a plain decimal number (Geometry page).
+inline constexpr char ErrorParsingDistance[] = "Error Parsing Distance";
+
 // The Coord Conversion page's message starts with this and quotes the normalised text.
 inline constexpr char CannotParseCoordsPrefix[] = "Cannot parse coords ";
 

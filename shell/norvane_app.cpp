@@ -5,6 +5,7 @@
 #include "pages/datum_dlg.h"
 #include "pages/distance_dlg.h"
 #include "pages/formula_dlg.h"
+#include "pages/geometry_dlg.h"
 #include "pages/number_dlg.h"
 #include "pages/projection_dlg.h"
 #include "shell/command_line.h"
@@ -47,6 +48,7 @@ bool CNorvaneApp::InitInstance()
     pages.push_back(std::make_unique<CNumberDlg>());
     pages.push_back(std::make_unique<CChecksumDlg>());
     pages.push_back(std::make_unique<CFormulaDlg>());
+    pages.push_back(std::make_unique<CGeometryDlg>());
     for (const auto& page : pages) {
         sheet->AddPage(page.get());
     }

@@ -202,7 +202,7 @@ TEST(AllPages, StartUpShowsTheTabsInOrder)
     });
     EXPECT_FALSE(static_cast<CNorvaneApp*>(AfxGetApp())->InitInstance());
     EXPECT_EQ(captions, QStringList({"Coord Conversion", "Distance", "Projection", "Datum Conversion",
-                                     "GC Waypoint Number", "Checksums", "Formula"}));
+                                     "GC Waypoint Number", "Checksums", "Formula", "Geometry"}));
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "calc/geometry_tools.h"
+#include "pages/page_protocol.h"
+
+#include <array>
+#include <string>
+
+namespace norvane {
+
+// The "Geometry" page (dialog 150): a tool from the list (midpoint, centres, crossings of lines
+// and circles, reverse projection) and the inputs it needs, captioned for it; up to two answer
+// rows of a point in the chosen notation and its distances in the chosen unit; a status line.
+// Each tool keeps its own inputs, so switching tools and back finds them as they were.
+class CGeometryDlg : public CNorvanePage {
+public:
+    CGeometryDlg();
+
+    bool OnInitDialog() override;  // lists filled, LoadSettings, the tool's captions, the fields
+    void OnOK() override;          // Enter: OnGo
+    void DoDataExchange(CDataExchange& dx) override;
+
+    // Go, also on every change of the units or format list: boxes into fields; nothing for an
+    // empty required input; otherwise the answers or the message in the status line, the
+    // inputs and choices saved, the controls rewritten.
+    void OnGo();
+    // A change of the tool list: the shown inputs stay with the tool they were typed for, the
+    // new tool's inputs and captions come up, the results are cleared, then Go.
+    void OnToolChange();
+    void LoadSettings();
+    void SaveSettings();
+    void ClearResults();
+
+private:
+    void ShowToolCaptions();
+    void SaveInputs(int toolIndex);  // the inputs of that tool, typed or loaded
+
+    int tool_ = 0;   // index into GeometryTools
+    int units_ = 0;  // index into DistanceUnits
+    int format_ = 0;  // index into PointFormats
+    std::array<std::array<std::string, GeometryInputMax>, GeometryToolCount> inputs_;
+    std::string rowCaptions_[2], points_[2], values_[2][2], status_;
+};
+
+}  // namespace norvane

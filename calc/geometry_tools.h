@@ -46,6 +46,7 @@ struct GeometryTool {
     // The captions of the result columns beside each point: what the first and second value
     // of a result row mean (nullptr: the column is unused).
     const char* valueCaptions[2];
+    std::size_t fieldCount;  // the --tsv fields of every answer
 };
 
 inline constexpr std::size_t GeometryToolCount = 9;

@@ -7,6 +7,7 @@
 #include "calc/distance_units.h"
 #include "calc/geodesic_methods.h"
 #include "calc/point_formats.h"
+#include "cli/geometry_commands.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
 #include "cli/parallel_answers.h"
@@ -117,6 +118,7 @@ void Greet(Command command, int fd) {
         case Command::Project: what = "start point, distance and bearing separated by TABs"; break;
         case Command::Waypoint: what = "one waypoint code or number"; break;
         case Command::Formula: what = "a template and its values (A=2 B=0-9) separated by a TAB"; break;
+        case Command::Geometry: what = "the inputs separated by TABs"; break;
         default: break;
     }
     std::fprintf(stderr, "Type %s per line and press Enter; Ctrl+D ends.\n", what);
@@ -131,7 +133,7 @@ int RunRequests(const RequestSettings& settings, const std::vector<std::string>&
     bool allSucceeded = true;
 
     if (!operands.empty()) {
-        const std::size_t count = FieldCount(settings.command);
+        const std::size_t count = FieldCount(settings);
         for (std::size_t i = 0; i + count <= operands.size(); i += count) {
             allSucceeded = writer.Answer(&operands[i]) && allSucceeded;
         }
@@ -317,6 +319,8 @@ int Main(int argc, char** argv) {
                     "--tsv fields: assignments, substituted template, point, warnings (joined by '; '); "
                     "one line per candidate, a failed one of a range as ERROR<TAB>assignments: message\n");
 
+    const GeometryCommands geometry(app, tsv, operands, tsvHelp);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -352,6 +356,8 @@ int Main(int argc, char** argv) {
         settings.command = Command::Grids;
     } else if (formula->parsed()) {
         settings.command = Command::Formula;
+    } else if (geometry.Parsed()) {
+        settings.command = Command::Geometry;
     } else {
         settings.command = Command::Checksum;
     }
@@ -384,6 +390,10 @@ int Main(int argc, char** argv) {
         }
         operands.resize(2);
         operands[1] = assignments;
+    }
+    if (settings.command == Command::Geometry) {
+        const std::string error = geometry.Prepare(settings, operands);
+        if (!error.empty()) return UsageError(error);
     }
     const std::size_t count = FieldCount(settings.command);
     if (settings.command != Command::Formula && count > 1 && !operands.empty() && operands.size() != count) {

@@ -3,8 +3,10 @@
 #include "calc/checksum_calc.h"
 #include "calc/coord_convert_calc.h"
 #include "calc/datum_calc.h"
+#include "calc/choice_table.h"
 #include "calc/distance_calc.h"
 #include "calc/formula_calc.h"
+#include "calc/geometry_tools.h"
 #include "calc/messages.h"
 #include "calc/grids_calc.h"
 #include "calc/point_formats.h"
@@ -72,6 +74,12 @@ std::size_t FieldCount(Command command) {
         case Command::Project: return 3;
         default: return 1;
     }
+}
+
+std::size_t FieldCount(const RequestSettings& settings) {
+    if (settings.command != Command::Geometry) return FieldCount(settings.command);
+    const GeometryTool& tool = ChoiceOrFirst(GeometryTools, settings.geometryTool);
+    return tool.inputs[0].kind == GeometryInputKind::Points ? 1 : tool.inputCount;
 }
 
 void RequestWriter::BeginBlock() {
@@ -142,7 +150,7 @@ bool RequestWriter::AnswerLine(const std::string& line) {
         return true;
     }
 
-    const std::size_t count = FieldCount(settings_.command);
+    const std::size_t count = FieldCount(settings_);
     if (count == 1) {
         fields_[0] = line;
         return Answer(fields_);
@@ -313,6 +321,8 @@ bool RequestWriter::AnswerFields(const std::string* fields) {
 
         case Command::Formula:
             return AnswerFormula(fields);
+        case Command::Geometry:
+            return AnswerGeometry(fields);
     }
     return false;
 }

@@ -9,8 +9,9 @@
 
 namespace norvane {
 
-// The calculations the command line offers: one per page, and the grid notations.
-enum class Command { Convert, Distance, Project, Datum, Waypoint, Checksum, Grids, Formula };
+// The calculations the command line offers: one per page, and the grid notations (the geometry
+// commands share one, their tool in RequestSettings::geometryTool).
+enum class Command { Convert, Distance, Project, Datum, Waypoint, Checksum, Grids, Formula, Geometry };
 
 // Everything a command's requests share: the output mode and the page choices.
 struct RequestSettings {
@@ -22,11 +23,16 @@ struct RequestSettings {
     int format = 0;       // index into PointFormats (project, formula)
     int sourceDatum = 0;  // datum choices (catalogue positions)
     int targetDatum = 0;
+    int geometryTool = 0;  // index into GeometryTools
 };
 
 // How many texts one request of the command has (2 for distance and formula, 3 for project,
 // else 1).
 std::size_t FieldCount(Command command);
+
+// The same for the settings' command, a geometry command's from its tool (a centroid's points
+// travel as one text, TAB-separated).
+std::size_t FieldCount(const RequestSettings& settings);
 
 // Answers requests one at a time into `out`, in the --tsv form (one line each) or the
 // readable labelled form (one block each, blocks separated by a blank line).
@@ -54,6 +60,7 @@ private:
     bool AnswerFields(const std::string* fields);
     // A formula request answers one line (--tsv) or one group of labelled lines per candidate.
     bool AnswerFormula(const std::string* fields);
+    bool AnswerGeometry(const std::string* fields);  // in cli/geometry_commands.cpp
     // One result value: a --tsv field, or a labelled line in the readable form. An echoed
     // input text has its TABs and line breaks turned into blanks.
     struct Field {
@@ -75,7 +82,7 @@ private:
     // What was written last, for the blank line that sets readable blocks apart.
     enum class Written { Nothing, Block, CopiedLine } last_ = Written::Nothing;
     bool blankAfter_ = false;
-    std::string fields_[3];  // reused for every line, so a stream allocates nothing per field
+    std::string fields_[6];  // reused for every line, so a stream allocates nothing per field
 };
 
 }  // namespace norvane

@@ -1,5 +1,6 @@
 // norvane-cli's request handling without the process around it. The input's first line is the
-// command line's choices, "COMMAND<TAB>FLAGS<TAB>units<TAB>method<TAB>format<TAB>from<TAB>to",
+// command line's choices, "COMMAND<TAB>FLAGS<TAB>units<TAB>method<TAB>format<TAB>from<TAB>to"
+// (a geometry command with its flag written on, as "intersect--through"),
 // read by the CLI's own choice readers (an unknown value keeps the default); FLAGS may hold
 // "tsv", "bare" (which implies tsv, as --bare does) and "blank" (blank lines after blocks, as at
 // a terminal). With "args" in FLAGS the rest
@@ -12,6 +13,7 @@
 #include "calc/choice_table.h"
 #include "calc/datum_choices.h"
 #include "calc/distance_units.h"
+#include "calc/geometry_tools.h"
 #include "calc/geodesic_methods.h"
 #include "calc/point_formats.h"
 #include "cli/line_reader.h"
@@ -48,6 +50,13 @@ Setup ReadSetup(const std::string& line)
     for (int i = 0; i < 8; ++i) {
         if (f[0] == commands[i]) s.command = static_cast<Command>(i);
     }
+    for (std::size_t t = 0; t < GeometryTools.size(); ++t) {
+        const GeometryTool& tool = GeometryTools[t];
+        if (f[0] == std::string(tool.cliName) + (tool.cliFlag != nullptr ? tool.cliFlag : "")) {
+            s.command = Command::Geometry;
+            s.geometryTool = static_cast<int>(t);
+        }
+    }
     s.bare = f[1].find("bare") != std::string::npos;
     s.tsv = s.bare || f[1].find("tsv") != std::string::npos;
     setup.blankAfter = f[1].find("blank") != std::string::npos;
@@ -67,9 +76,9 @@ Setup ReadSetup(const std::string& line)
 }
 
 // How many fields a --tsv answer line has that is not an error.
-std::size_t TsvFields(Command command)
+std::size_t TsvFields(const RequestSettings& settings)
 {
-    switch (command) {
+    switch (settings.command) {
         case Command::Convert: return 11;
         case Command::Distance: return 3;
         case Command::Project: return 1;
@@ -78,6 +87,7 @@ std::size_t TsvFields(Command command)
         case Command::Checksum: return 6;
         case Command::Grids: return 5;
         case Command::Formula: return 4;
+        case Command::Geometry: return GeometryTools[static_cast<std::size_t>(settings.geometryTool)].fieldCount;
     }
     return 0;
 }
@@ -92,30 +102,30 @@ bool Copied(const std::string& line)
 // One line per request, each an error or a full answer, or the input line itself where that is
 // copied (`inputs` and `tooLong`, when given, are the input lines as read); `failures` counts
 // the errors.
-void CheckTsv(const std::string& out, Command command, std::size_t requests, std::size_t& failures,
+void CheckTsv(const std::string& out, const RequestSettings& settings, std::size_t requests, std::size_t& failures,
               const std::vector<std::string>* inputs = nullptr, const std::vector<char>* tooLong = nullptr)
 {
     const auto lines = static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n'));
-    NORVANE_FUZZ_CHECK(command == Command::Formula ? lines >= requests : lines == requests);
+    NORVANE_FUZZ_CHECK(settings.command == Command::Formula ? lines >= requests : lines == requests);
     NORVANE_FUZZ_CHECK(out.empty() || out.back() == '\n');
     failures = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; start < out.size(); ++i) {
         const std::size_t end = out.find('\n', start);
         const std::string line = out.substr(start, end - start);
-        if (command == Command::Formula && line.compare(0, 6, "ERROR\t") != 0 &&
+        if (settings.command == Command::Formula && line.compare(0, 6, "ERROR\t") != 0 &&
             std::count(line.begin(), line.end(), '\t') != 3) {
             // A formula request answers as many lines as it has candidates, so output lines do
             // not pair with input lines: a line that is no answer must be a copied one.
             NORVANE_FUZZ_CHECK(Copied(line));
-        } else if (command != Command::Formula && inputs != nullptr && !(*tooLong)[i] && Copied((*inputs)[i])) {
+        } else if (settings.command != Command::Formula && inputs != nullptr && !(*tooLong)[i] && Copied((*inputs)[i])) {
             NORVANE_FUZZ_CHECK(line == (*inputs)[i]);
         } else if (line.compare(0, 6, "ERROR\t") == 0) {
             ++failures;
             NORVANE_FUZZ_CHECK(line.find('\t', 6) == std::string::npos);
         } else {
             NORVANE_FUZZ_CHECK(static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1 ==
-                               TsvFields(command));
+                               TsvFields(settings));
         }
         start = end + 1;
     }
@@ -139,7 +149,7 @@ void AnswerOperands(const Setup& setup, const std::string& rest)
         operands.resize(2);
         operands[1] = assignments;
     }
-    const std::size_t count = FieldCount(setup.settings.command);
+    const std::size_t count = FieldCount(setup.settings);
     std::string text;
     std::size_t requests = 0;
     bool allSucceeded = true;
@@ -154,7 +164,7 @@ void AnswerOperands(const Setup& setup, const std::string& rest)
     }
     if (setup.settings.tsv) {
         std::size_t failures = 0;
-        CheckTsv(text, setup.settings.command, requests, failures);
+        CheckTsv(text, setup.settings, requests, failures);
         NORVANE_FUZZ_CHECK(allSucceeded == (failures == 0));
     }
 }
@@ -203,7 +213,7 @@ void AnswerLines(const Setup& setup, const std::string& rest)
     if (!setup.settings.tsv) return;
 
     std::size_t failures = 0;
-    CheckTsv(text, setup.settings.command, lines.size(), failures, &lines, &tooLong);
+    CheckTsv(text, setup.settings, lines.size(), failures, &lines, &tooLong);
     NORVANE_FUZZ_CHECK(allSucceeded == (failures == 0));
 
     // A batch on two threads writes the same answers in the same order.

@@ -105,6 +105,35 @@ CLI_INPUTS = [
     b"convert\ttsv\n" + b"47.5, 8.25\nhello\n" * 40,
     b"grids\ttsv\n31U DQ 48251 11932\n8FVC9G8F+6X\nN 90 E 0\n95, 10\nhello\n",
     b"grids\t\nn 47 12.5 w 122 30\n31N DQ 48251 11932\n",
+    b"midpoint\ttsv\tm\t\tdeg\nN 47 22.500 E 8 32.700\tN 47 23.100 E 8 33.900\nhello\n",
+    b"centroid\ttsv\t\t\tdm\n0, 179\t0, -179\t1, 180\n0, 0\n",
+    b"intersect--through\ttsv\tkm\n47, 8\t47.1, 8.1\t47, 8.1\t47.1, 8\n",
+    b"circles\t\tft\t\tdms\n47, 8\t3000\t47, 8.01\t2500\n47, 8\t1\t47, 8\t1\n",
+    b"trilaterate\ttsv args\tm\n47, 8\x00900\x0047, 8.01\x00700\x0047.01, 8\x00800",
+    b"reverse\ttsv\tkm\t\tdeg\nN 47 22.500 E 8 32.700\t1.2\t245\n90, 0\t20000\t0\n",
+]
+
+# Geometry requests "tool<TAB>units<TAB>format<TAB>inputs": every tool with ordinary inputs,
+# then the edges the solvers must survive (poles, antipodes, the same line, huge numbers).
+GEOMETRY_INPUTS = [
+    b"0\t4\t1\tN 47 22.500 E 8 32.700\tN 47 23.100 E 8 33.900",
+    b"1\t4\t0\t47.375, 8.545\t47.385, 8.565\t47.365, 8.57",
+    b"2\t4\t2\t47.375, 8.545; 47.385, 8.565\t47.365, 8.57\t\t\t\t0, 0",
+    b"3\t3\t1\t47.375, 8.545\t60\t47.375, 8.578\t300",
+    b"4\t4\t1\t47.375, 8.545\t47.38, 8.55\t47.375, 8.578\t47.38, 8.57",
+    b"5\t2\t0\t47.375, 8.545\t90\t47.377, 8.558\t400",
+    b"6\t4\t1\t47.375, 8.545\t900\t47.377, 8.558\t700",
+    b"7\t1\t1\t47.375, 8.545\t900\t47.377, 8.558\t700\t47.367, 8.55\t800",
+    b"8\t3\t0\tN 47 22.500 E 8 32.700\t1.2\t245",
+    b"3\t4\t1\t0, 0\t0\t0, 90\t0",
+    b"3\t4\t1\t0, 0\t90\t0, 100\t90",
+    b"6\t4\t1\t90, 0\t1000\t-90, 0\t1e7",
+    b"1\t4\t1\t0, 0\t0, 10\t0, 25",
+    b"2\t4\t1\t0, 0\t0, 180",
+    b"8\t4\t1\t-90, 45\t2e7\t1e300",
+    b"5\t4\t1\t89.9999, 0\t1e15\t-89.9999, 180\t1e7",
+    b"7\t99\t-5\t1, 1\t0\t1, 1\t0\t1, 1\t0",
+    b"-1\t4\t1\t95, 0\t0, 0",
 ]
 
 # Formula requests, TEMPLATE<TAB>ASSIGNMENTS, from the formula tests: the worked examples, ranges,
@@ -206,6 +235,7 @@ def main():
     ])
     write_texts("cli_requests", CLI_INPUTS)
     write_texts("formula", FORMULA_LINES)
+    write_texts("calc_geometry", GEOMETRY_INPUTS)
     write_texts("geodesy", [
         bytes([m & 0xFF, src, dst]) + b"".join(double(x) for x in values)
         for (m, src, dst, *values) in GEODESY_CASES

@@ -163,9 +163,28 @@ TEST(CalculateGeometry, FieldsOfEachTool)
     ASSERT_EQ(reverse.status, CalcStatus::Succeeded);
     EXPECT_EQ(Texts(reverse), (std::vector<std::string>{FormatDeg(StartOfProjection(Pt(47.36, 8.54), 1200, 245).start)}));
 
-    EXPECT_EQ(Calc(GeometryToolKind::Centre, {"47, 8", "47.01, 8", "47, 8.01"}).fields.size(), 2u);
-    EXPECT_EQ(Calc(GeometryToolKind::LinesThrough, {"47, 8", "47.01, 8.01", "47, 8.01", "47.01, 8"}).fields.size(), 3u);
-    EXPECT_EQ(Calc(GeometryToolKind::Trilateration, {"47, 8", "800", "47, 8.01", "800", "47.01, 8", "900"}).fields.size(), 2u);
+    // Every answer has the table's number of --tsv fields.
+    const struct {
+        GeometryToolKind kind;
+        std::vector<std::string> inputs;
+    } all[] = {
+        {GeometryToolKind::Midpoint, {"47, 8", "47, 8.01"}},
+        {GeometryToolKind::Centre, {"47, 8", "47.01, 8", "47, 8.01"}},
+        {GeometryToolKind::Centroid, {"47, 8; 47.01, 8"}},
+        {GeometryToolKind::Lines, {"47, 8", "45", "47, 8.01", "315"}},
+        {GeometryToolKind::LinesThrough, {"47, 8", "47.01, 8.01", "47, 8.01", "47.01, 8"}},
+        {GeometryToolKind::LineCircle, {"47, 8", "0", "47, 8.1", "50"}},
+        {GeometryToolKind::LineCircle, {"47, 8", "90", "47, 8.01", "200"}},
+        {GeometryToolKind::Circles, {"47, 8", "800", "47, 8.01", "800"}},
+        {GeometryToolKind::Circles, {"47, 8", "100", "47, 8.01", "100"}},
+        {GeometryToolKind::Trilateration, {"47, 8", "800", "47, 8.01", "800", "47.01, 8", "900"}},
+        {GeometryToolKind::ReverseProjection, {"47, 8", "800", "10"}},
+    };
+    for (const auto& c : all) {
+        const GeometryResult r = Calc(c.kind, c.inputs);
+        ASSERT_EQ(r.status, CalcStatus::Succeeded) << c.inputs[0];
+        EXPECT_EQ(r.fields.size(), GeometryTools[static_cast<std::size_t>(ToolIndex(c.kind))].fieldCount);
+    }
 }
 
 // Distances are read and written in the chosen unit; points in the chosen notation.

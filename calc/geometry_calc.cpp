@@ -5,9 +5,9 @@
 #include "calc/geometry_tools.h"
 #include "calc/messages.h"
 #include "calc/point_formats.h"
+#include "calc/read_point.h"
 #include "core/c_number.h"
 #include "core/coord_parser.h"
-#include "core/coord_parser_internal.h"
 #include "core/geo_point.h"
 #include "geometry/centroid.h"
 #include "geometry/circle_crossing.h"
@@ -44,7 +44,7 @@ public:
 
     bool Point(const GeometryInput& input, const std::string& text, GeoPoint& point)
     {
-        return ReadPoint(input.caption, text, point);
+        return ReadText(input.caption, text, point);
     }
 
     bool Distance(const GeometryInput& input, const std::string& text, double& metres)
@@ -76,7 +76,7 @@ public:
                     if (points.size() > CentroidMaxPoints) return true;
                     GeoPoint point;
                     const std::string caption = "Point " + std::to_string(points.size() + 1);
-                    if (!ReadPoint(caption.c_str(), std::string(piece), point)) return false;
+                    if (!ReadText(caption.c_str(), std::string(piece), point)) return false;
                     points.push_back(point);
                 }
                 if (end == std::string_view::npos) break;
@@ -89,10 +89,10 @@ public:
     std::string error;
 
 private:
-    bool ReadPoint(const char* caption, const std::string& text, GeoPoint& point)
+    bool ReadText(const char* caption, const std::string& text, GeoPoint& point)
     {
         std::string normalised = text;
-        if (!NormalizeAndParse(point, normalised) || !std::isfinite(point.lat) ||
+        if (!ReadPoint(point, normalised) || !std::isfinite(point.lat) ||
             !std::isfinite(point.lon)) {
             return Fail(caption, ErrorParsingCoordinates);
         }

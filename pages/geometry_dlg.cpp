@@ -16,17 +16,7 @@ namespace {
 
 constexpr const char* Section = "Geometry";
 
-constexpr int ToolList = 1201;
-constexpr int FirstInputLabel = 1211;  // label i at FirstInputLabel + 2 i, its box one above
-constexpr int FirstInputBox = 1212;
-constexpr int GoButton = 1230;
-constexpr int UnitsList = 1231;
-constexpr int FormatList = 1232;
-constexpr int FirstValueHeader = 1241;  // two, one per value column
-constexpr int FirstRowCaption = 1251;   // row r's caption, point and values at + 10 r
-constexpr int FirstRowPoint = 1252;
-constexpr int FirstRowValue = 1253;     // and 1254
-constexpr int StatusLine = 1270;
+using namespace geometry_controls;
 
 // Dialog 150, in Tab order: the tool, its inputs two to a line (a point and what goes with it),
 // Go, the choices, the answers.
@@ -63,6 +53,10 @@ const ControlSpec GeometryControls[] = {
     {IDC_STATIC, ControlKind::RightLabel, "Status", 7, 133, 45, 8},
     {StatusLine, ControlKind::ReadOnlyEdit, nullptr, 56, 131, 306, 12},
 };
+
+static_assert(FirstInputLabel == 1211 && FirstInputBox == 1212 && FirstValueHeader == 1241 &&
+                  FirstRowCaption == 1251 && FirstRowPoint == 1252 && FirstRowValue == 1253,
+              "the table's numbered rows follow the names in the header");
 
 const DialogTemplate GeometryDialog = MakeDialogTemplate(150, "Geometry", 370, 150, GeometryControls);
 

@@ -8,6 +8,21 @@
 
 namespace norvane {
 
+// The page's controls, by their numbers in its dialog template.
+namespace geometry_controls {
+inline constexpr int ToolList = 1201;
+inline constexpr int FirstInputLabel = 1211;  // input i's caption at FirstInputLabel + 2 i,
+inline constexpr int FirstInputBox = 1212;    // its box at FirstInputBox + 2 i (six of each)
+inline constexpr int GoButton = 1230;
+inline constexpr int UnitsList = 1231;
+inline constexpr int FormatList = 1232;
+inline constexpr int FirstValueHeader = 1241;  // the two value columns' captions
+inline constexpr int FirstRowCaption = 1251;   // answer row r's caption, point and two values
+inline constexpr int FirstRowPoint = 1252;     // at these + 10 r (values: + 0 and + 1)
+inline constexpr int FirstRowValue = 1253;
+inline constexpr int StatusLine = 1270;
+}  // namespace geometry_controls
+
 // The "Geometry" page (dialog 150): a tool from the list (midpoint, centres, crossings of lines
 // and circles, reverse projection) and the inputs it needs, captioned for it; up to two answer
 // rows of a point in the chosen notation and its distances in the chosen unit; a status line.

@@ -23,17 +23,16 @@ using testing::ScopedConfigHome;
 using testing::SheetHarness;
 using testing::Stored;
 
-constexpr int ToolList = 1201;
-constexpr int InputBoxes[] = {1212, 1214, 1216, 1218, 1220, 1222};
-constexpr int InputLabels[] = {1211, 1213, 1215, 1217, 1219, 1221};
-constexpr int GoButton = 1230;
-constexpr int UnitsList = 1231;
-constexpr int FormatList = 1232;
-constexpr int ValueHeaders[] = {1241, 1242};
-constexpr int RowCaptions[] = {1251, 1261};
-constexpr int RowPoints[] = {1252, 1262};
-constexpr int RowValues[2][2] = {{1253, 1254}, {1263, 1264}};
-constexpr int StatusLine = 1270;
+using namespace geometry_controls;
+
+constexpr int InputBoxes[] = {FirstInputBox,     FirstInputBox + 2, FirstInputBox + 4,
+                              FirstInputBox + 6, FirstInputBox + 8, FirstInputBox + 10};
+constexpr int InputLabels[] = {FirstInputLabel,     FirstInputLabel + 2, FirstInputLabel + 4,
+                               FirstInputLabel + 6, FirstInputLabel + 8, FirstInputLabel + 10};
+constexpr int ValueHeaders[] = {FirstValueHeader, FirstValueHeader + 1};
+constexpr int RowCaptions[] = {FirstRowCaption, FirstRowCaption + 10};
+constexpr int RowPoints[] = {FirstRowPoint, FirstRowPoint + 10};
+constexpr int RowValues[2][2] = {{FirstRowValue, FirstRowValue + 1}, {FirstRowValue + 10, FirstRowValue + 11}};
 
 constexpr int Meters = 4;  // the units list's "meters"
 
@@ -322,7 +321,8 @@ TEST_F(GeometryPage, TabOrderAndLayout)
     Harness h;
     Pick(h, ToolList, Tool(GeometryToolKind::Trilateration));
     List(h, ToolList)->setFocus();
-    const int order[] = {ToolList, 1212, 1214, 1216, 1218, 1220, 1222, GoButton, UnitsList, FormatList};
+    const int order[] = {ToolList,       InputBoxes[0], InputBoxes[1], InputBoxes[2], InputBoxes[3],
+                         InputBoxes[4], InputBoxes[5], GoButton,      UnitsList,     FormatList};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), h.page.GetDlgItem(order[i])) << "step " << i;

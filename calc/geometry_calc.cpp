@@ -5,6 +5,7 @@
 #include "calc/geometry_tools.h"
 #include "calc/messages.h"
 #include "calc/point_formats.h"
+#include "calc/projection_calc.h"
 #include "calc/read_point.h"
 #include "core/c_number.h"
 #include "core/coord_parser.h"
@@ -50,14 +51,17 @@ public:
     bool Distance(const GeometryInput& input, const std::string& text, double& metres)
     {
         double value = 0.0;
-        if (!ReadDistanceNumber(text, value)) return Fail(input.caption, ErrorParsingDistance);
+        if (!ReadWholeNumber(text, value) || !std::isfinite(value)) {
+            return Fail(input.caption, ErrorParsingDistance);
+        }
         metres = value / unit_.perMetre;
         return true;
     }
 
     bool Azimuth(const GeometryInput& input, const std::string& text, double& degrees)
     {
-        if (!ParseAngle(text, degrees) || !std::isfinite(degrees)) {
+        // Wholly an angle: "45,5" is a typo to report, not 45.
+        if (!IsWholeAngle(text) || !ParseAngle(text, degrees) || !std::isfinite(degrees)) {
             return Fail(input.caption, ErrorParsingAngle);
         }
         return true;
@@ -135,25 +139,6 @@ const char* CrossingCount(int count)
 }
 
 }  // namespace
-
-bool ReadDistanceNumber(const std::string& text, double& value)
-{
-    std::string_view t = Trimmed(text);
-    bool negative = false;
-    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
-        negative = t.front() == '-';
-        t.remove_prefix(1);
-    }
-    // from_chars also reads "inf" and "nan"; a distance is digits.
-    if (t.empty() || !((t.front() >= '0' && t.front() <= '9') || t.front() == '.')) return false;
-    double v = 0.0;
-    const auto result = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != t.data() + t.size() || !std::isfinite(v)) {
-        return false;
-    }
-    value = negative ? -v : v;
-    return true;
-}
 
 GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::size_t count,
                                  int unitsIndex, int formatIndex)

@@ -40,16 +40,11 @@ struct GeometryResult {
 // The run of tool `toolIndex` (GeometryTools; outside the table: row 0) on `count` input texts
 // (the tool's inputs in table order; missing ones count as empty), distances in and out in
 // DistanceUnits[unitsIndex], points written in PointFormats[formatIndex] (outside their tables:
-// row 0). Points are read as the other pages read them, azimuths as the Projection page reads a
-// bearing, distances as plain decimal numbers. Skipped when a required text is empty (for the
+// row 0). Points are read as the other pages read them (ReadPoint), azimuths as the Projection
+// page reads a bearing but wholly (IsWholeAngle), distances as whole numbers (ReadWholeNumber). Skipped when a required text is empty (for the
 // centroid: all of them); Failed with a message for input that does not read or a tool that
 // has no answer.
 GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::size_t count,
                                  int unitsIndex, int formatIndex);
-
-// Reads a distance typed as a plain decimal number in the "C" locale: optional sign, digits
-// with an optional point, optional exponent, ASCII blanks around; false for anything else
-// (an empty text, "12km", "1,5") and for a value that is not finite.
-bool ReadDistanceNumber(const std::string& text, double& value);
 
 }  // namespace norvane

@@ -83,8 +83,9 @@ std::string LineForm(const GeometryTool& tool)
 
 }  // namespace
 
-GeometryCommands::GeometryCommands(CLI::App& app, bool& tsv, std::vector<std::string>& operands,
-                                   const std::string& tsvHelp)
+GeometryCommands::GeometryCommands(CLI::App& app,
+                                   const std::function<void(CLI::App*)>& requestOptions,
+                                   std::vector<std::string>& operands)
     : units_(GeometryCliUnits), format_(GeometryCliFormat)
 {
     const std::string unitsHelp = "unit of the distances in and out: " +
@@ -115,7 +116,7 @@ GeometryCommands::GeometryCommands(CLI::App& app, bool& tsv, std::vector<std::st
         Entry entry;
         entry.tool = static_cast<int>(t);
         entry.command = app.add_subcommand(tool.cliName, help.summary);
-        entry.command->add_flag("--tsv", tsv, tsvHelp);
+        requestOptions(entry.command);
         if (tool.kind != GeometryToolKind::Centroid) {
             entry.command->add_option("--units", units_, unitsHelp)->type_name("U");
         }
@@ -140,24 +141,27 @@ bool GeometryCommands::Parsed() const
     return false;
 }
 
-std::string GeometryCommands::Prepare(RequestSettings& settings,
-                                      std::vector<std::string>& operands) const
+bool GeometryCommands::Prepare(RequestSettings& settings, std::vector<std::string>& operands,
+                               std::string& error, std::string& hint) const
 {
     for (const Entry& entry : entries_) {
         if (!entry.command->parsed()) continue;
         settings.command = Command::Geometry;
         settings.geometryTool = entry.flag && entry.flaggedTool >= 0 ? entry.flaggedTool : entry.tool;
         const GeometryTool& tool = GeometryTools[static_cast<std::size_t>(settings.geometryTool)];
+        // The messages list the values, so they need no pointer to the help.
         if (!ReadChoice(DistanceUnits, units_, settings.units)) {
-            return "--units: unknown unit '" + units_ + "'; use " + JoinedCliNames(DistanceUnits, " ") +
-                   " or 0-" + std::to_string(DistanceUnitCount - 1);
+            error = "--units: unknown unit '" + units_ + "'; use " + JoinedCliNames(DistanceUnits, " ") +
+                    " or 0-" + std::to_string(DistanceUnitCount - 1);
+            return false;
         }
         if (!ReadChoice(PointFormats, format_, settings.format)) {
-            return "--format: unknown format '" + format_ + "'; use " +
-                   JoinedCliNames(PointFormats, ", ") + " or 0-" +
-                   std::to_string(PointFormatCount - 1);
+            error = "--format: unknown format '" + format_ + "'; use " +
+                    JoinedCliNames(PointFormats, ", ") + " or 0-" +
+                    std::to_string(PointFormatCount - 1);
+            return false;
         }
-        if (operands.empty()) return "";
+        if (operands.empty()) return true;
         if (tool.kind == GeometryToolKind::Centroid) {
             // One request: the points of the set, as a line would hold them.
             std::string joined;
@@ -166,15 +170,18 @@ std::string GeometryCommands::Prepare(RequestSettings& settings,
                 joined += operands[i];
             }
             operands.assign(1, joined);
-            return "";
+            return true;
         }
         if (operands.size() != tool.inputCount) {
-            return std::string(tool.cliName) + (tool.cliFlag ? std::string(" ") + tool.cliFlag : "") +
-                   " takes " + OperandNames(tool) + " or none to read standard input";
+            const std::string name =
+                std::string(tool.cliName) + (tool.cliFlag ? std::string(" ") + tool.cliFlag : "");
+            error = name + " takes " + OperandNames(tool) + " or none to read lines";
+            hint = "see norvane-cli " + std::string(tool.cliName) + " --help";
+            return false;
         }
-        return "";
+        return true;
     }
-    return "";
+    return true;
 }
 
 bool RequestWriter::AnswerGeometry(const std::string* fields)

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,10 @@ namespace norvane {
 
 class GeometryCommands {
 public:
-    // Adds the commands to `app`; --tsv and the operands go to the variables every command uses.
-    GeometryCommands(CLI::App& app, bool& tsv, std::vector<std::string>& operands,
-                     const std::string& tsvHelp);
+    // Adds the commands to `app`, each with the request options every command has (added by
+    // `requestOptions`) and its operands into `operands`.
+    GeometryCommands(CLI::App& app, const std::function<void(CLI::App*)>& requestOptions,
+                     std::vector<std::string>& operands);
     // The commands hold the addresses of its members.
     GeometryCommands(const GeometryCommands&) = delete;
     GeometryCommands& operator=(const GeometryCommands&) = delete;
@@ -26,8 +28,10 @@ public:
     bool Parsed() const;
 
     // After parsing: the settings' command, tool, units and format, and the operands made whole
-    // requests (a centroid's points joined into one). Returns a usage error message, or "".
-    std::string Prepare(RequestSettings& settings, std::vector<std::string>& operands) const;
+    // requests (a centroid's points joined into one). False for a usage error, with its message
+    // and what to do next.
+    bool Prepare(RequestSettings& settings, std::vector<std::string>& operands, std::string& error,
+                 std::string& hint) const;
 
 private:
     struct Entry {

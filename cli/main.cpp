@@ -319,7 +319,7 @@ int Main(int argc, char** argv) {
                     "--tsv fields: assignments, substituted template, point, warnings (joined by '; '); "
                     "one line per candidate, a failed one of a range as ERROR<TAB>assignments: message\n");
 
-    const GeometryCommands geometry(app, tsv, operands, tsvHelp);
+    const GeometryCommands geometry(app, requestOptions, operands);
 
     try {
         app.parse(argc, argv);
@@ -392,8 +392,8 @@ int Main(int argc, char** argv) {
         operands[1] = assignments;
     }
     if (settings.command == Command::Geometry) {
-        const std::string error = geometry.Prepare(settings, operands);
-        if (!error.empty()) return UsageError(error);
+        std::string error, hint;
+        if (!geometry.Prepare(settings, operands, error, hint)) return UsageError(error, hint);
     }
     const std::size_t count = FieldCount(settings.command);
     if (settings.command != Command::Formula && count > 1 && !operands.empty() && operands.size() != count) {

@@ -92,26 +92,26 @@ TEST(GeometryTools, Table)
     EXPECT_EQ(Format(GeometryPageFormat), 0);
 }
 
-TEST(ReadDistanceNumber, PlainNumbersOnly)
+// Distances must be whole numbers and azimuths wholly angles: a typo is reported, never read
+// as part of itself.
+TEST(CalculateGeometry, DistancesAndAzimuthsAreReadWhole)
 {
-    const struct {
-        const char* text;
-        bool read;
-        double value;
-    } cases[] = {
-        {"1200", true, 1200}, {" 1.5 ", true, 1.5}, {"-3", true, -3}, {"+7.25", true, 7.25},
-        {".5", true, 0.5},    {"5.", true, 5},      {"1e3", true, 1000}, {"2.5E-1", true, 0.25},
-        {"", false, 0},       {"  ", false, 0},     {"12km", false, 0}, {"1,5", false, 0},
-        {"inf", false, 0},    {"nan", false, 0},    {"-", false, 0},    {"1e400", false, 0},
-        {"0x10", false, 0},   {"1 2", false, 0},    {"--1", false, 0},  {"e5", false, 0},
-    };
-    for (const auto& c : cases) {
-        double value = -99;
-        EXPECT_EQ(ReadDistanceNumber(c.text, value), c.read) << c.text;
-        if (c.read) {
-            EXPECT_EQ(value, c.value) << c.text;
-        }
+    for (const char* radius : {"12km", "1,5", "abc", "1e400", "inf", "-"}) {
+        EXPECT_EQ(Calc(GeometryToolKind::Circles, {"47, 8", radius, "47, 9", "10"}).message,
+                  "Radius 1: Error Parsing Distance")
+            << radius;
     }
+    for (const char* azimuth : {"45,5", "north", "45 30 10 20", "1.2.5", "N 45"}) {
+        EXPECT_EQ(Calc(GeometryToolKind::Lines, {"47, 8", "10", "47, 9", azimuth}).message,
+                  "Azimuth B: Error Parsing Angle")
+            << azimuth;
+    }
+    // Blanks around a number, an exponent, a sign; an angle in degrees and minutes.
+    const GeometryResult plain = Calc(GeometryToolKind::ReverseProjection, {"47, 8", "1200", "245 30"});
+    EXPECT_EQ(Calc(GeometryToolKind::ReverseProjection, {"47, 8", " 1.2e3 ", "245.5"}).fields[0].text,
+              plain.fields[0].text);
+    EXPECT_EQ(Calc(GeometryToolKind::ReverseProjection, {"47, 8", "+1200", "245° 30'"}).fields[0].text,
+              plain.fields[0].text);
 }
 
 // Each tool's fields, in the order and number the --tsv line has them, against the solver.

@@ -140,7 +140,7 @@ TEST(GeometryCli, CentroidSets)
     EXPECT_EQ(sets.out, "0.00000000,15.00000000\t0.00000000,15.00000000\n" +
                             TsvOf(GeometryToolKind::Centroid, {"10, 0\t-10, 0\t0, 30"}) + "\n"
                             "ERROR\tA centroid needs 2 to 1000 points\n"
-                            "ERROR\tEmpty input\n");
+                            "\n");  // a blank line is copied, as by every command
     EXPECT_EQ(sets.exitCode, 1);
     std::vector<std::string> many = {"centroid", "--tsv"};
     for (int i = 0; i < 1000; ++i) many.push_back(std::to_string(i % 90) + ", 8");
@@ -155,9 +155,10 @@ TEST(GeometryCli, UsageErrors)
         std::vector<std::string> args;
         const char* message;
     } cases[] = {
-        {{"midpoint", A}, "midpoint takes A B or none to read standard input"},
+        {{"midpoint", A}, "midpoint takes A B or none to read lines (see norvane-cli midpoint --help)"},
         {{"intersect", A, "1", B}, "intersect takes A AZ_A B AZ_B or none"},
         {{"intersect", "--through", A, B, C}, "intersect --through takes A1 A2 B1 B2 or none"},
+        {{"midpoint", "-i", "-", A, B}, "either as operands or from --input"},
         {{"trilaterate", A, "1", B, "2", C, "3", "x"}, "trilaterate takes C1 R1 C2 R2 C3 R3"},
         {{"circles", "--units", "parsec", A, "1", B, "2"}, "--units: unknown unit 'parsec'"},
         {{"reverse", "--format", "utm", A, "1", "2"}, "--format: unknown format 'utm'"},
@@ -177,6 +178,19 @@ TEST(GeometryCli, UsageErrors)
         EXPECT_THAT(help.out, HasSubstr("--tsv fields: ")) << command;
         EXPECT_THAT(RunCli({"--help"}).out, HasSubstr(std::string("\n  ") + command + " ")) << command;
     }
+}
+
+// The request options every command has: --bare (the same line: no unit text to drop),
+// --input, comment lines copied, a line with the wrong number of fields answered in place.
+TEST(GeometryCli, RequestOptions)
+{
+    const std::string lines = "# two circles\n" + A + "\t900\t" + C + "\t700\n" + A + "\t900\n";
+    const RunResult tsv = RunCli({"circles", "--tsv"}, lines);
+    EXPECT_EQ(tsv.out, "# two circles\n" + TsvOf(GeometryToolKind::Circles, {A, "900", C, "700"}) +
+                           "\nERROR\tExpected 4 fields separated by TAB, got 2\n");
+    EXPECT_EQ(tsv.exitCode, 1);
+    EXPECT_EQ(RunCli({"circles", "--bare"}, lines).out, tsv.out);
+    EXPECT_EQ(RunCli({"circles", "--tsv", "-i", "-"}, lines).out, tsv.out);
 }
 
 // A long batch (answered on all processors) keeps every answer on its line, in order.

@@ -18,9 +18,10 @@
 // writes its help from the table (JoinedCliNames), the calculations take the index and look the
 // row up (ChoiceOrFirst), and the tests read the table instead of restating it.
 //
-// The tables: DistanceUnits (calc/distance_units.h), GeodesicMethods (calc/geodesic_methods.h),
-// PointFormats (calc/point_formats.h). The datums are the one choice whose table lives below
-// calc/, in the datum catalogue; calc/datum_choices.h offers the same operations for it.
+// Each table has a header of its own in calc/ (DistanceUnits in distance_units.h, GeodesicMethods
+// in geodesic_methods.h, PointFormats in point_formats.h, ...); grep for "a choice table" to
+// find them all. The datums are the one choice whose table lives below calc/, in the datum
+// catalogue; calc/datum_choices.h offers the same operations for it.
 
 #include <array>
 #include <cstddef>

@@ -90,7 +90,7 @@ void CChecksumDlg::LoadSettings()
 
 void CChecksumDlg::SaveSettings()
 {
-    AfxGetApp()->WriteProfileString(Section, CoordStringEntry, coordText_);
+    AfxGetApp()->WriteProfileEntries(Section, {{CoordStringEntry, coordText_}});
 }
 
 }  // namespace norvane

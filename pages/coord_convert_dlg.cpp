@@ -130,7 +130,7 @@ void CCoordConvertDlg::LoadSettings()
 
 void CCoordConvertDlg::SaveSettings()
 {
-    AfxGetApp()->WriteProfileString(Section, CoordStringEntry, coordText_);
+    AfxGetApp()->WriteProfileEntries(Section, {{CoordStringEntry, coordText_}});
 }
 
 void CCoordConvertDlg::ClearResults()

@@ -100,10 +100,12 @@ void CDatumDialog::LoadSettings()
 
 void CDatumDialog::SaveSettings()
 {
-    CWinApp* app = AfxGetApp();
-    app->WriteProfileString(Section, CoordStringEntry, coordText_);
-    app->WriteProfileInt(Section, DatumInEntry, datumIn_);
-    app->WriteProfileInt(Section, DatumOutEntry, datumOut_);
+    // One unit: two copies saving at once never mix their entries.
+    AfxGetApp()->WriteProfileEntries(Section, {
+        {CoordStringEntry, coordText_},
+        {DatumInEntry, datumIn_},
+        {DatumOutEntry, datumOut_},
+    });
 }
 
 void CDatumDialog::ClearResults()

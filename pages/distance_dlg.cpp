@@ -110,10 +110,13 @@ void CDistanceDlg::LoadSettings()
 
 void CDistanceDlg::SaveSettings()
 {
-    AfxGetApp()->WriteProfileString(Section, "Point1", point1_);
-    AfxGetApp()->WriteProfileString(Section, "Point2", point2_);
-    AfxGetApp()->WriteProfileInt(Section, "Units", units_);
-    AfxGetApp()->WriteProfileInt(Section, "Vincenty", method_);
+    // One unit: two copies saving at once never mix their entries.
+    AfxGetApp()->WriteProfileEntries(Section, {
+        {"Point1", point1_},
+        {"Point2", point2_},
+        {"Units", units_},
+        {"Vincenty", method_},
+    });
 }
 
 void CDistanceDlg::ClearResults()

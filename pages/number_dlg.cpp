@@ -74,10 +74,12 @@ void CNumberDlg::LoadSettings()
 
 void CNumberDlg::SaveSettings()
 {
-    CWinApp* app = AfxGetApp();
-    app->WriteProfileString(Section, WaypointEntry, waypointText_);
-    app->WriteProfileString(Section, NumberEntry, numberText_);
-    app->WriteProfileString(Section, InputEntry, inputText_);
+    // One unit: two copies saving at once never mix their entries.
+    AfxGetApp()->WriteProfileEntries(Section, {
+        {WaypointEntry, waypointText_},
+        {NumberEntry, numberText_},
+        {InputEntry, inputText_},
+    });
 }
 
 void CNumberDlg::ClearResults()

@@ -121,12 +121,15 @@ void CProjectionDlg::LoadSettings()
 
 void CProjectionDlg::SaveSettings()
 {
-    AfxGetApp()->WriteProfileString(Section, "StartPoint", startPoint_);
-    AfxGetApp()->WriteProfileString(Section, "Distance", distance_);
-    AfxGetApp()->WriteProfileString(Section, "Bearing", bearing_);
-    AfxGetApp()->WriteProfileInt(Section, "Units", units_);
-    AfxGetApp()->WriteProfileInt(Section, "Format", format_);
-    AfxGetApp()->WriteProfileInt(Section, "Vincenty", method_);
+    // One unit: two copies saving at once never mix their entries.
+    AfxGetApp()->WriteProfileEntries(Section, {
+        {"StartPoint", startPoint_},
+        {"Distance", distance_},
+        {"Bearing", bearing_},
+        {"Units", units_},
+        {"Format", format_},
+        {"Vincenty", method_},
+    });
 }
 
 void CProjectionDlg::ClearResults()

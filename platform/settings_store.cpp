@@ -20,6 +20,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace norvane {
@@ -29,21 +30,20 @@ namespace {
 // than read into memory.
 constexpr qint64 MaxStoreBytes = 16 * 1024 * 1024;
 
-// How long a write waits for another process's write to finish. Writes take milliseconds; a
-// holder that keeps the lock longer is stuck, and our write then fails quietly.
-constexpr std::chrono::milliseconds WriteLockTimeout{10000};
-// A read that finds a corrupt file waits less: setting the file aside can wait for the next read.
-constexpr std::chrono::milliseconds SetAsideLockTimeout{1000};
+// The kernel's own limit on a chain of symbolic links (ELOOP).
+constexpr int MaxLinkHops = 40;
 
 enum class FileState { Missing, Unreadable, Corrupt, Good };
 
-// Reads and checks the whole file: a JSON object whose members are all objects (the sections).
+// Reads the whole file. Good when it is a JSON object; whatever its members hold is for the
+// callers to judge, so that a member we do not understand never costs the others.
 FileState ReadStore(const QString& path, QJsonObject& root)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    // Through links: a link to nothing yet is a missing store, not an unreadable one.
+    if (!QFileInfo::exists(path)) {
         return FileState::Missing;
     }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return FileState::Unreadable;
     }
@@ -60,17 +60,41 @@ FileState ReadStore(const QString& path, QJsonObject& root)
         return FileState::Corrupt;
     }
     root = document.object();
-    for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
-        if (!it.value().isObject()) {
-            return FileState::Corrupt;
-        }
-    }
     return FileState::Good;
+}
+
+QByteArray FolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// The file that holds the store's bytes: `path` itself, or where its chain of symbolic links ends
+// (a dotfiles manager links the file into its own folder, and that copy must stay the one in use).
+// The end may not exist yet; nothing for a chain that loops.
+std::optional<QByteArray> DataPathOf(const QByteArray& path)
+{
+    QByteArray current = path;
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(current.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return current;
+        }
+        QByteArray target(static_cast<qsizetype>(std::max<off_t>(info.st_size, 0)) + 256, '\0');
+        const ssize_t length = ::readlink(current.constData(), target.data(), static_cast<size_t>(target.size()));
+        if (length < 0 || length >= target.size()) {
+            return std::nullopt;  // changed under us, or unreadable: do not guess
+        }
+        target.truncate(length);
+        current = target.startsWith('/') ? target : FolderOf(current) + '/' + target;
+    }
+    return std::nullopt;
 }
 
 // An exclusive flock() on "<store>.lock". The kernel drops it when its holder dies, even by
 // SIGKILL, so a killed writer never leaves a stale lock behind. The lock file is never removed:
-// removing it would let two processes lock two different files.
+// removing it would let two processes lock two different files. It stays beside the path the
+// program uses, not beside a link's target, so that it never lands in a dotfiles folder.
 class StoreLock {
 public:
     StoreLock() = default;
@@ -83,16 +107,17 @@ public:
         }
     }
 
-    bool Acquire(const QString& storePath, std::chrono::milliseconds timeout)
+    // Tries until `budget` has passed (once for a zero budget).
+    bool Acquire(const QString& storePath, std::chrono::milliseconds budget)
     {
         const QByteArray lockPath = QFile::encodeName(storePath + QStringLiteral(".lock"));
         fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd_ < 0) {
             return false;
         }
-        // Polling with a short sleep rather than a blocking flock(), so that a stuck holder
-        // cannot freeze the window for more than the timeout.
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        // Polling with a short sleep rather than a blocking flock(): a blocked flock() cannot be
+        // given a deadline without signals, and the window must not wait past the budget.
+        const auto deadline = std::chrono::steady_clock::now() + budget;
         auto pause = std::chrono::microseconds(100);
         for (;;) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
@@ -101,10 +126,11 @@ public:
             if (errno != EWOULDBLOCK && errno != EINTR) {
                 return false;
             }
-            if (std::chrono::steady_clock::now() >= deadline) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline) {
                 return false;
             }
-            std::this_thread::sleep_for(pause);
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
             pause = std::min(pause * 2, std::chrono::microseconds(2000));
         }
     }
@@ -113,24 +139,31 @@ private:
     int fd_ = -1;
 };
 
-// Renames a corrupt store to "<store>.corrupt-<UTC time>[-n]" so that nobody overwrites it.
+// Renames a corrupt store (its data file, when it is a link) to "<file>.corrupt-<UTC time>[-n]"
+// so that nobody overwrites it; a link then leads to a fresh file on the next write.
 bool SetAside(const QString& path)
 {
-    const QString stem =
-        path + QStringLiteral(".corrupt-") + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmss"));
+    const std::optional<QByteArray> data = DataPathOf(QFile::encodeName(path));
+    if (!data) {
+        return false;
+    }
+    const QString dataPath = QFile::decodeName(*data);
+    const QString stem = dataPath + QStringLiteral(".corrupt-") +
+                         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmss"));
     QString target = stem;
     for (int n = 1; QFileInfo::exists(target); ++n) {
         target = stem + QLatin1Char('-') + QString::number(n);
     }
-    return QFile::rename(path, target);
+    return QFile::rename(dataPath, target);
 }
 
 // Called by a read that found a corrupt file: under the lock, and only if the file is still
-// corrupt (a writer may have replaced it meanwhile).
+// corrupt (a writer may have replaced it meanwhile). A read never waits: if another process holds
+// the lock, the next read or write sets the file aside.
 void SetAsideIfStillCorrupt(const QString& path)
 {
     StoreLock lock;
-    if (!lock.Acquire(path, SetAsideLockTimeout)) {
+    if (!lock.Acquire(path, std::chrono::milliseconds(0))) {
         return;
     }
     QJsonObject root;
@@ -139,20 +172,8 @@ void SetAsideIfStillCorrupt(const QString& path)
     }
 }
 
-// Replaces the store by `bytes` atomically: written whole to "<store>.tmp", then renamed over the
-// store, so readers and a writer killed at any moment see the old or the new file, never a mix.
-// Called under the lock, so one fixed temporary name suffices and a killed writer's leftover is
-// simply overwritten by the next write. No fsync: it would cost a millisecond or more per Go, and
-// the rename already keeps the file whole when a process dies; should a power cut still leave a
-// damaged file, it is set aside and read as defaults like any corrupt store.
-bool ReplaceFile(const QString& path, const QByteArray& bytes)
+bool WriteWhole(int fd, const QByteArray& bytes)
 {
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray temporary = target + ".tmp";
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return false;
-    }
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
@@ -160,15 +181,54 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes)
             continue;
         }
         if (n <= 0) {
-            ::close(fd);
-            ::unlink(temporary.constData());
             return false;
         }
         written += n;
     }
+    return true;
+}
+
+int FsyncRetrying(int fd)
+{
+    int result;
+    do {
+        result = ::fsync(fd);
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
+// Replaces the file `target` by `bytes` atomically and durably: written whole to "<target>.tmp"
+// beside it (a rename works only within one file system), flushed to disk, renamed over the
+// target, and the folder flushed so that the rename itself survives a power cut. Readers and a
+// writer killed at any moment see the old or the new file, never a mix. Called under the lock, so
+// one fixed temporary name suffices and a killed writer's leftover is simply overwritten by the
+// next write. The new file keeps the permissions of the one it replaces.
+bool ReplaceFile(const QByteArray& target, const QByteArray& bytes)
+{
+    const QByteArray temporary = target + ".tmp";
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat old {};
+    if (::stat(target.constData(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);  // best effort: a failure leaves the private 0600
+    }
+    if (!WriteWhole(fd, bytes) || FsyncRetrying(fd) != 0) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return false;
+    }
     if (::close(fd) != 0 || ::rename(temporary.constData(), target.constData()) != 0) {
         ::unlink(temporary.constData());
         return false;
+    }
+    // The new file is in place whatever the folder flush says (some file systems refuse to flush
+    // a folder), so its result does not turn the write into a failure.
+    const int folder = ::open(FolderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        FsyncRetrying(folder);
+        ::close(folder);
     }
     return true;
 }
@@ -190,6 +250,7 @@ std::optional<QJsonValue> ReadEntry(const std::string& filePath, const std::stri
     case FileState::Unreadable:
         return std::nullopt;
     }
+    // A member of another kind reads as an empty section.
     const QJsonObject sectionObject = root.value(QString::fromStdString(section)).toObject();
     const auto it = sectionObject.constFind(QString::fromStdString(entry));
     if (it == sectionObject.constEnd()) {
@@ -198,7 +259,15 @@ std::optional<QJsonValue> ReadEntry(const std::string& filePath, const std::stri
     return it.value();
 }
 
-bool WriteEntry(const std::string& filePath, const std::string& section, const std::string& entry, QJsonValue value)
+QJsonValue JsonOf(const SettingsValue& value)
+{
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return QJsonValue(QString::fromStdString(*text));
+    }
+    return QJsonValue(static_cast<qint64>(std::get<std::int32_t>(value)));
+}
+
+bool WriteEntries(const std::string& filePath, const std::vector<SettingsEntry>& entries)
 {
     if (filePath.empty()) {
         return false;
@@ -208,7 +277,11 @@ bool WriteEntry(const std::string& filePath, const std::string& section, const s
         return false;
     }
     StoreLock lock;
-    if (!lock.Acquire(path, WriteLockTimeout)) {
+    if (!lock.Acquire(path, WriteLockBudget)) {
+        return false;
+    }
+    const std::optional<QByteArray> dataPath = DataPathOf(QFile::encodeName(path));
+    if (!dataPath) {
         return false;
     }
     QJsonObject root;
@@ -225,12 +298,15 @@ bool WriteEntry(const std::string& filePath, const std::string& section, const s
         root = QJsonObject();
         break;
     }
-    const QString sectionKey = QString::fromStdString(section);
-    QJsonObject sectionObject = root.value(sectionKey).toObject();
-    sectionObject.insert(QString::fromStdString(entry), std::move(value));
-    root.insert(sectionKey, sectionObject);
-
-    return ReplaceFile(path, QJsonDocument(root).toJson(QJsonDocument::Indented));
+    // Only the entries written change; every other member stays as it was. A section name that
+    // holds something other than an object becomes the section: the page's entries are ours.
+    for (const SettingsEntry& e : entries) {
+        const QString sectionKey = QString::fromStdString(e.section);
+        QJsonObject sectionObject = root.value(sectionKey).toObject();
+        sectionObject.insert(QString::fromStdString(e.entry), JsonOf(e.value));
+        root.insert(sectionKey, sectionObject);
+    }
+    return ReplaceFile(*dataPath, QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
 }  // namespace
@@ -277,14 +353,19 @@ std::optional<std::uint32_t> SettingsStore::ReadInt(const std::string& section, 
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(number));
 }
 
+bool SettingsStore::Write(const std::vector<SettingsEntry>& entries)
+{
+    return WriteEntries(filePath_, entries);
+}
+
 bool SettingsStore::WriteString(const std::string& section, const std::string& entry, const std::string& value)
 {
-    return WriteEntry(filePath_, section, entry, QJsonValue(QString::fromStdString(value)));
+    return Write({SettingsEntry{section, entry, value}});
 }
 
 bool SettingsStore::WriteInt(const std::string& section, const std::string& entry, std::int32_t value)
 {
-    return WriteEntry(filePath_, section, entry, QJsonValue(static_cast<qint64>(value)));
+    return Write({SettingsEntry{section, entry, value}});
 }
 
 }  // namespace norvane

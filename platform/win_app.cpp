@@ -72,6 +72,16 @@ bool CWinApp::WriteProfileInt(const std::string& section, const std::string& ent
     return SettingsStore(ProfilePath()).WriteInt(section, entry, value);
 }
 
+bool CWinApp::WriteProfileEntries(const std::string& section, const std::vector<ProfileEntry>& entries)
+{
+    std::vector<SettingsEntry> write;
+    write.reserve(entries.size());
+    for (const ProfileEntry& e : entries) {
+        write.push_back(SettingsEntry{section, e.entry, e.value});
+    }
+    return SettingsStore(ProfilePath()).Write(write);
+}
+
 void CWinApp::SetAppNameFromProgramPath(const std::string& programPath)
 {
     std::string name = programPath;

@@ -4,12 +4,21 @@
 // anywhere through AfxGetApp(). AfxWinMain() creates the Qt application, settles the
 // application name and calls InitInstance().
 
+#include "platform/settings_store.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace norvane {
 
 class CPropertySheet;
+
+// One entry of WriteProfileEntries: its name and its text or integer.
+struct ProfileEntry {
+    std::string entry;
+    SettingsValue value;
+};
 
 class CWinApp {
 public:
@@ -36,6 +45,12 @@ public:
     std::uint32_t GetProfileInt(const std::string& section, const std::string& entry,
                                 std::int32_t defaultValue) const;
     bool WriteProfileInt(const std::string& section, const std::string& entry, std::int32_t value);
+
+    // Writes several entries of `section` as one unit, under one lock: another running copy that
+    // saves the same section at the same moment never leaves its entries mixed with these. A
+    // page's SaveSettings writes all its entries this way.
+    //   app->WriteProfileEntries("Distance", {{"Point1", point1_}, {"Units", units_}});
+    bool WriteProfileEntries(const std::string& section, const std::vector<ProfileEntry>& entries);
 
     // The application name: the program file's base name without folder and extension, as
     // started ("norvane"); the title of every message box and the store's file name.

@@ -107,13 +107,15 @@ public:
         }
     }
 
+    enum class Result { Locked, Busy, Failed };
+
     // Tries until `budget` has passed (once for a zero budget).
-    bool Acquire(const QString& storePath, std::chrono::milliseconds budget)
+    Result Acquire(const QString& storePath, std::chrono::milliseconds budget)
     {
         const QByteArray lockPath = QFile::encodeName(storePath + QStringLiteral(".lock"));
         fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd_ < 0) {
-            return false;
+            return Result::Failed;
         }
         // Polling with a short sleep rather than a blocking flock(): a blocked flock() cannot be
         // given a deadline without signals, and the window must not wait past the budget.
@@ -121,14 +123,14 @@ public:
         auto pause = std::chrono::microseconds(100);
         for (;;) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-                return true;
+                return Result::Locked;
             }
             if (errno != EWOULDBLOCK && errno != EINTR) {
-                return false;
+                return Result::Failed;
             }
             const auto now = std::chrono::steady_clock::now();
             if (now >= deadline) {
-                return false;
+                return Result::Busy;
             }
             std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
             pause = std::min(pause * 2, std::chrono::microseconds(2000));
@@ -163,7 +165,7 @@ bool SetAside(const QString& path)
 void SetAsideIfStillCorrupt(const QString& path)
 {
     StoreLock lock;
-    if (!lock.Acquire(path, std::chrono::milliseconds(0))) {
+    if (lock.Acquire(path, std::chrono::milliseconds(0)) != StoreLock::Result::Locked) {
         return;
     }
     QJsonObject root;
@@ -267,22 +269,29 @@ QJsonValue JsonOf(const SettingsValue& value)
     return QJsonValue(static_cast<qint64>(std::get<std::int32_t>(value)));
 }
 
-bool WriteEntries(const std::string& filePath, const std::vector<SettingsEntry>& entries)
+using WriteResult = SettingsStore::WriteResult;
+
+WriteResult WriteEntries(const std::string& filePath, const std::vector<SettingsEntry>& entries)
 {
     if (filePath.empty()) {
-        return false;
+        return WriteResult::Failed;
     }
     const QString path = QString::fromStdString(filePath);
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return false;
+        return WriteResult::Failed;
     }
     StoreLock lock;
-    if (!lock.Acquire(path, WriteLockBudget)) {
-        return false;
+    switch (lock.Acquire(path, WriteLockBudget)) {
+    case StoreLock::Result::Locked:
+        break;
+    case StoreLock::Result::Busy:
+        return WriteResult::LockBusy;
+    case StoreLock::Result::Failed:
+        return WriteResult::Failed;
     }
     const std::optional<QByteArray> dataPath = DataPathOf(QFile::encodeName(path));
     if (!dataPath) {
-        return false;
+        return WriteResult::Failed;
     }
     QJsonObject root;
     switch (ReadStore(path, root)) {
@@ -290,10 +299,10 @@ bool WriteEntries(const std::string& filePath, const std::vector<SettingsEntry>&
     case FileState::Missing:
         break;
     case FileState::Unreadable:
-        return false;  // cannot merge with what we cannot read, so leave it alone
+        return WriteResult::Failed;  // cannot merge with what we cannot read, so leave it alone
     case FileState::Corrupt:
         if (!SetAside(path)) {
-            return false;
+            return WriteResult::Failed;
         }
         root = QJsonObject();
         break;
@@ -306,7 +315,8 @@ bool WriteEntries(const std::string& filePath, const std::vector<SettingsEntry>&
         sectionObject.insert(QString::fromStdString(e.entry), JsonOf(e.value));
         root.insert(sectionKey, sectionObject);
     }
-    return ReplaceFile(*dataPath, QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return ReplaceFile(*dataPath, QJsonDocument(root).toJson(QJsonDocument::Indented)) ? WriteResult::Written
+                                                                                       : WriteResult::Failed;
 }
 
 }  // namespace
@@ -353,9 +363,14 @@ std::optional<std::uint32_t> SettingsStore::ReadInt(const std::string& section, 
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(number));
 }
 
-bool SettingsStore::Write(const std::vector<SettingsEntry>& entries)
+SettingsStore::WriteResult SettingsStore::TryWrite(const std::vector<SettingsEntry>& entries)
 {
     return WriteEntries(filePath_, entries);
+}
+
+bool SettingsStore::Write(const std::vector<SettingsEntry>& entries)
+{
+    return TryWrite(entries) == WriteResult::Written;
 }
 
 bool SettingsStore::WriteString(const std::string& section, const std::string& entry, const std::string& value)

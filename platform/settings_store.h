@@ -14,7 +14,8 @@
 // another kind) read as missing and are kept as they are by every write. Only a file that is not
 // a JSON object at all is renamed to "<file>.corrupt-<UTC time>" and reads as empty.
 // No call waits long: a write that cannot get the lock within WriteLockBudget fails and changes
-// nothing, so a process that holds the lock forever costs the window a moment, not a freeze.
+// nothing. The window does not write through this class directly but through SettingsSaver
+// (platform/settings_saver.h), which keeps even that wait and the flush off its thread.
 
 #include <chrono>
 #include <cstdint>
@@ -55,9 +56,17 @@ public:
     // missing or holds something else.
     std::optional<std::uint32_t> ReadInt(const std::string& section, const std::string& entry) const;
 
+    enum class WriteResult {
+        Written,   // all entries are in the file, on disk
+        LockBusy,  // another process held the lock for all of WriteLockBudget; file unchanged
+        Failed,    // no folder, no permission, unreadable or unwritable file; file unchanged
+    };
+
     // Writes all `entries` as one unit, creating folder, file and sections as needed: readers and
-    // other writers see all of them or none. False when the store cannot be written (no folder,
-    // no permission, lock not obtained within WriteLockBudget); the file is then unchanged.
+    // other writers see all of them or none.
+    WriteResult TryWrite(const std::vector<SettingsEntry>& entries);
+
+    // TryWrite, true when Written.
     bool Write(const std::vector<SettingsEntry>& entries);
 
     // Write of one entry.

@@ -1,15 +1,21 @@
 #include "platform/win_app.h"
 
+#include "platform/settings_saver.h"
 #include "platform/settings_store.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QString>
 
+#include <optional>
+#include <variant>
+
 namespace norvane {
 namespace {
 
 CWinApp* currentApp = nullptr;
+
+constexpr std::chrono::milliseconds ExitFlushTimeout{2000};
 
 }  // namespace
 
@@ -51,35 +57,60 @@ std::string CWinApp::ProfilePath() const
 std::string CWinApp::GetProfileString(const std::string& section, const std::string& entry,
                                       const std::string& defaultValue) const
 {
-    return SettingsStore(ProfilePath()).ReadString(section, entry).value_or(defaultValue);
-}
-
-bool CWinApp::WriteProfileString(const std::string& section, const std::string& entry, const std::string& value)
-{
-    return SettingsStore(ProfilePath()).WriteString(section, entry, value);
+    const std::string path = ProfilePath();
+    if (path.empty()) {
+        return defaultValue;
+    }
+    if (const std::optional<SettingsValue> pending = SettingsSaver::Instance().Pending(path, section, entry)) {
+        const auto* text = std::get_if<std::string>(&*pending);
+        return text != nullptr ? *text : defaultValue;
+    }
+    return SettingsStore(path).ReadString(section, entry).value_or(defaultValue);
 }
 
 std::uint32_t CWinApp::GetProfileInt(const std::string& section, const std::string& entry,
                                      std::int32_t defaultValue) const
 {
-    return SettingsStore(ProfilePath())
-        .ReadInt(section, entry)
-        .value_or(static_cast<std::uint32_t>(defaultValue));
+    const std::string path = ProfilePath();
+    const auto fallback = static_cast<std::uint32_t>(defaultValue);
+    if (path.empty()) {
+        return fallback;
+    }
+    if (const std::optional<SettingsValue> pending = SettingsSaver::Instance().Pending(path, section, entry)) {
+        const auto* number = std::get_if<std::int32_t>(&*pending);
+        return number != nullptr ? static_cast<std::uint32_t>(*number) : fallback;
+    }
+    return SettingsStore(path).ReadInt(section, entry).value_or(fallback);
+}
+
+bool CWinApp::WriteProfileString(const std::string& section, const std::string& entry, const std::string& value)
+{
+    return WriteProfileEntries(section, {{entry, value}});
 }
 
 bool CWinApp::WriteProfileInt(const std::string& section, const std::string& entry, std::int32_t value)
 {
-    return SettingsStore(ProfilePath()).WriteInt(section, entry, value);
+    return WriteProfileEntries(section, {{entry, value}});
 }
 
 bool CWinApp::WriteProfileEntries(const std::string& section, const std::vector<ProfileEntry>& entries)
 {
+    const std::string path = ProfilePath();
+    if (path.empty()) {
+        return false;
+    }
     std::vector<SettingsEntry> write;
     write.reserve(entries.size());
     for (const ProfileEntry& e : entries) {
         write.push_back(SettingsEntry{section, e.entry, e.value});
     }
-    return SettingsStore(ProfilePath()).Write(write);
+    SettingsSaver::Instance().Save(path, write);
+    return true;
+}
+
+bool CWinApp::FlushProfile(std::chrono::milliseconds timeout) const
+{
+    return SettingsSaver::Instance().Flush(timeout);
 }
 
 void CWinApp::SetAppNameFromProgramPath(const std::string& programPath)
@@ -112,10 +143,11 @@ int AfxWinMain(int argc, char** argv)
         return 1;
     }
     app->SetAppNameFromProgramPath(argc > 0 && argv[0] != nullptr ? argv[0] : "");
-    if (app->InitInstance()) {
-        return QApplication::exec();
-    }
-    return app->ExitInstance();
+    const int result = app->InitInstance() ? QApplication::exec() : app->ExitInstance();
+    // The last Go's save may still be on its way; a lock held elsewhere for good costs the
+    // closing program this long at most, and that save.
+    app->FlushProfile(ExitFlushTimeout);
+    return result;
 }
 
 }  // namespace norvane

@@ -6,6 +6,7 @@
 
 #include "platform/settings_store.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,8 +38,11 @@ public:
     // and writes fail.
     void SetRegistryKey(const std::string& organisation);
 
-    // The four profile operations on section/entry of the store, each straight to the file.
-    // Reads give `defaultValue` for anything missing, unreadable or of the other kind.
+    // The four profile operations on section/entry of the store. Reads come from the file, or
+    // from a save still on its way there, and give `defaultValue` for anything missing,
+    // unreadable or of the other kind. Writes hand the entries to the store's background writer
+    // (platform/settings_saver.h) and return at once, true unless there is no store (no
+    // organisation named, no home); the file holds them a moment later.
     std::string GetProfileString(const std::string& section, const std::string& entry,
                                  const std::string& defaultValue) const;
     bool WriteProfileString(const std::string& section, const std::string& entry, const std::string& value);
@@ -51,6 +55,10 @@ public:
     // page's SaveSettings writes all its entries this way.
     //   app->WriteProfileEntries("Distance", {{"Point1", point1_}, {"Units", units_}});
     bool WriteProfileEntries(const std::string& section, const std::vector<ProfileEntry>& entries);
+
+    // Waits until every write so far is in the file, at most `timeout`; false when one is still
+    // waiting for a lock held elsewhere. The program calls it once its window has closed.
+    bool FlushProfile(std::chrono::milliseconds timeout) const;
 
     // The application name: the program file's base name without folder and extension, as
     // started ("norvane"); the title of every message box and the store's file name.

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -105,7 +106,7 @@ int RunPageSaver(const std::string& copy, long count)
         number.OnGo();
         checksum.OnGo();
     }
-    return 0;
+    return AfxGetApp()->FlushProfile(std::chrono::seconds(60)) ? 0 : 4;
 }
 
 // The child process is this test program, run for this one test with NORVANE_SAVE_PAGES set to

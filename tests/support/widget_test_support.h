@@ -4,10 +4,12 @@
 // instead of showing, so that no test touches the user's files or waits on a modal box.
 
 #include "platform/message_box.h"
+#include "platform/settings_saver.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -19,7 +21,12 @@ namespace norvane::testing {
 class ScopedConfigHome {
 public:
     ScopedConfigHome() : previous_(qgetenv("XDG_CONFIG_HOME")) { Use(dir_.path().toUtf8()); }
-    ~ScopedConfigHome() { qputenv("XDG_CONFIG_HOME", previous_); }
+    ~ScopedConfigHome()
+    {
+        // Saves still on their way must not land in (and re-create) the folder about to go.
+        SettingsSaver::Instance().Flush(std::chrono::seconds(30));
+        qputenv("XDG_CONFIG_HOME", previous_);
+    }
     ScopedConfigHome(const ScopedConfigHome&) = delete;
     ScopedConfigHome& operator=(const ScopedConfigHome&) = delete;
 

@@ -17,7 +17,9 @@ using MessagePresenter =
 MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 
 // Shows `text` in a modal warning box with one OK button, titled with the application name
-// (AfxGetApp()->AppName()), owned by the active window; returns once it is dismissed.
+// (AfxGetApp()->AppName()), owned by the active window; returns once it is dismissed. The box
+// stays within about two thirds of the screen: a text too long for that is shown shortened in
+// the middle, "…" standing for the characters left out (a presenter always gets the whole text).
 void ShowMessageBox(const std::string& text);
 
 }  // namespace norvane

@@ -3,6 +3,10 @@
 #include "platform/message_box.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QEvent>
+#include <QPalette>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -23,24 +27,45 @@ namespace {
 
 // A limit on what the user types into an edit box that, unlike QLineEdit::setMaxLength, never
 // cuts a longer text that the program put there: typing may shorten such a text but not lengthen it.
+// A paste (or drop) longer than the room left is cut to its first characters, as a classic edit
+// box with a length limit does, rather than refused whole.
 class LengthLimit : public QValidator {
 public:
-    LengthLimit(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit), allowed_(edit->text().size())
+    LengthLimit(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit), previous_(edit->text())
     {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { allowed_ = text.size(); });
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { previous_ = text; });
     }
     void SetLimit(int limit) { limit_ = limit; }
-    // The program is about to set a text of `length` characters: let it through whole.
-    void Allow(qsizetype length) { allowed_ = length; }
+    // The program is about to set `text`, of any length: let it through whole.
+    void Allow(const QString& text) { previous_ = text; }
 
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& cursor) const override
     {
-        return input.size() <= limit_ || input.size() <= allowed_ ? Acceptable : Invalid;
+        const qsizetype room = std::max<qsizetype>(limit_, previous_.size());
+        if (input.size() <= room) {
+            return Acceptable;
+        }
+        // What was just inserted ends at the cursor: keep its start, drop its end.
+        qsizetype excess = input.size() - room;
+        if (excess > cursor) {
+            return Invalid;  // not an insertion before the cursor: refuse the change whole
+        }
+        if (cursor - excess > 0 && input.at(cursor - excess - 1).isHighSurrogate()) {
+            ++excess;  // never leave half a surrogate pair
+        }
+        QString cut = input;
+        cut.remove(cursor - excess, excess);
+        if (cut == previous_) {
+            return Invalid;  // nothing of it fits: refused, as a keystroke at the limit is
+        }
+        input = cut;
+        cursor -= static_cast<int>(excess);
+        return Acceptable;
     }
 
 private:
     int limit_;
-    qsizetype allowed_;  // the length of the text as it stands
+    QString previous_;  // the text as it stands
 };
 
 LengthLimit* LimitOf(QLineEdit* edit)
@@ -96,6 +121,182 @@ bool ReadInt(const std::string& text, int& value)
     }
     value = static_cast<int>(signedValue);
     return true;
+}
+
+// A drop-down list that opens below its box to the height its table row gives (the row's cy is
+// the height of box and opened list together), as a classic drop-down list does. Styles that
+// open lists like menus (Fusion among them) would otherwise fill the screen's height with them.
+class DropList : public QComboBox {
+public:
+    DropList(int openHeight, QWidget* parent) : QComboBox(parent), openHeight_(openHeight)
+    {
+        setEditable(false);
+        setInsertPolicy(QComboBox::NoInsert);
+        setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));  // a list, not a menu
+    }
+
+    void showPopup() override
+    {
+        const int row = std::max(1, view()->sizeHintForRow(0));
+        const int frames = 2 * (view()->frameWidth() + 1);
+        setMaxVisibleItems(std::max(1, (openHeight_ - height() - frames) / row));
+        QComboBox::showPopup();
+    }
+
+private:
+    int openHeight_;
+};
+
+// A result box: read-only, still selectable and copyable, and drawn on the palette's background
+// for disabled boxes, so users see at a glance which boxes are theirs to type in. It follows a
+// change of the application's palette (a theme switch).
+class ReadOnlyBox : public QLineEdit {
+public:
+    explicit ReadOnlyBox(QWidget* parent) : QLineEdit(parent)
+    {
+        setReadOnly(true);
+        ApplyLook();
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool result = QLineEdit::event(event);
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
+            ApplyLook();
+        }
+        return result;
+    }
+
+private:
+    void ApplyLook()
+    {
+        const QPalette natural = QApplication::palette(this);
+        QColor background = natural.color(QPalette::Disabled, QPalette::Base);
+        if (background == natural.color(QPalette::Active, QPalette::Base)) {
+            background = natural.color(QPalette::Active, QPalette::Window);  // a theme without one
+        }
+        QPalette look = palette();
+        look.setColor(QPalette::Active, QPalette::Base, background);
+        look.setColor(QPalette::Inactive, QPalette::Base, background);
+        look.setColor(QPalette::Disabled, QPalette::Base, background);
+        if (look != palette()) {
+            setPalette(look);
+        }
+    }
+};
+
+bool IsBox(ControlKind kind)
+{
+    return kind == ControlKind::Edit || kind == ControlKind::ReadOnlyEdit ||
+           kind == ControlKind::CentredReadOnlyEdit || kind == ControlKind::DropList;
+}
+
+// A control's box in dialog units as it stands closed (a list's cy is its opened height).
+struct Box {
+    int left, top, right, bottom;
+};
+
+Box BoxOf(const ControlSpec& row)
+{
+    const int height = row.kind == ControlKind::DropList ? std::min(row.cy, 12) : row.cy;
+    return Box{row.x, row.y, row.x + row.cx, row.y + height};
+}
+
+bool OverlapsVertically(const Box& a, const Box& b)
+{
+    return a.top < b.bottom && b.top < a.bottom;
+}
+
+int HorizontalOverlap(const Box& a, const Box& b)
+{
+    return std::min(a.right, b.right) - std::max(a.left, b.left);
+}
+
+// Dialog units by which a label may reach into the box it labels.
+constexpr int Slack = 2;
+
+// Where a control's label stands in its table, by position: -1 for none.
+class LabelFinder {
+public:
+    LabelFinder(const ControlSpec* rows, std::size_t count) : rows_(rows), count_(count) {}
+
+    // The nearest label on the control's line, to its left, with nothing between them but boxes
+    // of the same row of a grid (same kind, same line): the row's label.
+    int LeftOf(std::size_t index) const
+    {
+        const ControlSpec& row = rows_[index];
+        const Box box = BoxOf(row);
+        int best = -1;
+        for (std::size_t i = 0; i < count_; ++i) {
+            const Box label = BoxOf(rows_[i]);
+            if (!IsLabel(rows_[i].kind) || !OverlapsVertically(label, box) || label.right > box.left + Slack) {
+                continue;
+            }
+            if (best >= 0 && label.right <= BoxOf(rows_[static_cast<std::size_t>(best)]).right) {
+                continue;
+            }
+            bool clear = true;
+            for (std::size_t j = 0; j < count_ && clear; ++j) {
+                const Box other = BoxOf(rows_[j]);
+                const bool between = j != index && !IsLabel(rows_[j].kind) && OverlapsVertically(other, box) &&
+                                     other.left >= label.right - Slack && other.right <= box.left + Slack;
+                const bool sameRow = rows_[j].kind == row.kind && rows_[j].y == row.y && rows_[j].cy == row.cy;
+                clear = !between || sameRow;
+            }
+            if (clear) {
+                best = static_cast<int>(i);
+            }
+        }
+        return best;
+    }
+
+    // The nearest label above the control that shares some of its width: a caption or a column's
+    // heading. With `direct`, only one with no other control between them.
+    int Above(std::size_t index, bool direct) const
+    {
+        const Box box = BoxOf(rows_[index]);
+        int best = -1;
+        for (std::size_t i = 0; i < count_; ++i) {
+            const Box label = BoxOf(rows_[i]);
+            if (!IsLabel(rows_[i].kind) || label.bottom > box.top + Slack || HorizontalOverlap(label, box) <= 0) {
+                continue;
+            }
+            if (best >= 0) {
+                const Box current = BoxOf(rows_[static_cast<std::size_t>(best)]);
+                if (label.bottom < current.bottom ||
+                    (label.bottom == current.bottom && HorizontalOverlap(label, box) <= HorizontalOverlap(current, box))) {
+                    continue;
+                }
+            }
+            best = static_cast<int>(i);
+        }
+        if (best >= 0 && direct) {
+            const Box label = BoxOf(rows_[static_cast<std::size_t>(best)]);
+            for (std::size_t j = 0; j < count_; ++j) {
+                const Box other = BoxOf(rows_[j]);
+                if (j != index && !IsLabel(rows_[j].kind) && HorizontalOverlap(other, box) > 0 &&
+                    other.top >= label.bottom - Slack && other.bottom <= box.top + Slack) {
+                    return -1;
+                }
+            }
+        }
+        return best;
+    }
+
+private:
+    const ControlSpec* rows_;
+    std::size_t count_;
+};
+
+// A label's text as a name: without blanks around it, a trailing colon or "&" marks.
+QString NameOf(const char* text)
+{
+    QString name = QString::fromUtf8(text).remove(QLatin1Char('&')).trimmed();
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    return name.trimmed();
 }
 
 // A label, radio button or push button whose text needs more room than its table box grows,
@@ -336,7 +537,7 @@ void CPropertyPage::SetDlgItemText(int id, const std::string& text)
     const QString qtext = QString::fromStdString(text);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         if (LengthLimit* limit = LimitOf(edit)) {
-            limit->Allow(qtext.size());
+            limit->Allow(qtext);
         }
         edit->setText(qtext);
         edit->setCursorPosition(0);  // show the start of a long text, as a freshly set edit box does
@@ -404,6 +605,7 @@ void CPropertyPage::Create(QWidget* parent)
     window->setFixedSize(MapDialogRect(units, 0, 0, dialog_.cx, dialog_.cy).size());
 
     QButtonGroup* group = nullptr;
+    std::vector<QWidget*> created;  // by table row
     // Widgets are created in table order, which makes the Tab order the table order.
     for (std::size_t i = 0; i < dialog_.count; ++i) {
         const ControlSpec& row = dialog_.controls[i];
@@ -425,8 +627,7 @@ void CPropertyPage::Create(QWidget* parent)
         case ControlKind::Edit:
         case ControlKind::ReadOnlyEdit:
         case ControlKind::CentredReadOnlyEdit: {
-            auto* edit = new QLineEdit(window);
-            edit->setReadOnly(row.kind != ControlKind::Edit);
+            QLineEdit* edit = row.kind == ControlKind::Edit ? new QLineEdit(window) : new ReadOnlyBox(window);
             if (row.kind == ControlKind::CentredReadOnlyEdit) {
                 edit->setAlignment(Qt::AlignHCenter);
             }
@@ -451,14 +652,9 @@ void CPropertyPage::Create(QWidget* parent)
             break;
         }
         case ControlKind::DropList: {
-            auto* list = new QComboBox(window);
-            list->setEditable(false);
-            list->setInsertPolicy(QComboBox::NoInsert);
-            // The table gives the height of the opened list; the closed box is one line high.
-            const int boxHeight = std::max(MapDialogRect(units, 0, 0, 0, 12).height(), list->sizeHint().height());
-            const int itemHeight = std::max(1, QFontMetrics(list->font()).height() + 2);
-            list->setMaxVisibleItems(std::max(1, (rect.height() - boxHeight) / itemHeight));
-            rect.setHeight(boxHeight);
+            // The table gives the height of box and opened list together; the box is one line high.
+            auto* list = new DropList(rect.height(), window);
+            rect.setHeight(std::max(MapDialogRect(units, 0, 0, 0, 12).height(), list->sizeHint().height()));
             widget = list;
             break;
         }
@@ -486,8 +682,65 @@ void CPropertyPage::Create(QWidget* parent)
         if (!IsLabel(row.kind)) {
             tabOrder_.push_back(widget);
         }
+        created.push_back(widget);
     }
+    NameControls(created);
     OnInitDialog();
+}
+
+void CPropertyPage::NameControls(const std::vector<QWidget*>& widgets)
+{
+    // Screen readers announce a box by its accessible name. Each box is named by the label that
+    // stands for it in the layout: the label on its line to its left, else the one above it (a
+    // list's caption). A row label that several boxes of a grid share is joined by each box's
+    // column heading ("Checksum, Latitude Only"). A label becomes the buddy of the first box it
+    // names. A radio group with a caption right above it is described by it; each button is
+    // named by its own text.
+    const LabelFinder finder(dialog_.controls, dialog_.count);
+    std::vector<int> primary(dialog_.count, -1);
+    std::map<int, int> uses;  // label row -> boxes it names as their row label
+    for (std::size_t i = 0; i < dialog_.count; ++i) {
+        if (IsBox(dialog_.controls[i].kind)) {
+            const int left = finder.LeftOf(i);
+            primary[i] = left >= 0 ? left : finder.Above(i, false);
+            if (left >= 0) {
+                ++uses[left];
+            }
+        }
+    }
+    QString caption;
+    for (std::size_t i = 0; i < dialog_.count; ++i) {
+        const ControlSpec& row = dialog_.controls[i];
+        if (row.kind == ControlKind::RadioFirst || (row.kind == ControlKind::Radio && i > 0 && !IsRadio(dialog_.controls[i - 1].kind))) {
+            const int label = finder.Above(i, true);
+            caption = label >= 0 ? NameOf(dialog_.controls[static_cast<std::size_t>(label)].text) : QString();
+        }
+        if (IsRadio(row.kind)) {
+            if (!caption.isEmpty()) {
+                widgets[i]->setAccessibleDescription(caption);
+            }
+            continue;
+        }
+        if (primary[i] < 0) {
+            continue;
+        }
+        const auto labelRow = static_cast<std::size_t>(primary[i]);
+        QString name = NameOf(dialog_.controls[labelRow].text);
+        if (name.isEmpty()) {
+            continue;
+        }
+        if (uses[primary[i]] > 1) {
+            const int column = finder.Above(i, false);
+            if (column >= 0 && column != primary[i]) {
+                name += QStringLiteral(", ") + NameOf(dialog_.controls[static_cast<std::size_t>(column)].text);
+            }
+        }
+        widgets[i]->setAccessibleName(name);
+        auto* label = qobject_cast<QLabel*>(widgets[labelRow]);
+        if (label != nullptr && label->buddy() == nullptr) {
+            label->setBuddy(widgets[i]);
+        }
+    }
 }
 
 void CPropertyPage::FocusFirstControl()

@@ -155,6 +155,8 @@ public:
 private:
     friend class CDataExchange;
     void Connect(const ControlSpec& row, QWidget* widget);
+    // Accessible names, descriptions and label buddies from the layout; `widgets` by table row.
+    void NameControls(const std::vector<QWidget*>& widgets);
 
     const DialogTemplate& dialog_;
     QPointer<QWidget> window_;  // owned by the sheet's window once created

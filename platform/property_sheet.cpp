@@ -250,7 +250,10 @@ void CPropertySheet::Activate(int index)
     }
     w.stack_->setCurrentIndex(index);
     page->OnSetActive();
-    page->FocusFirstControl();
+    // With the focus on the tab strip, the arrow keys walk through the tabs: it stays there.
+    if (!w.tabs_->hasFocus()) {
+        page->FocusFirstControl();
+    }
 }
 
 void CPropertySheet::PressOk()

@@ -8,7 +8,9 @@
 // current page, then OnApply of every page whose window exists, in tab order, stopping at the
 // first refusal; only when none refuses does the sheet close with IDOK. Esc, Cancel and the
 // close box close it with IDCANCEL. Ctrl+Tab / Ctrl+PageDown show the next page, Ctrl+Shift+Tab /
-// Ctrl+PageUp the previous one (wrapping). F1 does nothing: there is no help engine.
+// Ctrl+PageUp the previous one (wrapping); with the focus on the tab strip, Left and Right show
+// the neighbouring page and the focus stays on the strip. F1 does nothing: there is no help engine.
+// A page shown otherwise gets the focus in its first control.
 
 #include <string>
 #include <vector>

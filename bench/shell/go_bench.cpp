@@ -34,6 +34,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +94,32 @@ BENCHMARK_CAPTURE(FormulaPageGo, longest, "N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]" +
 BENCHMARK_CAPTURE(PageGo, degmin, "n 47 12.5 w 122 30.0")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PageGo, utm, "31N E 500000 N 0")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CalculationOnly, degmin, "n 47 12.5 w 122 30.0")->Unit(benchmark::kMicrosecond);
+
+// ---- a message quoting a long input ----------------------------------------------------------
+
+// The real warning box for a message that quotes `bytes` of pasted text, from the call until the
+// box is on screen and sized (shortened to fit): what the window spends before the user sees it.
+void LongMessageBox(benchmark::State& state)
+{
+    std::string message = "Cannot parse coords ";
+    while (message.size() < static_cast<std::size_t>(state.range(0))) {
+        message += "THE CACHE IS HIDDEN NEAR THE OLD OAK ";
+    }
+    norvane::MessagePresenter previous = norvane::SetMessagePresenter({});
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        QTimer::singleShot(0, [&state, start] {
+            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->close();
+            }
+        });
+        norvane::ShowMessageBox(message);
+    }
+    norvane::SetMessagePresenter(previous);
+}
+
+BENCHMARK(LongMessageBox)->Arg(30)->Arg(4000)->Arg(1 << 20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---- the store's write ---------------------------------------------------------------------
 

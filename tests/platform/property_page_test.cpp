@@ -4,13 +4,16 @@
 #include "tests/support/widget_test_support.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPalette>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -269,6 +272,114 @@ TEST_F(PageTest, LengthLimitStopsTypingButKeepsALongerStoredText)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// A paste longer than the room left inserts its first characters, as a classic edit box with a
+// length limit does; a paste with no room at all changes nothing.
+TEST_F(PageTest, PasteIntoALimitedBoxInsertsWhatFits)
+{
+    auto* edit = Item<QLineEdit>(page_, 101);  // at most 5 characters
+    const struct {
+        const char* before;  // the program's text ("|" the cursor, [...] the selection)
+        const char* pasted;
+        const char* after;
+    } cases[] = {
+        {"|", "abcdefgh", "abcde"},
+        {"a|b", "xyz12", "axyzb"},
+        {"a[bcd]e", "123456", "a123e"},
+        {"abcde|", "x", "abcde"},
+        {"01[234]56789", "abcdef", "01abc56789"},  // a longer text from the program keeps its length
+        {"|", "abcd\U0001F600x", "abcd"},           // never half of a surrogate pair
+        {"ab|", "\U0001F600\U0001F600", "ab\U0001F600"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        QString before = QString::fromUtf8(c.before);
+        const qsizetype cursor = before.indexOf(QLatin1Char('|'));
+        const qsizetype from = before.indexOf(QLatin1Char('['));
+        const qsizetype to = before.indexOf(QLatin1Char(']'));
+        before.remove(QLatin1Char('|')).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+        page_.text = before.toStdString();
+        ASSERT_TRUE(page_.UpdateData(false));
+        edit->setFocus();
+        if (from >= 0) {
+            edit->setSelection(static_cast<int>(from), static_cast<int>(to - from - 1));
+        } else {
+            edit->setCursorPosition(static_cast<int>(cursor));
+        }
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.after));
+    }
+    // A keystroke at the limit is refused and leaves the undo history alone: Undo still takes
+    // back the typing before it.
+    edit->clear();
+    QTest::keyClicks(edit, "abcde");
+    QTest::keyClicks(edit, "f");
+    EXPECT_EQ(edit->text(), "abcde");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "");
+}
+
+// Result boxes are drawn on the disabled background, type-in boxes on the normal one, and both
+// follow a theme change; a result can still be selected and copied.
+TEST_F(PageTest, ResultBoxesLookReadOnlyAndCanBeCopied)
+{
+    const auto base = [](const QWidget* w) { return w->palette().color(QPalette::Active, QPalette::Base); };
+    auto* input = Item<QLineEdit>(page_, 101);
+    auto* result = Item<QLineEdit>(page_, 103);
+    auto* centred = Item<QLineEdit>(page_, 109);
+    const QPalette app = QApplication::palette(input);
+    EXPECT_EQ(base(input), app.color(QPalette::Active, QPalette::Base));
+    EXPECT_EQ(base(result), app.color(QPalette::Disabled, QPalette::Base));
+    EXPECT_EQ(base(centred), app.color(QPalette::Disabled, QPalette::Base));
+    EXPECT_NE(base(result), base(input));
+    EXPECT_EQ(result->palette().color(QPalette::Active, QPalette::Text), app.color(QPalette::Active, QPalette::Text));
+
+    page_.result = "N 47° 12.500";
+    ASSERT_TRUE(page_.UpdateData(false));
+    result->setFocus();
+    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "N 47° 12.500");
+    QTest::keyClicks(result, "x");
+    EXPECT_EQ(result->text(), "N 47° 12.500");
+
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;  // a theme switch: text, backgrounds and all
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Base, QColor(20, 20, 20));
+        dark.setColor(group, QPalette::Window, QColor(40, 40, 40));
+        dark.setColor(group, QPalette::Text, QColor(230, 230, 230));
+    }
+    dark.setColor(QPalette::Disabled, QPalette::Base, QColor(60, 60, 60));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();  // the change reaches the widgets through events
+    EXPECT_EQ(base(result), QColor(60, 60, 60));
+    EXPECT_EQ(base(input), QColor(20, 20, 20));
+    QApplication::setPalette(before);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(base(result), app.color(QPalette::Disabled, QPalette::Base));
+}
+
+// A list opens below its box, as tall as its table row allows (box and list together), however
+// many items it holds and whatever the style would do with lists.
+TEST_F(PageTest, ListsOpenToTheHeightTheTableGives)
+{
+    auto* list = Item<QComboBox>(page_, 104);  // 60 DLU for box and list
+    for (int i = 0; i < 100; ++i) {
+        list->addItem(QStringLiteral("Item %1").arg(i));
+    }
+    list->setCurrentIndex(50);
+    list->showPopup();
+    QWidget* popup = list->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    const QRect row = MapDialogRect(BaseUnitsOf(page_.GetSafeHwnd()->font()), 110, 5, 60, 60);
+    const QPoint boxBottom = list->mapToGlobal(QPoint(0, list->height()));
+    EXPECT_LE(popup->height(), row.height() - list->height() + 2);
+    EXPECT_GE(popup->height(), (row.height() - list->height()) / 2);
+    EXPECT_NEAR(popup->geometry().top(), boxBottom.y(), 4);  // below the box, not over it
+    list->hidePopup();
+}
+
 TEST_F(PageTest, HandlersRunOnUserActionsOnly)
 {
     QTest::mouseClick(Item<QPushButton>(page_, 108), Qt::LeftButton);
@@ -408,6 +519,25 @@ TEST_F(SheetTest, CtrlTabAndCtrlPageKeysSwitchPagesRoundTheRing)
     // Plain Tab moves the focus, not the page.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(sheet_.GetActiveIndex(), 1);
+}
+
+TEST_F(SheetTest, ArrowKeysOnTheFocusedTabStripMoveBetweenPages)
+{
+    auto* tabs = sheet_.GetSafeHwnd()->findChild<QTabBar*>();
+    tabs->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tabs, Qt::Key_Right);
+    EXPECT_EQ(sheet_.GetActiveIndex(), 1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_TRUE(tabs->hasFocus());  // so the next arrow moves on again
+    QTest::keyClick(tabs, Qt::Key_Right);
+    EXPECT_EQ(sheet_.GetActiveIndex(), 1);  // the last tab: no further
+    QTest::keyClick(tabs, Qt::Key_Left);
+    EXPECT_EQ(sheet_.GetActiveIndex(), 0);
+    EXPECT_TRUE(tabs->hasFocus());
+    // A tab reached by Ctrl+Tab from inside a page gives the focus to the page.
+    FirstEdit()->setFocus();
+    QTest::keyClick(FirstEdit(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Item<QLineEdit>(second_, 101));
 }
 
 TEST_F(SheetTest, EnterInAnEditListOrRadioIsTheOkAction)

@@ -739,6 +739,10 @@ void CPropertyPage::NameControls(const std::vector<QWidget*>& widgets)
         auto* label = qobject_cast<QLabel*>(widgets[labelRow]);
         if (label != nullptr && label->buddy() == nullptr) {
             label->setBuddy(widgets[i]);
+        } else if (row.kind == ControlKind::DropList) {
+            // Qt names a list on Linux by its current item and leaves the label to the buddy
+            // relation; a list whose label is another box's buddy gets it as its description.
+            widgets[i]->setAccessibleDescription(name);
         }
     }
 }

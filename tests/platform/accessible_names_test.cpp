@@ -53,7 +53,9 @@ TEST(AccessibleNames, EachBoxIsNamedByTheLabelThatStandsForIt)
         {203, "Row One, North", "", QAccessible::EditableText}, // a grid: row label and column heading
         {204, "Row One, East", "", QAccessible::EditableText},
         {205, "Row Two", "", QAccessible::EditableText},        // alone on its row
-        {206, "Units", "", QAccessible::ComboBox},              // a list's caption, not "Row One"
+        {206, "Units", "", QAccessible::ComboBox},              // a list's caption, not "Row One" (with
+                                                                // items, Qt on Linux names it by the
+                                                                // current one: the buddy counts)
         {207, "Fast", "Method", QAccessible::RadioButton},      // a group's caption describes it
         {208, "Exact", "Method", QAccessible::RadioButton},
         {211, "Alone", "", QAccessible::RadioButton},

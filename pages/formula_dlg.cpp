@@ -119,8 +119,11 @@ void CFormulaDlg::LoadSettings()
 
 void CFormulaDlg::SaveSettings()
 {
-    AfxGetApp()->WriteProfileString(Section, TemplateEntry, template_);
-    AfxGetApp()->WriteProfileString(Section, ValuesEntry, values_);
+    // One unit: two copies saving at once never mix their entries.
+    AfxGetApp()->WriteProfileEntries(Section, {
+        {TemplateEntry, template_},
+        {ValuesEntry, values_},
+    });
 }
 
 }  // namespace norvane

@@ -147,49 +147,50 @@ private:
     int openHeight_;
 };
 
-// A result box: read-only, still selectable and copyable, and drawn on the palette's background
-// for disabled boxes, so users see at a glance which boxes are theirs to type in. It follows a
-// change of the application's palette (a theme switch).
-class ReadOnlyBox : public QLineEdit {
+// The look of a result box: read-only, still selectable and copyable, and drawn on the palette's
+// background for disabled boxes, so users see at a glance which boxes are theirs to type in. It
+// follows a change of the application's palette (a theme switch). Installed on the box it serves.
+class ReadOnlyLook : public QObject {
 public:
-    explicit ReadOnlyBox(QWidget* parent) : QLineEdit(parent)
+    explicit ReadOnlyLook(QWidget* box) : QObject(box), box_(box)
     {
-        setReadOnly(true);
-        ApplyLook();
+        Apply();
+        box->installEventFilter(this);
     }
 
-protected:
-    bool event(QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        const bool result = QLineEdit::event(event);
         if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
-            ApplyLook();
+            Apply();
         }
-        return result;
+        return false;
     }
 
 private:
-    void ApplyLook()
+    void Apply()
     {
-        const QPalette natural = QApplication::palette(this);
+        const QPalette natural = QApplication::palette(box_);
         QColor background = natural.color(QPalette::Disabled, QPalette::Base);
         if (background == natural.color(QPalette::Active, QPalette::Base)) {
             background = natural.color(QPalette::Active, QPalette::Window);  // a theme without one
         }
-        QPalette look = palette();
+        QPalette look = box_->palette();
         look.setColor(QPalette::Active, QPalette::Base, background);
         look.setColor(QPalette::Inactive, QPalette::Base, background);
         look.setColor(QPalette::Disabled, QPalette::Base, background);
-        if (look != palette()) {
-            setPalette(look);
+        if (look != box_->palette()) {
+            box_->setPalette(look);  // comes back here as a PaletteChange, and stops
         }
     }
+
+    QWidget* box_;
 };
 
 bool IsBox(ControlKind kind)
 {
     return kind == ControlKind::Edit || kind == ControlKind::ReadOnlyEdit ||
-           kind == ControlKind::CentredReadOnlyEdit || kind == ControlKind::DropList;
+           kind == ControlKind::CentredReadOnlyEdit || kind == ControlKind::ReadOnlyMultiLineEdit ||
+           kind == ControlKind::DropList;
 }
 
 // A control's box in dialog units as it stands closed (a list's cy is its opened height).
@@ -627,7 +628,11 @@ void CPropertyPage::Create(QWidget* parent)
         case ControlKind::Edit:
         case ControlKind::ReadOnlyEdit:
         case ControlKind::CentredReadOnlyEdit: {
-            QLineEdit* edit = row.kind == ControlKind::Edit ? new QLineEdit(window) : new ReadOnlyBox(window);
+            auto* edit = new QLineEdit(window);
+            if (row.kind != ControlKind::Edit) {
+                edit->setReadOnly(true);
+                new ReadOnlyLook(edit);
+            }
             if (row.kind == ControlKind::CentredReadOnlyEdit) {
                 edit->setAlignment(Qt::AlignHCenter);
             }
@@ -641,6 +646,7 @@ void CPropertyPage::Create(QWidget* parent)
             box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             box->setLineWrapMode(QPlainTextEdit::NoWrap);
             box->setTabChangesFocus(true);  // Tab walks on through the page, as from any box
+            new ReadOnlyLook(box);
             widget = box;
             break;
         }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <array>
 
 namespace norvane {
@@ -322,6 +324,7 @@ TEST_F(CoordConvertPage, GridRowsFillOnGoClearWithTheOthersAndAreNotStored)
         EXPECT_EQ(h.Text(id), "") << id;
     }
 
+    ASSERT_TRUE(AfxGetApp()->FlushProfile(std::chrono::seconds(30)));  // saves land in the background
     QFile file(QString::fromStdString(AfxGetApp()->ProfilePath()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject section = QJsonDocument::fromJson(file.readAll()).object()["CoordConvert"].toObject();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <array>
 
 namespace norvane {
@@ -195,6 +197,7 @@ TEST_F(FormulaPage, TemplateAndValuesSurviveARestart)
     }
     EXPECT_EQ(Stored("Formula", "Template"), "N 47 1A.BCD E 8 0.000");
     EXPECT_EQ(Stored("Formula", "Values"), "A=1 B=2 C=3 D=4-5");
+    ASSERT_TRUE(AfxGetApp()->FlushProfile(std::chrono::seconds(30)));  // saves land in the background
     QFile file(QString::fromStdString(AfxGetApp()->ProfilePath()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("\"Formula\""));

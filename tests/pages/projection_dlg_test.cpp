@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cmath>
 #include <limits>
 
@@ -301,6 +303,7 @@ TEST_F(ProjectionPage, AnyEmptyTextComputesAndSavesNothing)
         h.Click(MethodRadios[1]);
         h.Press(BearingBox, Qt::Key_Return);
         EXPECT_EQ(h.Text(ResultBox), "");
+        ASSERT_TRUE(AfxGetApp()->FlushProfile(std::chrono::seconds(30)));  // nothing on its way either
         EXPECT_FALSE(QFile::exists(QString::fromStdString(AfxGetApp()->ProfilePath())));
     }
     EXPECT_TRUE(messages_.shown.empty());

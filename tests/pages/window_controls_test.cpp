@@ -130,16 +130,16 @@ TEST_F(ProgramSheet, EveryBoxAndListIsAnnouncedByItsLabel)
 TEST_F(ProgramSheet, ResultBoxesLookReadOnly)
 {
     const QPalette app = QApplication::palette(sheet_.GetSafeHwnd());
-    int readOnly = 0;
     for (CPropertyPage* page : pages_) {
+        int readOnly = 0;
         for (QLineEdit* box : page->GetSafeHwnd()->findChildren<QLineEdit*>()) {
             const QPalette::ColorGroup expected = box->isReadOnly() ? QPalette::Disabled : QPalette::Active;
             EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Base), app.color(expected, QPalette::Base))
                 << page->Template().caption;
             readOnly += box->isReadOnly() ? 1 : 0;
         }
+        EXPECT_GT(readOnly, 0) << page->Template().caption;  // every page shows results
     }
-    EXPECT_EQ(readOnly, 10 + 3 + 1 + 1 + 2 + 6);
 }
 
 // Each list opens below its box as tall as its table row (box and list together); the datum

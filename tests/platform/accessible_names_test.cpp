@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -34,6 +35,8 @@ const ControlSpec LabelledControls[] = {
     {210, ControlKind::DefaultButton, "Go", 220, 5, 40, 14},
     {211, ControlKind::RadioFirst, "Alone", 220, 30, 50, 10},
     {212, ControlKind::Edit, nullptr, 220, 100, 40, 12},
+    {IDC_STATIC, ControlKind::LeftLabel, "Candidates", 10, 80, 60, 8},
+    {213, ControlKind::ReadOnlyMultiLineEdit, nullptr, 10, 90, 120, 28},
 };
 const DialogTemplate LabelledDialog = MakeDialogTemplate(901, "Labelled", 280, 120, LabelledControls);
 
@@ -60,6 +63,7 @@ TEST(AccessibleNames, EachBoxIsNamedByTheLabelThatStandsForIt)
         {208, "Exact", "Method", QAccessible::RadioButton},
         {211, "Alone", "", QAccessible::RadioButton},
         {212, "", "", QAccessible::EditableText},               // no label: no name made up
+        {213, "Candidates", "", QAccessible::EditableText},     // a box of several lines
         {210, "Go", "", QAccessible::Button},
     };
     for (const auto& e : expected) {
@@ -83,6 +87,11 @@ TEST(AccessibleNames, EachBoxIsNamedByTheLabelThatStandsForIt)
     EXPECT_EQ(buddies["Units"], page.GetDlgItem(206));
     EXPECT_EQ(buddies["North"], nullptr);
     EXPECT_EQ(buddies["Method"], nullptr);
+    EXPECT_EQ(buddies["Candidates"], page.GetDlgItem(213));
+
+    // A box of several lines for results looks read-only too.
+    EXPECT_EQ(page.GetDlgItem(213)->palette().color(QPalette::Active, QPalette::Base),
+              QApplication::palette(page.GetDlgItem(213)).color(QPalette::Disabled, QPalette::Base));
 }
 
 }  // namespace

@@ -205,20 +205,26 @@ void CGeometryDlg::LoadSettings()
 
 void CGeometryDlg::SaveSettings()
 {
-    CWinApp* app = AfxGetApp();
-    app->WriteProfileInt(Section, "Tool", tool_);
-    app->WriteProfileInt(Section, "Units", units_);
-    app->WriteProfileInt(Section, "Format", format_);
-    SaveInputs(tool_);
+    // One unit: two copies saving at once never mix their entries.
+    std::vector<ProfileEntry> entries = {{"Tool", tool_}, {"Units", units_}, {"Format", format_}};
+    AppendInputs(tool_, entries);
+    AfxGetApp()->WriteProfileEntries(Section, entries);
 }
 
 void CGeometryDlg::SaveInputs(int toolIndex)
+{
+    std::vector<ProfileEntry> entries;
+    AppendInputs(toolIndex, entries);
+    AfxGetApp()->WriteProfileEntries(Section, entries);
+}
+
+void CGeometryDlg::AppendInputs(int toolIndex, std::vector<ProfileEntry>& entries) const
 {
     const GeometryTool* tool = ChoiceAt(GeometryTools, toolIndex);
     if (tool == nullptr) return;
     const auto& inputs = inputs_[static_cast<std::size_t>(toolIndex)];
     for (std::size_t i = 0; i < tool->inputCount; ++i) {
-        AfxGetApp()->WriteProfileString(Section, InputEntry(*tool, i), inputs[i]);
+        entries.push_back({InputEntry(*tool, i), inputs[i]});
     }
 }
 

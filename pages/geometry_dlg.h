@@ -2,9 +2,11 @@
 
 #include "calc/geometry_tools.h"
 #include "pages/page_protocol.h"
+#include "platform/win_app.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace norvane {
 
@@ -49,6 +51,7 @@ public:
 private:
     void ShowToolCaptions();
     void SaveInputs(int toolIndex);  // the inputs of that tool, typed or loaded
+    void AppendInputs(int toolIndex, std::vector<ProfileEntry>& entries) const;  // ... as entries
 
     int tool_ = 0;   // index into GeometryTools
     int units_ = 0;  // index into DistanceUnits

@@ -291,9 +291,9 @@ private:
 };
 
 // A label's text as a name: without blanks around it, a trailing colon or "&" marks.
-QString NameOf(const char* text)
+QString NameOf(QString name)
 {
-    QString name = QString::fromUtf8(text).remove(QLatin1Char('&')).trimmed();
+    name = name.remove(QLatin1Char('&')).trimmed();
     if (name.endsWith(QLatin1Char(':'))) {
         name.chop(1);
     }
@@ -545,7 +545,10 @@ void CPropertyPage::SetDlgItemText(int id, const std::string& text)
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(qtext);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(qtext);
+        if (label->text() != qtext) {
+            label->setText(qtext);
+            NameControls();  // the boxes it names are announced by its new text
+        }
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
         box->setPlainText(qtext);
     }
@@ -599,6 +602,7 @@ void CPropertyPage::Create(QWidget* parent)
     }
     controls_.clear();
     tabOrder_.clear();
+    rowWidgets_.clear();
     auto* window = new QWidget(parent);
     window_ = window;
     window->setWindowTitle(QString::fromUtf8(dialog_.caption));
@@ -606,7 +610,6 @@ void CPropertyPage::Create(QWidget* parent)
     window->setFixedSize(MapDialogRect(units, 0, 0, dialog_.cx, dialog_.cy).size());
 
     QButtonGroup* group = nullptr;
-    std::vector<QWidget*> created;  // by table row
     // Widgets are created in table order, which makes the Tab order the table order.
     for (std::size_t i = 0; i < dialog_.count; ++i) {
         const ControlSpec& row = dialog_.controls[i];
@@ -688,20 +691,25 @@ void CPropertyPage::Create(QWidget* parent)
         if (!IsLabel(row.kind)) {
             tabOrder_.push_back(widget);
         }
-        created.push_back(widget);
+        rowWidgets_.push_back(widget);
     }
-    NameControls(created);
+    NameControls();
     OnInitDialog();
 }
 
-void CPropertyPage::NameControls(const std::vector<QWidget*>& widgets)
+void CPropertyPage::NameControls()
 {
     // Screen readers announce a box by its accessible name. Each box is named by the label that
     // stands for it in the layout: the label on its line to its left, else the one above it (a
     // list's caption). A row label that several boxes of a grid share is joined by each box's
     // column heading ("Checksum, Latitude Only"). A label becomes the buddy of the first box it
     // names. A radio group with a caption right above it is described by it; each button is
-    // named by its own text.
+    // named by its own text. Runs again whenever the program changes a label's text.
+    const std::vector<QWidget*>& widgets = rowWidgets_;
+    const auto textOf = [&](std::size_t row) {
+        const auto* label = qobject_cast<const QLabel*>(widgets[row]);
+        return label != nullptr ? NameOf(label->text()) : QString();
+    };
     const LabelFinder finder(dialog_.controls, dialog_.count);
     std::vector<int> primary(dialog_.count, -1);
     std::map<int, int> uses;  // label row -> boxes it names as their row label
@@ -717,33 +725,30 @@ void CPropertyPage::NameControls(const std::vector<QWidget*>& widgets)
     QString caption;
     for (std::size_t i = 0; i < dialog_.count; ++i) {
         const ControlSpec& row = dialog_.controls[i];
-        if (row.kind == ControlKind::RadioFirst || (row.kind == ControlKind::Radio && i > 0 && !IsRadio(dialog_.controls[i - 1].kind))) {
+        if (row.kind == ControlKind::RadioFirst ||
+            (row.kind == ControlKind::Radio && (i == 0 || !IsRadio(dialog_.controls[i - 1].kind)))) {
             const int label = finder.Above(i, true);
-            caption = label >= 0 ? NameOf(dialog_.controls[static_cast<std::size_t>(label)].text) : QString();
+            caption = label >= 0 ? textOf(static_cast<std::size_t>(label)) : QString();
         }
         if (IsRadio(row.kind)) {
-            if (!caption.isEmpty()) {
-                widgets[i]->setAccessibleDescription(caption);
-            }
+            widgets[i]->setAccessibleDescription(caption);
             continue;
         }
         if (primary[i] < 0) {
             continue;
         }
         const auto labelRow = static_cast<std::size_t>(primary[i]);
-        QString name = NameOf(dialog_.controls[labelRow].text);
-        if (name.isEmpty()) {
-            continue;
-        }
+        QString name = textOf(labelRow);
         if (uses[primary[i]] > 1) {
             const int column = finder.Above(i, false);
-            if (column >= 0 && column != primary[i]) {
-                name += QStringLiteral(", ") + NameOf(dialog_.controls[static_cast<std::size_t>(column)].text);
+            const QString heading = column >= 0 && column != primary[i] ? textOf(static_cast<std::size_t>(column)) : QString();
+            if (!name.isEmpty() && !heading.isEmpty()) {
+                name += QStringLiteral(", ") + heading;
             }
         }
         widgets[i]->setAccessibleName(name);
         auto* label = qobject_cast<QLabel*>(widgets[labelRow]);
-        if (label != nullptr && label->buddy() == nullptr) {
+        if (label != nullptr && (label->buddy() == nullptr || label->buddy() == widgets[i])) {
             label->setBuddy(widgets[i]);
         } else if (row.kind == ControlKind::DropList) {
             // Qt names a list on Linux by its current item and leaves the label to the buddy

@@ -155,13 +155,14 @@ public:
 private:
     friend class CDataExchange;
     void Connect(const ControlSpec& row, QWidget* widget);
-    // Accessible names, descriptions and label buddies from the layout; `widgets` by table row.
-    void NameControls(const std::vector<QWidget*>& widgets);
+    // Accessible names, descriptions and label buddies from the layout and the labels' texts.
+    void NameControls();
 
     const DialogTemplate& dialog_;
     QPointer<QWidget> window_;  // owned by the sheet's window once created
     std::map<int, QWidget*> controls_;
     std::vector<QWidget*> tabOrder_;
+    std::vector<QWidget*> rowWidgets_;  // by table row, labels included
     std::map<int, std::function<void()>> clicked_;
     std::map<int, std::function<void()>> selChange_;
     bool firstSetActive_ = true;

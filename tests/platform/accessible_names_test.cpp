@@ -37,8 +37,10 @@ const ControlSpec LabelledControls[] = {
     {212, ControlKind::Edit, nullptr, 220, 100, 40, 12},
     {IDC_STATIC, ControlKind::LeftLabel, "Candidates", 10, 80, 60, 8},
     {213, ControlKind::ReadOnlyMultiLineEdit, nullptr, 10, 90, 120, 28},
+    {214, ControlKind::RightLabel, nullptr, 140, 124, 30, 8},  // its text set by the program
+    {215, ControlKind::Edit, nullptr, 175, 122, 40, 12},
 };
-const DialogTemplate LabelledDialog = MakeDialogTemplate(901, "Labelled", 280, 120, LabelledControls);
+const DialogTemplate LabelledDialog = MakeDialogTemplate(901, "Labelled", 280, 140, LabelledControls);
 
 TEST(AccessibleNames, EachBoxIsNamedByTheLabelThatStandsForIt)
 {
@@ -88,6 +90,15 @@ TEST(AccessibleNames, EachBoxIsNamedByTheLabelThatStandsForIt)
     EXPECT_EQ(buddies["North"], nullptr);
     EXPECT_EQ(buddies["Method"], nullptr);
     EXPECT_EQ(buddies["Candidates"], page.GetDlgItem(213));
+
+    // A label whose text the program sets names its box from then on.
+    QAccessibleInterface* late = QAccessible::queryAccessibleInterface(page.GetDlgItem(215));
+    EXPECT_EQ(late->text(QAccessible::Name), "");
+    page.SetDlgItemText(214, "Later:");
+    EXPECT_EQ(late->text(QAccessible::Name), "Later");
+    page.SetDlgItemText(214, "Again");
+    EXPECT_EQ(late->text(QAccessible::Name), "Again");
+    EXPECT_EQ(qobject_cast<QLabel*>(page.GetDlgItem(214))->buddy(), page.GetDlgItem(215));
 
     // A box of several lines for results looks read-only too.
     EXPECT_EQ(page.GetDlgItem(213)->palette().color(QPalette::Active, QPalette::Base),

@@ -2,7 +2,7 @@
 
 // How every page and command reads a typed point, put together from the layers below the pages
 // as the oracle of the calc_* targets: a text that is entirely an MGRS reference or a full Plus
-// code through grids/, every other text through NormalizeCoordText and Parse.
+// code through grids/, every other text through NormalizeCoordText and Parse of the result.
 
 #include "core/coord_parser.h"
 #include "core/coord_text.h"
@@ -30,9 +30,12 @@ inline bool ReadLikePages(GeoPoint& point, const std::string& text, std::string&
         case GridRead::Other:
             break;
     }
+    // The pages keep the normal form and read that (NormalizeAndParse): normalising again can
+    // change a text ("3LALONT0A .7" shows as "3LAT0A .7", which reads as another UTM text), so
+    // Parse of the typed text is not the oracle.
     shown = text;
     NormalizeCoordText(shown);
-    return Parse(point, text);
+    return Parse(point, shown);
 }
 
 }  // namespace norvane::fuzz

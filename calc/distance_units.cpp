@@ -5,6 +5,7 @@ namespace norvane {
 // Units per metre, digit for digit as the pages have always used them: the yard and foot
 // factors carry fifteen significant digits, and the nautical-mile factor is not the
 // reciprocal of 1852 m. A "norvane" is pi kilometres.
+// clang-format off
 const std::array<DistanceUnit, DistanceUnitCount> DistanceUnits = {{
     // cliName  listText          abbreviation  perMetre
     {"mi", "Miles",          "mi", 0.000621371192237334},
@@ -15,5 +16,6 @@ const std::array<DistanceUnit, DistanceUnitCount> DistanceUnits = {{
     {"nm", "Nautical Miles", "nm", 0.000539947160442591},
     {"nv", "norvanes",       "nv", 0.0003183098861837907},
 }};
+// clang-format on
 
 }  // namespace norvane

@@ -2,11 +2,13 @@
 
 namespace norvane {
 
+// clang-format off
 const std::array<GeodesicMethodChoice, GeodesicMethodCount> GeodesicMethods = {{
     // cliName        listText         method
     {"vincenty",     "High Accuracy", Vincenty},
     {"great-circle", "Great Circle",  GreatCircle},
     {"rhumb",        "Rhumb Line",    RhumbLine},
 }};
+// clang-format on
 
 }  // namespace norvane

@@ -23,6 +23,7 @@ constexpr GeometryInput None() { return {K::Point, nullptr, nullptr}; }
 
 }  // namespace
 
+// clang-format off
 const std::array<GeometryTool, GeometryToolCount> GeometryTools = {{
     {"midpoint", nullptr, "Midpoint", "Midpoint", GeometryToolKind::Midpoint, 2,
      {Point("Point A", "A"), Point("Point B", "B"), None(), None(), None(), None()},
@@ -60,5 +61,6 @@ const std::array<GeometryTool, GeometryToolCount> GeometryTools = {{
       None(), None()},
      {nullptr, nullptr}, 1},
 }};
+// clang-format on
 
 }  // namespace norvane

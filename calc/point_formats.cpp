@@ -4,11 +4,13 @@
 
 namespace norvane {
 
+// clang-format off
 const std::array<PointFormat, PointFormatCount> PointFormats = {{
     // cliName  listText        write
     {"dm",  "DD MM.MMM",   FormatDegMin},
     {"deg", "DD.DDDDDDDD", FormatDeg},
     {"dms", "DD MM SS.SS", FormatDegMinSec},
 }};
+// clang-format on
 
 }  // namespace norvane

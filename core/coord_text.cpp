@@ -34,6 +34,7 @@ struct WordReplacement {
     const char* what;
     const char* with;
 };
+// clang-format off
 constexpr WordReplacement WordReplacements[] = {
     {"LATITUDE", ""},
     {"LONGITUDE", ""},
@@ -44,6 +45,7 @@ constexpr WordReplacement WordReplacements[] = {
     {"EAST", "E"},
     {"WEST", "W"},
 };
+// clang-format on
 
 // The first occurrence of what[0, m) in s[0, n), or null. glibc's memmem is fast on long texts
 // whatever their letters; a plain loop is cheaper on the short runs of letters of typed texts.

@@ -6,6 +6,7 @@ namespace norvane {
 // datum lists. Two names keep their historical spelling ("Easter lsland 1967",
 // "Unites Arab Emirates (Nahrwan)"): they are what users have always seen and picked.
 //   name                                         da (m)    df (x1e4)       dx (m)       dy (m)       dz (m)
+// clang-format off
 const std::array<DatumRecord, DatumCount> Datums = {{
     {"WGS-84",                                       0.0,         0.0,         0.0,         0.0,         0.0},  // 0
     {"NAD27",                                      -69.4, -0.37264639,        -8.0,       160.0,       176.0},  // 1
@@ -132,6 +133,7 @@ const std::array<DatumRecord, DatumCount> Datums = {{
     {"Yacare",                                    -251.0, -0.14192702,      -155.0,       171.0,        37.0},  // 122
     {"Zanderij",                                  -251.0, -0.14192702,      -265.0,       120.0,      -358.0},  // 123
 }};
+// clang-format on
 
 namespace {
 // WGS 84 flattening 1/298.257223563, kept as the decimal value the catalogue has always used.

@@ -101,11 +101,13 @@ void CDatumDialog::LoadSettings()
 void CDatumDialog::SaveSettings()
 {
     // One unit: two copies saving at once never mix their entries.
+    // clang-format off
     AfxGetApp()->WriteProfileEntries(Section, {
         {CoordStringEntry, coordText_},
         {DatumInEntry, datumIn_},
         {DatumOutEntry, datumOut_},
     });
+    // clang-format on
 }
 
 void CDatumDialog::ClearResults()

@@ -111,12 +111,14 @@ void CDistanceDlg::LoadSettings()
 void CDistanceDlg::SaveSettings()
 {
     // One unit: two copies saving at once never mix their entries.
+    // clang-format off
     AfxGetApp()->WriteProfileEntries(Section, {
         {"Point1", point1_},
         {"Point2", point2_},
         {"Units", units_},
         {"Vincenty", method_},
     });
+    // clang-format on
 }
 
 void CDistanceDlg::ClearResults()

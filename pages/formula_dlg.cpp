@@ -120,10 +120,12 @@ void CFormulaDlg::LoadSettings()
 void CFormulaDlg::SaveSettings()
 {
     // One unit: two copies saving at once never mix their entries.
+    // clang-format off
     AfxGetApp()->WriteProfileEntries(Section, {
         {TemplateEntry, template_},
         {ValuesEntry, values_},
     });
+    // clang-format on
 }
 
 }  // namespace norvane

@@ -75,11 +75,13 @@ void CNumberDlg::LoadSettings()
 void CNumberDlg::SaveSettings()
 {
     // One unit: two copies saving at once never mix their entries.
+    // clang-format off
     AfxGetApp()->WriteProfileEntries(Section, {
         {WaypointEntry, waypointText_},
         {NumberEntry, numberText_},
         {InputEntry, inputText_},
     });
+    // clang-format on
 }
 
 void CNumberDlg::ClearResults()

@@ -122,6 +122,7 @@ void CProjectionDlg::LoadSettings()
 void CProjectionDlg::SaveSettings()
 {
     // One unit: two copies saving at once never mix their entries.
+    // clang-format off
     AfxGetApp()->WriteProfileEntries(Section, {
         {"StartPoint", startPoint_},
         {"Distance", distance_},
@@ -130,6 +131,7 @@ void CProjectionDlg::SaveSettings()
         {"Format", format_},
         {"Vincenty", method_},
     });
+    // clang-format on
 }
 
 void CProjectionDlg::ClearResults()

@@ -79,6 +79,7 @@ TEST(PointFormats, EveryIndexSelectsAFormatter)
 TEST(ChoiceTable, ReadChoiceTakesANameOrAnIndex)
 {
     struct Case { const char* text; bool read; int index; };
+    // clang-format off
     const Case cases[] = {
         {"mi", true, 0}, {"nv", true, 6}, {"m", true, 4}, {"0", true, 0}, {"6", true, 6},
         {"KM", true, 3}, {"Km", true, 3}, {"nM", true, 5}, {"M", true, 4},
@@ -88,6 +89,7 @@ TEST(ChoiceTable, ReadChoiceTakesANameOrAnIndex)
         {"k", false, -5}, {"99999999999999999999", false, -5},
         {"\xCB\x9Am", false, -5},  // bytes above 127 have no case
     };
+    // clang-format on
     for (const Case& c : cases) {
         int index = -5;
         EXPECT_EQ(ReadChoice(DistanceUnits, c.text, index), c.read) << '"' << c.text << '"';

@@ -213,6 +213,7 @@ TEST(CalculateGeometry, UnitsAndFormats)
 
 TEST(CalculateGeometry, MessagesNameTheInput)
 {
+    // clang-format off
     const struct {
         GeometryToolKind kind;
         std::vector<std::string> inputs;
@@ -232,6 +233,7 @@ TEST(CalculateGeometry, MessagesNameTheInput)
         {GeometryToolKind::Centroid, {"0, 0\t0, 180"}, "The points balance out at the earth's centre: no centroid"},
         {GeometryToolKind::ReverseProjection, {"47, 8", "30000", "10"}, "Distance out of range (at most 20000 km either way)"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const GeometryResult r = Calc(c.kind, c.inputs, c.kind == GeometryToolKind::ReverseProjection ? "km" : "m");
         EXPECT_EQ(r.status, CalcStatus::Failed) << c.message;

@@ -126,6 +126,7 @@ TEST(DistanceCalc, IdenticalPointsGiveZeros) {
 
 TEST(DistanceCalc, EveryUnitShowsItsAbbreviationAndFactor) {
     struct Case { int index; const char* abbreviation; double perMetre; };
+    // clang-format off
     const Case cases[] = {
         {0, " mi", 0.000621371192237334}, {1, " yd", 1.09361329833771}, {2, " ft", 3.28083989501312},
         {3, " km", 0.001}, {4, " m", 1.0}, {5, " nm", 0.000539947160442591},
@@ -133,6 +134,7 @@ TEST(DistanceCalc, EveryUnitShowsItsAbbreviationAndFactor) {
         {7, " mi", 0.000621371192237334},   // a stale index computes with the first unit
         {-1, " mi", 0.000621371192237334},
     };
+    // clang-format on
     const DistanceResult metres = CalculateDistance("0, 0", "0, 1", 4, 1);
     ASSERT_EQ(metres.status, CalcStatus::Succeeded);
     for (const Case& c : cases) {
@@ -212,6 +214,7 @@ TEST(DistanceCalc, VincentyRowsFromTextToText) {
 TEST(ProjectionCalc, ReadLeadingNumberReadsLikeStrtodInTheCLocale) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Case { const char* text; double value; };
+    // clang-format off
     const Case cases[] = {
         {"12.5", 12.5}, {"  \t\n12.5e1x", 125.0}, {"1,5", 1.0}, {"12km", 12.0},
         {"-3", -3.0}, {"+.5", 0.5}, {"5.", 5.0}, {"1e", 1.0}, {"1e+", 1.0}, {"2E-1", 0.2},
@@ -220,6 +223,7 @@ TEST(ProjectionCalc, ReadLeadingNumberReadsLikeStrtodInTheCLocale) {
         {"0x10", 0.0},  // decimal only: the hexadecimal prefix stops at the x
         {"inf", 0.0}, {"nan", 0.0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(ReadLeadingNumber(c.text), c.value) << '"' << c.text << '"';
     }
@@ -230,6 +234,7 @@ TEST(ProjectionCalc, ReadLeadingNumberReadsLikeStrtodInTheCLocale) {
 // which reads exactly these texts when no hexadecimal, inf or nan can occur.
 TEST(ProjectionCalc, ReadWholeNumberTakesANumberAndBlanksOnly) {
     struct Case { const char* text; bool read; double value; };
+    // clang-format off
     const Case cases[] = {
         {"12", true, 12}, {" \t12.5\n", true, 12.5}, {"-3", true, -3}, {"+.5", true, 0.5}, {"5.", true, 5},
         {"1e3", true, 1000}, {"2E-1", true, 0.2}, {"1e400", true, std::numeric_limits<double>::infinity()},
@@ -237,6 +242,7 @@ TEST(ProjectionCalc, ReadWholeNumberTakesANumberAndBlanksOnly) {
         {"  ", false, 0}, {".", false, 0}, {"-", false, 0}, {"1e", false, 0}, {"1e+", false, 0},
         {"inf", false, 0}, {"nan", false, 0}, {"0x10", false, 0}, {"1 2", false, 0}, {"1..2", false, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         double value = -7.0;
         EXPECT_EQ(ReadWholeNumber(c.text, value), c.read) << '"' << c.text << '"';
@@ -416,6 +422,7 @@ TEST(WaypointCalc, ShowsTheCodeAndTheNumberOrNothing) {
 
 TEST(ChecksumCalc, PageTable) {
     struct Case { const char* typed; CalcStatus status; int sums[3]; int roots[3]; };
+    // clang-format off
     const Case cases[] = {
         {"N 47 36.5 W 122 20.5", CalcStatus::Succeeded, {37, 25, 12}, {1, 7, 3}},
         {"N 47° 36.5' W 122° 20.5'", CalcStatus::Succeeded, {37, 25, 12}, {1, 7, 3}},
@@ -426,6 +433,7 @@ TEST(ChecksumCalc, PageTable) {
         {"31T 500000 0", CalcStatus::Succeeded, {18, 9, 9}, {9, 9, 9}},  // no split: both halves whole
         {"hello", CalcStatus::Failed, {0, 0, 0}, {0, 0, 0}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const ChecksumResult r = CalculateChecksums(c.typed);
         EXPECT_EQ(r.status, c.status) << c.typed;

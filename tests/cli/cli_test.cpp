@@ -86,6 +86,7 @@ TEST_P(TsvRequests, OperandsAndStdinGiveTheSameLine) {
     EXPECT_EQ(stdinRun.exitCode, c.exitCode);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cli, TsvRequests, ::testing::Values(
     TsvCase{{"convert"}, {"n 45 e 8 15"}, ConvertTsvOf("n 45 e 8 15"), 0},
     TsvCase{{"convert"}, {"31n e 500000 n 0"},
@@ -135,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, TsvRequests, ::testing::Values(
             "-0.000000000000001,3\t-0.00000000\t3.00000000\t-0.00000000,3.00000000\tS 0 00.000\t"
             "E 3 00.000\tS 0 00.000, E 3 00.000\tS 0 00 00.00\tE 3 00 00.00\t"
             "S 0 00 00.00, E 3 00 00.00\t31M E 500000 N 10000000", 0}));
+// clang-format on
 
 // ---------------------------------------------------------------------------------------------
 // Batches
@@ -297,6 +299,7 @@ TEST(CliReadable, ConvertShowsLabelledNotationsAndErrorsInPlace) {
 
 TEST(CliReadable, EveryCommandLabelsItsResults) {
     struct Case { std::vector<std::string> args; std::vector<std::string> expected; int exitCode; };
+    // clang-format off
     const Case cases[] = {
         {{"distance", "--units", "km", "N 1 E 1", "n 1 e 1"},
          {"Point 1          N 1 E 1", "Point 2          N 1 E 1", "Distance         0.000000 km",
@@ -314,6 +317,7 @@ TEST(CliReadable, EveryCommandLabelsItsResults) {
          {"Coordinate       N 47 36.5 W 122 20.5", "Checksum         37  (latitude 25, longitude 12)",
           "Digital root     1  (latitude 7, longitude 3)"}, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const RunResult r = RunCli(c.args);
         EXPECT_EQ(Lines(r.out), c.expected) << c.args[0];
@@ -515,6 +519,7 @@ TEST(CliFilter, UnitMethodAndFormatNamesIgnoreCase) {
 // misspelt catalogue names also by their correct spelling.
 TEST(CliFilter, DatumNamesAreForgiving) {
     struct Case { const char* name; int index; };
+    // clang-format off
     const Case cases[] = {
         {"WGS84", 0}, {"wgs 84", 0}, {"Wgs_84", 0}, {"nad27", 1}, {"NAD 27", 1}, {"nad-83", 2},
         {"Caribbean (NAD27)", 30}, {"Carribean (NAD27)", 30}, {"caribbean(nad 27)", 30},
@@ -522,6 +527,7 @@ TEST(CliFilter, DatumNamesAreForgiving) {
         {"United Arab Emirates (Nahrwan)", 118}, {"Unites Arab Emirates (Nahrwan)", 118},
         {"Qatar National", 98}, {"Quatar National", 98}, {"qatar-national", 98},
     };
+    // clang-format on
     const std::string point = "N 47 36.5 W 122 20.5";
     for (const Case& c : cases) {
         const RunResult r = RunCli({"datum", "--tsv", "--from", c.name, "--to", "WGS 84", point});

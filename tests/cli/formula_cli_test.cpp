@@ -46,6 +46,7 @@ struct FormulaCase {
     int exitCode;
 };
 
+// clang-format off
 const FormulaCase Cases[] = {
     {{}, "N 47\xC2\xB0 1A.BCD E 008\xC2\xB0 2E.FGH", {"A=2", "B=3", "C=4", "D=5", "E=6", "F=7", "G=8", "H=9"},
      "A=2 B=3 C=4 D=5 E=6 F=7 G=8 H=9\tN 47\xC2\xB0 12.345 E 008\xC2\xB0 26.789\tN 47 12.345, E 8 26.789\t\n", 0},
@@ -64,6 +65,7 @@ const FormulaCase Cases[] = {
     {{}, "N 47 A.B E 8 C", {"A=0-9", "B=0-9", "C=0-99"}, "ERROR\t10,000 combinations; at most 1,000\n", 1},
     {{}, "N 47 12.345 E 8 26.789", {}, "\tN 47 12.345 E 8 26.789\tN 47 12.345, E 8 26.789\t\n", 0},
 };
+// clang-format on
 
 TEST(CliFormula, OperandsAndStdinGiveTheSameLines)
 {

@@ -81,6 +81,7 @@ TEST_P(GeometryTsv, OperandsAndStdinGiveTheSameLine)
 
 const std::string A = "N 47 22.500 E 8 32.700", B = "N 47 23.100 E 8 33.900", C = "N 47 21.900 E 8 34.200";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cli, GeometryTsv, ::testing::Values(
     // The README's examples, digit for digit.
     GeometryCase{{"midpoint"}, {A, B}, "47.38000044,8.55499905\t1875.385623", 0},
@@ -105,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, GeometryTsv, ::testing::Values(
     GeometryCase{{"circles"}, {A, "12 km", C, "1"}, "ERROR\tRadius 1: Error Parsing Distance", 1},
     GeometryCase{{"reverse"}, {A, "1200", "west"}, "ERROR\tAzimuth: Error Parsing Angle", 1},
     GeometryCase{{"centre"}, {A, A, C}, "ERROR\tTwo of the points coincide", 1}));
+// clang-format on
 
 // Without --units and --format the geometry commands write metres and decimal degrees.
 TEST(GeometryCli, DefaultsAreMetresAndDegrees)

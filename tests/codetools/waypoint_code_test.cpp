@@ -32,6 +32,7 @@ PageCase Shown(std::string typed)
 TEST(WaypointCode, PageTable)
 {
     const std::string huge(5000, '9');  // thousands of digits saturate, never overflow
+    // clang-format off
     const PageCase cases[] = {
         {"", "", "", ""},
         {"0", "0", "", ""},
@@ -70,6 +71,7 @@ TEST(WaypointCode, PageTable)
         {"s", "S", "", ""},
         {"gc\xe4" "1", "GC\xe4" "1", "", ""},   // bytes above 127 stay as they are and are invalid
     };
+    // clang-format on
     for (const PageCase& c : cases) {
         const PageCase shown = Shown(c.typed);
         EXPECT_EQ(shown.input, c.input) << '"' << c.typed << '"';

@@ -22,6 +22,7 @@ GeoPoint AtLat(double lat) { return At(lat, 0); }
 
 TEST(Format, ExampleRowsInAllNineNotations)
 {
+    // clang-format off
     const struct {
         double lat, lon;
         const char* deg;
@@ -39,6 +40,7 @@ TEST(Format, ExampleRowsInAllNineNotations)
         // -0.0 counts as zero (v >= 0) for the letter, but printf keeps its sign in %.8f.
         {-0.0, -0.0, "-0.00000000,-0.00000000", "N 0 00.000, E 0 00.000", "N 0 00 00.00, E 0 00 00.00"},
     };
+    // clang-format on
     for (const auto& r : rows) {
         const GeoPoint p = At(r.lat, r.lon);
         SCOPED_TRACE(std::string("point ") + FormatDeg(p));
@@ -97,6 +99,7 @@ TEST(Format, SecondsDoNotCarryAMinuteTheAllowanceAlreadyCounted)
 // without the allowance, large and negative values.
 TEST(Format, DegMinSecTextsOutsideTheDoubleCarryAreUnchanged)
 {
+    // clang-format off
     const struct { double v; const char* text; } cases[] = {
         {45.05, "N 45 03 00.00"},               // allowance rounds up, seconds 00.00
         {1.2166666666666666, "N 1 13 00.00"},   // likewise
@@ -114,6 +117,7 @@ TEST(Format, DegMinSecTextsOutsideTheDoubleCarryAreUnchanged)
         {17000.123456789, "N 17000 07 24.44"},
         {10000000000.5, "N 10000000000 30 00.00"},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(FormatLatDegMinSec(AtLat(c.v)), c.text) << c.v;
 }
 

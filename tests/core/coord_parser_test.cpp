@@ -38,6 +38,7 @@ TEST(Parse, AcceptedLatLonTexts)
         double lat;
         double lon;
     };
+    // clang-format off
     const Case cases[] = {
         {"N 47\xB0 30' E 008\xB0 15'", 47.5, 8.25},
         {"N 47\xC2\xB0 30' E 008\xC2\xB0 15'", 47.5, 8.25},  // UTF-8 degree sign
@@ -59,6 +60,7 @@ TEST(Parse, AcceptedLatLonTexts)
         {"1 2.3.4 5.6.7, 0", 1 + 2.3 / 60 + 5.6 / 3600, 0},  // each run reads its leading number
         {"N4N7 1, W 5", 47.0 + 1 / 60.0, -5},             // N/S removed wherever they stand
     };
+    // clang-format on
     for (const Case& c : cases) {
         GeoPoint p = Sentinel();
         ASSERT_TRUE(Parse(p, c.text)) << c.text;
@@ -126,6 +128,7 @@ TEST(ParseUtm, DigitRunsAndBandAreHandedToFromUtm)
         double northing;
     };
     const std::string digits400 = "9" + std::string(399, '0');
+    // clang-format off
     const Case cases[] = {
         {"31N 500000 0", 31, 'N', 500000, 0},
         {"31n E 500000 N 0", 31, 'N', 500000, 0},              // the system's own output, lower case
@@ -144,6 +147,7 @@ TEST(ParseUtm, DigitRunsAndBandAreHandedToFromUtm)
         {"31N " + std::string(400, '0') + "5 7", 31, 'N', 5, 7},
         {"31S 500000 4000000", 31, 'S', 500000, 4000000},      // S is a band here, not south
     };
+    // clang-format on
     for (const Case& c : cases) {
         GeoPoint p;
         ASSERT_TRUE(ParseUtm(p, c.text)) << c.text;
@@ -217,6 +221,7 @@ TEST(ParseAngle, Values)
         std::string text;
         double degrees;
     };
+    // clang-format off
     const Case cases[] = {
         {"45 30", 45.5},
         {"-1 30 36", -1.51},         // the sign covers minutes and seconds
@@ -241,6 +246,7 @@ TEST(ParseAngle, Values)
         {"2 " + std::string(300, '0') + "30", 2.5},
         {"Latitude 12", 12},          // normalised first
     };
+    // clang-format on
     for (const Case& c : cases) {
         double degrees = -999;
         ASSERT_TRUE(ParseAngle(c.text, degrees)) << c.text;
@@ -257,6 +263,7 @@ TEST(ParseAngle, FailuresSetZeroOnlyWhenTheTextDoesNotStartWithANumber)
         std::string text;
         bool setsZero;
     };
+    // clang-format off
     const Case cases[] = {
         {"", true},
         {"  ", true},
@@ -278,6 +285,7 @@ TEST(ParseAngle, FailuresSetZeroOnlyWhenTheTextDoesNotStartWithANumber)
         {"--5", false},               // empty degrees run, then "-" is not a digit
         {"1 " + std::string(400, '9'), false},  // infinite minutes
     };
+    // clang-format on
     for (const Case& c : cases) {
         double degrees = 77;
         EXPECT_FALSE(ParseAngle(c.text, degrees)) << c.text;

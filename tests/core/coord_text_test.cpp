@@ -37,6 +37,7 @@ TEST(ReplaceAll, ChainReactionsAsTheRepeatedSearch)
         const char* with;
         const char* expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"LALATT", "LAT", "", ""},                 // removal exposes a new occurrence
         {"LLLATATAT", "LAT", "", ""},
@@ -49,6 +50,7 @@ TEST(ReplaceAll, ChainReactionsAsTheRepeatedSearch)
         {"", "LAT", "", ""},
         {"abc", "", "x", "abc"},                   // an empty `what` would never finish
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string text = c.text;
         ReplaceAll(text, c.what, c.with);
@@ -134,6 +136,7 @@ TEST(NormalizeCoordText, Examples)
         std::string typed;
         std::string normal;
     };
+    // clang-format off
     const Case cases[] = {
         {"N 47\xB0 12.5' E 008\xB0 23.5'", "N 47 12.5 E 008 23.5"},
         {"N 47\xC2\xB0 12.5' E 008\xC2\xB0 23.5'", "N 47 12.5 E 008 23.5"},  // UTF-8 degree sign
@@ -158,6 +161,7 @@ TEST(NormalizeCoordText, Examples)
         {"\xC3\xA9t\xC3\xA9", "T"},       // and are never upper-cased as letters
         {"1;2:3\"4'5_6", "1 2 3 4 5 6"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string text = c.typed;
         NormalizeCoordText(text);
@@ -192,12 +196,14 @@ TEST(NormalizeCoordText, IsNotIdempotent)
         std::string once;
         std::string twice;
     };
+    // clang-format off
     const Case cases[] = {
         {"LALONT 5, 6", "LAT 5, 6", "5, 6"},            // removing LON forms LAT
         {"31LALONTN 500000 0", "31LATN 500000 0", "31N 500000 0"},
         {"LALONTITUDE 1", "LATITUDE 1", "1"},           // and LATITUDE, not only LAT
         {"LALOLALONTNT", "LALOLATNT", "LAT"},           // LAT removed forms LON, which forms LAT
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string text = c.typed;
         NormalizeCoordText(text);
@@ -247,6 +253,7 @@ TEST(SplitLatLon, Examples)
     };
     const std::string whole1 = "47.5 -8.25";
     const std::string whole2 = "N 47 12.5 8 23.5";
+    // clang-format off
     const Case cases[] = {
         {"N 47 12.5 E 008 23.5", "N 47 12.5", "E 008 23.5"},
         {"47 12.5 N 8 23.5 E", "47 12.5 N", "8 23.5 E"},
@@ -268,6 +275,7 @@ TEST(SplitLatLon, Examples)
         {"1 2 S3", "1 2 S", ""},
         {"X1W", "X", "W"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string text = c.typed;
         std::string lat = "old";

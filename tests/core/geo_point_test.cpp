@@ -43,10 +43,12 @@ double NormalizeLongitudeByLoop(double x)
 
 TEST(GeoPoint, NormalizeLongitude)
 {
+    // clang-format off
     const struct { double in, out; } cases[] = {
         {180, -180}, {-180, -180}, {190, -170}, {-190, 170}, {540, -180},
         {-1000, 80}, {0, 0}, {179, 179}, {-180.0000001, 179.9999999},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_NEAR(NormalizeLongitude(c.in), c.out, 1e-9) << c.in;
 
     // Bit for bit the loop's result wherever the loop finishes.

@@ -30,6 +30,7 @@ using testing::At;
 // gives them for the same zone (Krueger's series; ours agrees to far below a metre).
 TEST(FormatUtm, ExampleRows)
 {
+    // clang-format off
     const struct { double lat, lon; const char* text; } rows[] = {
         {0, 3, "31N E 500000 N 0"},             // central meridian of zone 31 on the equator
         {0, 9, "32N E 500000 N 0"},             // central meridian of zone 32
@@ -49,11 +50,13 @@ TEST(FormatUtm, ExampleRows)
         {-45, -183, "0G E 500000 N 5017050"},   // zone 0, central meridian -183
         {-45, 543, "1G E 500000 N 5017050"},    // 540 and more come back by one turn
     };
+    // clang-format on
     for (const auto& r : rows) EXPECT_EQ(FormatUtm(At(r.lat, r.lon)), r.text) << r.lat << ", " << r.lon;
 }
 
 TEST(UtmZone, StandardZonesAndTheNorwayAndSvalbardRules)
 {
+    // clang-format off
     const struct { double lat, lon; int zone; } cases[] = {
         {0, -180, 1}, {0, -174.000001, 1}, {0, -174, 2}, {0, 179.999999, 60}, {0, 180, 1},
         {0, 540, 1}, {0, -180.000001, 0}, {0, -186, 0}, {0, -186.000001, -1}, {0, -540, 1},
@@ -65,6 +68,7 @@ TEST(UtmZone, StandardZonesAndTheNorwayAndSvalbardRules)
         {78, 21, 35}, {78, 32.999999, 35}, {78, 33, 37}, {78, 41.999999, 37}, {78, 42, 38},
         {72, 10, 32}, {72.000001, 10, 33}, {84, 10, 32}, {83.999999, 10, 33},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(UtmZone(At(c.lat, c.lon)), c.zone) << c.lat << ", " << c.lon;
 }
 
@@ -98,6 +102,7 @@ TEST(UtmZone, LongitudesOfAnySizeWithoutOverflow)
 
 TEST(UtmBand, LettersAndZOutside)
 {
+    // clang-format off
     const struct { double lat; char band; } cases[] = {
         {-80, 'C'}, {-72.000001, 'C'}, {-72, 'D'}, {-0.000001, 'M'}, {0, 'N'}, {-0.0, 'N'},
         {-1e-15, 'M'}, {-5e-324, 'M'},  // lat + 80 rounds to 80, yet the latitude is southern
@@ -105,6 +110,7 @@ TEST(UtmBand, LettersAndZOutside)
         {84.000001, 'Z'}, {-80.000001, 'Z'}, {95, 'Z'}, {1e300, 'Z'}, {-1e300, 'Z'},
         {Inf, 'Z'}, {-Inf, 'Z'}, {NaN, 'Z'},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(UtmBand(At(c.lat, 0)), c.band) << c.lat;
 }
 
@@ -338,11 +344,13 @@ TEST(Utm, HostileInputsStayDefined)
     ASSERT_TRUE(FromUtm(p, INT_MIN, 'n', 500000, 0));
     EXPECT_NEAR(p.lon, (-2147483648.0 - 1) * 6 - 177, 1e-5);
 
+    // clang-format off
     const struct { double lat, lon; const char* prefix; } points[] = {
         {0, 1e10, "17N E "},  {45, -1e10, "-16T E "}, {0, 1e300, ""},     {0, -1e300, ""},
         {NaN, 5, "31Z E "},   {5, NaN, "0N E "},      {Inf, 5, "31Z E "}, {5, -Inf, "0N E "},
         {1e300, 1e300, ""},  {NaN, NaN, "0Z E "},
     };
+    // clang-format on
     for (const auto& c : points) {
         const std::string text = FormatUtm(At(c.lat, c.lon));
         EXPECT_EQ(text.rfind(c.prefix, 0), 0u) << text;

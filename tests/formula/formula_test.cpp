@@ -25,6 +25,7 @@ struct Case {
     const char* error;                  // a part of the expected message; "" for success
 };
 
+// clang-format off
 const Case Cases[] = {
     // The worked examples. Every other character stays as typed; the E of "2E" is a variable.
     {"N 47\xC2\xB0 1A.BCD E 008\xC2\xB0 2E.FGH", "A=2 B=3 C=4 D=5 E=6 F=7 G=8 H=9",
@@ -112,6 +113,7 @@ const Case Cases[] = {
     {"N 47 (99999999999999999999).000 E 8", "", "", {}, "number too large: 99999999999999999999"},
     {"N 47 1A.000 E 8 0.000", "A=1-", "", {}, "values: the values end where a number for A belongs"},
 };
+// clang-format on
 
 TEST(EvaluateFormula, CaseTable)
 {

@@ -204,6 +204,7 @@ TEST(ProjectRhumbLine, EdgeCases)
     struct Case {
         double lat, lon, metres, bearing, endLat;
     };
+    // clang-format off
     const Case cases[] = {
         {80, 25, R * 20 * RadiansPerDegree, 10, 90},
         {80, 200, R * 20 * RadiansPerDegree, 0, 90},
@@ -212,6 +213,7 @@ TEST(ProjectRhumbLine, EdgeCases)
         {0, 33, R * 100 * RadiansPerDegree, 170, -90},
         {0, 33, R * 300 * RadiansPerDegree, 10, 90},  // so far past the pole that the Mercator term is finite again
     };
+    // clang-format on
     for (const Case& c : cases) {
         const GeoPoint end = ProjectRhumbLine(Point(c.lat, c.lon), c.metres, c.bearing);
         EXPECT_EQ(end.lat, c.endLat) << c.lat << ' ' << c.bearing;

@@ -65,6 +65,7 @@ TEST(DistanceVincenty, EquatorialAndAntipodalLinesReturnKarneysAnswer)
         double lat1, lon1, lat2, lon2;
         bool settlesByItself;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 0, 0, 90, true},        // along the equator, guarded
         {0, 0, 0, 179, true},       // still the equator, guarded
@@ -76,6 +77,7 @@ TEST(DistanceVincenty, EquatorialAndAntipodalLinesReturnKarneysAnswer)
         {30, 0, -29.9, 179.9, false},
         {-45, 100, 44.8, -80.3, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const GeoPoint p = Point(c.lat1, c.lon1), q = Point(c.lat2, c.lon2);
         const detail::InverseSolution own = detail::VincentyInverse(p, q);

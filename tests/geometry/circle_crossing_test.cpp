@@ -214,6 +214,7 @@ TEST(CrossingsOfCircles, KnownCrossingsAndTangents)
 TEST(CrossingsOfCircles, NearestApproach)
 {
     const GeoPoint c1 = Pt(40, -3), c2 = Along(c1, 80, 10000);
+    // clang-format off
     const struct {
         double r1, r2, fromC1;  // the nearest point's signed distance from c1 towards c2
     } cases[] = {
@@ -221,6 +222,7 @@ TEST(CrossingsOfCircles, NearestApproach)
         {15000, 2000, 13500},        // the second inside the first: gap from 12000 to 15000
         {1000, 20000, -5500},        // the first inside the second: behind c1, 1000 to 10000
     };
+    // clang-format on
     for (const auto& k : cases) {
         const CircleCrossings x = CrossingsOfCircles(c1, k.r1, c2, k.r2);
         ASSERT_EQ(x.failure, GeometryFailure::None);
@@ -244,6 +246,7 @@ TEST(CrossingsOfCircles, Cases)
     ASSERT_EQ(point.count, 1);
     EXPECT_LT(Metres(point.points[0], p), 1e-9);
     // Round a pole, across the dateline, nearly antipodal centres, huge circles.
+    // clang-format off
     const struct {
         GeoPoint c1;
         double r1;
@@ -256,6 +259,7 @@ TEST(CrossingsOfCircles, Cases)
         {Pt(0, 0), 1e7, Pt(0.5, 179.5), 1e7},
         {Pt(30, 30), 9e6, Pt(-30, -100), 9.5e6},
     };
+    // clang-format on
     for (const auto& k : cases) {
         const CircleCrossings x = CrossingsOfCircles(k.c1, k.r1, k.c2, k.r2);
         ASSERT_EQ(x.failure, GeometryFailure::None) << k.c1;

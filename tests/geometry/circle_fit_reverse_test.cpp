@@ -177,6 +177,7 @@ TEST(StartOfProjection, Cases)
     ASSERT_EQ(zero.failure, GeometryFailure::None);
     EXPECT_LT(Metres(zero.start, here), 1e-9);
     // Backwards travel, across the dateline, near and from the poles, half the earth.
+    // clang-format off
     const struct {
         GeoPoint q;
         double d, azimuth;
@@ -189,6 +190,7 @@ TEST(StartOfProjection, Cases)
         {Pt(30, 40), 1.9e7, 77},
         {Pt(0, 0), 2e7, 90},
     };
+    // clang-format on
     for (const auto& k : cases) ExpectArrives(k.q, k.d, k.azimuth, StartOfProjection(k.q, k.d, k.azimuth));
 
     EXPECT_EQ(StartOfProjection(here, 2.1e7, 0).failure, GeometryFailure::DistanceOutOfRange);

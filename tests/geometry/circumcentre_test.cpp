@@ -84,6 +84,7 @@ TEST(CentreOfThree, SymmetricInputsGiveSymmetricAnswers)
 // Points placed at a known distance round a known centre give that centre back.
 TEST(CentreOfThree, RecoversAKnownCentre)
 {
+    // clang-format off
     const struct {
         GeoPoint centre;
         double radius, azimuths[3];
@@ -96,6 +97,7 @@ TEST(CentreOfThree, RecoversAKnownCentre)
         {Pt(10, 20), 9.9e6, {0, 90, 180}},            // nearly a quarter of the earth
         {Pt(60, -30), 0.5, {0, 120, 240}},            // half a metre
     };
+    // clang-format on
     for (const auto& c : cases) {
         const GeoPoint p[3] = {Along(c.centre, c.azimuths[0], c.radius),
                                Along(c.centre, c.azimuths[1], c.radius),

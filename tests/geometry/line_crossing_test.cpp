@@ -133,6 +133,7 @@ TEST(CrossingOfLines, AheadAndBehind)
 // near, the one ahead.
 TEST(CrossingOfLines, MeridiansMeetAtAPole)
 {
+    // clang-format off
     const struct {
         GeoPoint a;
         double alpha;
@@ -146,6 +147,7 @@ TEST(CrossingOfLines, MeridiansMeetAtAPole)
         {Pt(10, 179.5), 180, Pt(20, -179.5), 180, 90},  // 80 + 70 behind, not 100 + 110 ahead
         {Pt(-30, 10), 0, Pt(-30, 11), 180, 0},  // behind one of them
     };
+    // clang-format on
     for (const auto& c : cases) {
         const LineCrossing x = CrossingOfLines(c.a, c.alpha, c.b, c.beta);
         ASSERT_EQ(x.failure, GeometryFailure::None) << c.a << ' ' << c.b;
@@ -207,6 +209,7 @@ TEST(CrossingOfLines, NearlyParallelLinesGiveAnAnswerOrAnError)
 
 TEST(CrossingOfLines, AcrossTheDatelineAndNearThePoles)
 {
+    // clang-format off
     const struct {
         GeoPoint a;
         double alpha;
@@ -220,6 +223,7 @@ TEST(CrossingOfLines, AcrossTheDatelineAndNearThePoles)
         {Pt(90, 0), 30, Pt(89, 10), 270},  // a line leaving the pole
         {Pt(0, 0), 90, Pt(1e-9, 179.9999), 300},  // nearly antipodal starts
     };
+    // clang-format on
     for (const auto& c : cases) {
         const LineCrossing x = CrossingOfLines(c.a, c.alpha, c.b, c.beta);
         ASSERT_EQ(x.failure, GeometryFailure::None) << c.a << ' ' << c.b;

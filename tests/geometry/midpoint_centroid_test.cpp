@@ -47,6 +47,7 @@ TEST(MidpointOf, HalfwayAlongTheGeodesic)
 
 TEST(MidpointOf, Cases)
 {
+    // clang-format off
     const struct {
         GeoPoint a, b, mid;
     } cases[] = {
@@ -57,6 +58,7 @@ TEST(MidpointOf, Cases)
         {Pt(80, 0), Pt(80, 180), Pt(90, 0)},        // over the pole
         {Pt(12.5, 7.25), Pt(12.5, 7.25), Pt(12.5, 7.25)},  // one point
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Midpoint m = MidpointOf(c.a, c.b);
         ASSERT_EQ(m.failure, GeometryFailure::None);

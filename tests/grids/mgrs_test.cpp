@@ -164,6 +164,7 @@ struct ReadCase {
     const char* written;
     double lat, lon;
 };
+// clang-format off
 const ReadCase ReadCases[] = {
     {"31U DQ 48251 11932", GridRead::Read, "31U DQ 48251 11932", 48.858198377, 2.294495998},
     {"31udq4825111932", GridRead::Read, "31U DQ 48251 11932", 48.858198377, 2.294495998},
@@ -213,6 +214,7 @@ const ReadCase ReadCases[] = {
     {"   ", GridRead::Other, "", 0, 0},
     {"31U DQ\xc2\xa0" "48251 11932", GridRead::Other, "", 0, 0},  // a no-break space is no blank
 };
+// clang-format on
 
 TEST(Mgrs, ReadsExactlyTheTextsOfItsShape) {
     for (const ReadCase& c : ReadCases) {

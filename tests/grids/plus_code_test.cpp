@@ -138,6 +138,7 @@ TEST(PlusCode, ReadsWholeFullCodesOfTenOrMoreDigitsOnly) {
         const char* text;
         const char* written;  // "" when the text is not read
     };
+    // clang-format off
     const Case cases[] = {
         {"8FVC9G8F+6X", "8FVC9G8F+6X"},
         {"8fvc9g8f+6xq", "8FVC9G8F+6XQ"},
@@ -154,6 +155,7 @@ TEST(PlusCode, ReadsWholeFullCodesOfTenOrMoreDigitsOnly) {
         {"22222222+22", "22222222+22"},
         {"", ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         double lat = -1234;

@@ -50,12 +50,14 @@ struct Row {
 
 // The sums and roots have their table in the page calculation's tests; these rows prove the
 // wiring through the box: degree signs typed, a split without blanks, a rejected text.
+// clang-format off
 const Row Rows[] = {
     {"N 47 36.5 W 122 20.5", {"37", "25", "12", "1", "7", "3"}},
     {"N 47° 36.5' W 122° 20.5'", {"37", "25", "12", "1", "7", "3"}},
     {"N47E8", {"12", "4", "8", "3", "4", "8"}},      // the 7 stands at the split position
     {"hello", {"0", "0", "0", "0", "0", "0"}},       // rejected: no message
 };
+// clang-format on
 
 class ChecksumPage : public ::testing::Test {
 protected:
@@ -184,10 +186,12 @@ TEST(AllPages, StartUpShowsTheTabsInOrder)
             if (!shots.isEmpty()) {
                 ASSERT_TRUE(sheet->SetActivePage(i));
                 // A typical input on the one-box pages (box number, text), so that results show too.
+                // clang-format off
                 const std::pair<int, const char*> samples[] = {
                     {coord_convert_controls::InputBox, "n 47 36.5 w 122 20.5"}, {0, nullptr}, {0, nullptr},
                     {datum_controls::CoordBox, "n 47 36.5 w 122 20.5"}, {number_controls::InputBox, "gc1a2b"},
                     {checksum_controls::InputBox, "N 47° 36.5' W 122° 20.5'"}};
+                // clang-format on
                 if (i < 6 && samples[i].second != nullptr) {
                     QWidget* box = sheet->GetPage(i)->GetDlgItem(samples[i].first);
                     ASSERT_NE(box, nullptr);

@@ -38,12 +38,14 @@ struct BoxFormatter {
     int id;
     std::string (*format)(const GeoPoint&);
 };
+// clang-format off
 const BoxFormatter Formatters[] = {
     {LatDegBox, FormatLatDeg},       {LonDegBox, FormatLonDeg},       {DegBox, FormatDeg},
     {LatDegMinBox, FormatLatDegMin},    {LonDegMinBox, FormatLonDegMin},    {DegMinBox, FormatDegMin},
     {LatDegMinSecBox, FormatLatDegMinSec}, {LonDegMinSecBox, FormatLonDegMinSec}, {DegMinSecBox, FormatDegMinSec},
     {UtmBox, FormatUtm},
 };
+// clang-format on
 
 using Harness = SheetHarness<CCoordConvertDlg>;
 

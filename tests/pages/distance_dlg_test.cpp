@@ -277,12 +277,14 @@ TEST_F(DistancePage, StoredIndexesOutsideTheirRanges)
         int shownUnits, shownMethod;  // selected in the window
         int savedUnits, savedMethod;  // stored after Go
     };
+    // clang-format off
     const Case cases[] = {
         {7, 5, 0, -1, 0, -1},    // past the ends: first unit, no button, Vincenty
         {-1, -1, 0, -1, 0, -1},  // a saved "no selection"
         {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0, -1, 0, -1},
         {6, 2, 6, 2, 6, 2},      // the last valid ones stay
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.units << ", " << c.method);
         AfxGetApp()->WriteProfileString("Distance", "Point1", Typed1);

@@ -180,11 +180,13 @@ TEST_F(ProjectionPage, EveryListAndRadioChangeRecomputesWithTheNewIndex)
         int index;
         int units, format, method;  // the choices after the step
     };
+    // clang-format off
     const Step steps[] = {
         {FormatList, 1, 4, 1, 0}, {FormatList, 2, 4, 2, 0}, {MethodRadios[1], 1, 4, 2, 1},
         {UnitsList, 6, 6, 2, 1},  {MethodRadios[2], 2, 6, 2, 2}, {FormatList, 0, 6, 0, 2},
         {UnitsList, 0, 0, 0, 2},  {MethodRadios[0], 0, 0, 0, 0},
     };
+    // clang-format on
     for (const Step& s : steps) {
         SCOPED_TRACE(::testing::Message() << s.control << " -> " << s.index);
         if (s.control == UnitsList || s.control == FormatList) {

@@ -47,6 +47,7 @@ TEST(AccessibleNames, EachBoxIsNamedByTheLabelThatStandsForIt)
     CPropertyPage page(LabelledDialog);
     QWidget host;
     page.Create(&host);
+    // clang-format off
     const struct {
         int id;
         const char* name;
@@ -68,6 +69,7 @@ TEST(AccessibleNames, EachBoxIsNamedByTheLabelThatStandsForIt)
         {213, "Candidates", "", QAccessible::EditableText},     // a box of several lines
         {210, "Go", "", QAccessible::Button},
     };
+    // clang-format on
     for (const auto& e : expected) {
         SCOPED_TRACE(e.id);
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(page.GetDlgItem(e.id));

@@ -213,6 +213,7 @@ TEST_F(PageTest, OutOfRangeIndexesSelectNothingAndReadAsMinusOne)
 
 TEST_F(PageTest, IntegerBoxesAcceptOnlyIntegers)
 {
+    // clang-format off
     const struct {
         const char* text;
         bool ok;
@@ -223,6 +224,7 @@ TEST_F(PageTest, IntegerBoxesAcceptOnlyIntegers)
         {"", false, 0},         {"4x", false, 0},       {"- 4", false, 0},
         {"2147483648", false, 0}, {"99999999999999999999", false, 0}, {"1.5", false, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         MessageRecorder messages;
@@ -277,6 +279,7 @@ TEST_F(PageTest, LengthLimitStopsTypingButKeepsALongerStoredText)
 TEST_F(PageTest, PasteIntoALimitedBoxInsertsWhatFits)
 {
     auto* edit = Item<QLineEdit>(page_, 101);  // at most 5 characters
+    // clang-format off
     const struct {
         const char* before;  // the program's text ("|" the cursor, [...] the selection)
         const char* pasted;
@@ -290,6 +293,7 @@ TEST_F(PageTest, PasteIntoALimitedBoxInsertsWhatFits)
         {"|", "abcd\U0001F600x", "abcd"},           // never half of a surrogate pair
         {"ab|", "\U0001F600\U0001F600", "ab\U0001F600"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
         QString before = QString::fromUtf8(c.before);

@@ -17,6 +17,7 @@ using testing::ScopedConfigHome;
 
 TEST(CWinApp, ApplicationNameIsTheProgramFileBaseName)
 {
+    // clang-format off
     const struct {
         const char* path;
         const char* name;
@@ -27,6 +28,7 @@ TEST(CWinApp, ApplicationNameIsTheProgramFileBaseName)
         {"/opt/x.y/norvane-copy.bin", "norvane-copy"},
         {"build/a.b.c", "a.b"},
     };
+    // clang-format on
     CWinApp app;
     for (const auto& c : cases) {
         app.SetAppNameFromProgramPath(c.path);

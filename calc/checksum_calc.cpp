@@ -7,7 +7,8 @@
 
 namespace norvane {
 
-ChecksumResult CalculateChecksums(const std::string& coordText) {
+ChecksumResult CalculateChecksums(const std::string& coordText)
+{
     ChecksumResult out;
     if (coordText.empty()) {
         return out;  // Skipped: the boxes keep their earlier results

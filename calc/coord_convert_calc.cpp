@@ -1,10 +1,10 @@
 #include "calc/coord_convert_calc.h"
 
-#include "core/coord_format.h"
+#include "calc/messages.h"
 #include "calc/read_point.h"
+#include "core/coord_format.h"
 #include "core/geo_point.h"
 #include "core/utm.h"
-#include "calc/messages.h"
 #include "grids/grid_text.h"
 
 #include <string_view>
@@ -13,7 +13,8 @@ namespace norvane {
 
 namespace {
 
-std::string Joined(const std::string& first, std::string_view separator, const std::string& second) {
+std::string Joined(const std::string& first, std::string_view separator, const std::string& second)
+{
     std::string text;
     text.reserve(first.size() + separator.size() + second.size());
     text += first;
@@ -24,7 +25,8 @@ std::string Joined(const std::string& first, std::string_view separator, const s
 
 }  // namespace
 
-CoordConversionResult CalculateCoordConversion(const std::string& coordText, CoordGridRows rows) {
+CoordConversionResult CalculateCoordConversion(const std::string& coordText, CoordGridRows rows)
+{
     CoordConversionResult out;
     out.coordText = coordText;
     if (coordText.empty()) {

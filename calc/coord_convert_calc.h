@@ -13,10 +13,10 @@ struct CoordConversionResult {
     std::string coordText;  // the text for the input box: normalised (Succeeded and Failed),
                             // unchanged when Skipped
     // The ten results (empty unless Succeeded), named after their formatters.
-    std::string latDeg, lonDeg, deg;                     // "DDD.DDDD" row
-    std::string latDegMin, lonDegMin, degMin;            // "DD MM.MMM" row
-    std::string latDegMinSec, lonDegMinSec, degMinSec;   // "DD MM SS.SS" row
-    std::string utm;                                     // "UTM" row
+    std::string latDeg, lonDeg, deg;                    // "DDD.DDDD" row
+    std::string latDegMin, lonDegMin, degMin;           // "DD MM.MMM" row
+    std::string latDegMinSec, lonDegMinSec, degMinSec;  // "DD MM SS.SS" row
+    std::string utm;                                    // "UTM" row
     // The grid rows below it (empty unless Succeeded and filled; all four empty for a latitude
     // beyond 90 degrees, which has no grid reference).
     std::string mgrs;        // 1 m, "32T MT 43515 61002"; UPS letters near the poles

@@ -1,17 +1,18 @@
 #include "calc/datum_calc.h"
 
+#include "calc/choice_table.h"
+#include "calc/messages.h"
 #include "calc/read_point.h"
 #include "core/coord_format.h"
 #include "core/geo_point.h"
 #include "geodesy/datum_catalogue.h"
 #include "geodesy/datum_transform.h"
-#include "calc/choice_table.h"
-#include "calc/messages.h"
 
 namespace norvane {
 
-DatumConversionResult CalculateDatumConversion(const std::string& coordText,
-                                               int sourceDatumIndex, int targetDatumIndex) {
+DatumConversionResult CalculateDatumConversion(const std::string& coordText, int sourceDatumIndex,
+                                               int targetDatumIndex)
+{
     DatumConversionResult out;
     if (coordText.empty()) {
         return out;  // Skipped

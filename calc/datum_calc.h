@@ -18,7 +18,7 @@ struct DatumConversionResult {
 // datum (so UTM is read on that ellipsoid), convert to the target datum. Datum indexes are
 // catalogue positions (calc/datum_choices.h); any other value computes with 0, "WGS-84".
 // Skipped for an empty text.
-DatumConversionResult CalculateDatumConversion(const std::string& coordText,
-                                               int sourceDatumIndex, int targetDatumIndex);
+DatumConversionResult CalculateDatumConversion(const std::string& coordText, int sourceDatumIndex,
+                                               int targetDatumIndex);
 
 }  // namespace norvane

@@ -1,17 +1,18 @@
 #include "calc/distance_calc.h"
 
-#include "core/c_number.h"
-#include "calc/read_point.h"
-#include "core/geo_point.h"
-#include "geodesy/distance.h"
 #include "calc/choice_table.h"
 #include "calc/distance_units.h"
 #include "calc/geodesic_methods.h"
+#include "calc/read_point.h"
+#include "core/c_number.h"
+#include "core/geo_point.h"
+#include "geodesy/distance.h"
 
 namespace norvane {
 
-DistanceResult CalculateDistance(const std::string& point1Text, const std::string& point2Text,
-                                 int unitsIndex, int methodIndex) {
+DistanceResult CalculateDistance(const std::string& point1Text, const std::string& point2Text, int unitsIndex,
+                                 int methodIndex)
+{
     DistanceResult out;
     if (point1Text.empty() || point2Text.empty()) {
         out.point1Text = point1Text;

@@ -21,7 +21,7 @@ struct DistanceResult {
 // The page's Go. unitsIndex indexes DistanceUnits, methodIndex GeodesicMethods; an index
 // outside its table computes with row 0 (Miles, Vincenty). Skipped when either text is empty;
 // Failed when either does not parse.
-DistanceResult CalculateDistance(const std::string& point1Text, const std::string& point2Text,
-                                 int unitsIndex, int methodIndex);
+DistanceResult CalculateDistance(const std::string& point1Text, const std::string& point2Text, int unitsIndex,
+                                 int methodIndex);
 
 }  // namespace norvane

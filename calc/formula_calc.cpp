@@ -92,7 +92,7 @@ FormulaCalcResult CalculateFormula(const std::string& templateText, const std::s
 
     if (out.candidates.size() == 1) {
         const FormulaCandidateResult& only = out.candidates[0];
-        out.statusLine = !only.error.empty()       ? only.error
+        out.statusLine = !only.error.empty()      ? only.error
                          : !only.warnings.empty() ? "Warning: " + JoinedFormulaWarnings(only.warnings)
                                                   : std::string();
         return out;

@@ -15,8 +15,8 @@ struct FormulaCandidateResult {
     std::string varying;      // only those given more than one value: "B=3"
     std::string text;         // the substituted template (empty when a group failed)
     std::vector<std::string> warnings;
-    std::string error;        // empty when the candidate succeeded
-    GeoPoint point;           // the point read, when it succeeded
+    std::string error;  // empty when the candidate succeeded
+    GeoPoint point;     // the point read, when it succeeded
     // The point as the Coord Conversion page writes the substituted text (Succeeded), or
     // Skipped when the candidate failed.
     CoordConversionResult conversion;
@@ -31,7 +31,7 @@ struct FormulaCalcResult {
     std::string variables;  // the variables box: "A B C", "A B C (no value: C)", "none"; "" when
                             // the template cannot be read
     std::vector<FormulaCandidateResult> candidates;  // alphabetical order, the last letter fastest
-    std::size_t failed = 0;  // candidates that failed
+    std::size_t failed = 0;                          // candidates that failed
     // The candidate the result boxes show: the first that succeeded, else the only one; -1 for
     // none (several candidates, all failed).
     int shown = -1;

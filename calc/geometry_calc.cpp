@@ -96,8 +96,7 @@ private:
     bool ReadText(const char* caption, const std::string& text, GeoPoint& point)
     {
         std::string normalised = text;
-        if (!ReadPoint(point, normalised) || !std::isfinite(point.lat) ||
-            !std::isfinite(point.lon)) {
+        if (!ReadPoint(point, normalised) || !std::isfinite(point.lat) || !std::isfinite(point.lon)) {
             return Fail(caption, ErrorParsingCoordinates);
         }
         // The parser takes latitudes beyond 90 as typed; no geodesic reaches them.
@@ -140,8 +139,8 @@ const char* CrossingCount(int count)
 
 }  // namespace
 
-GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::size_t count,
-                                 int unitsIndex, int formatIndex)
+GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::size_t count, int unitsIndex,
+                                 int formatIndex)
 {
     GeometryResult out;
     const GeometryTool& tool = ChoiceOrFirst(GeometryTools, toolIndex);
@@ -193,8 +192,8 @@ GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::
         return out;
     };
     const auto length = [&](double metres) { return Number(metres * unit.perMetre); };
-    const auto row = [&](std::size_t i, const char* caption, const GeoPoint& point,
-                         std::string value1 = {}, std::string value2 = {}) {
+    const auto row = [&](std::size_t i, const char* caption, const GeoPoint& point, std::string value1 = {},
+                         std::string value2 = {}) {
         out.rows[i].caption = caption;
         out.rows[i].point = format.write(point);
         out.rows[i].values[0] = std::move(value1);
@@ -244,8 +243,8 @@ GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::
             if (c.failure != GeometryFailure::None) return fail(c.failure);
             static const char* const captions[2] = {"Crossing 1", "Crossing 2"};
             for (int i = 0; i < c.count; ++i) {
-                row(static_cast<std::size_t>(i), c.count == 1 ? "Touching" : captions[i],
-                    c.points[i], length(c.distances[i]));
+                row(static_cast<std::size_t>(i), c.count == 1 ? "Touching" : captions[i], c.points[i],
+                    length(c.distances[i]));
             }
             out.fields = {{"Crossings", CrossingCount(c.count)},
                           {"Crossing 1", out.rows[0].point},
@@ -262,8 +261,7 @@ GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::
             if (c.failure != GeometryFailure::None) return fail(c.failure);
             static const char* const captions[2] = {"Crossing 1", "Crossing 2"};
             for (int i = 0; i < c.count; ++i) {
-                row(static_cast<std::size_t>(i), c.count == 1 ? "Touching" : captions[i],
-                    c.points[i]);
+                row(static_cast<std::size_t>(i), c.count == 1 ? "Touching" : captions[i], c.points[i]);
             }
             std::string nearest;
             if (c.count == 0) {
@@ -285,8 +283,7 @@ GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::
             const CircleFit f = FitOfCircles(centres, radii);
             if (f.failure != GeometryFailure::None) return fail(f.failure);
             row(0, "Best fit", f.point, length(f.largestLeftover));
-            out.fields = {{"Best fit", out.rows[0].point},
-                          {"Largest miss", out.rows[0].values[0], true}};
+            out.fields = {{"Best fit", out.rows[0].point}, {"Largest miss", out.rows[0].values[0], true}};
             break;
         }
         case GeometryToolKind::ReverseProjection: {

@@ -41,10 +41,10 @@ struct GeometryResult {
 // (the tool's inputs in table order; missing ones count as empty), distances in and out in
 // DistanceUnits[unitsIndex], points written in PointFormats[formatIndex] (outside their tables:
 // row 0). Points are read as the other pages read them (ReadPoint), azimuths as the Projection
-// page reads a bearing but wholly (IsWholeAngle), distances as whole numbers (ReadWholeNumber). Skipped when a required text is empty (for the
-// centroid: all of them); Failed with a message for input that does not read or a tool that
-// has no answer.
-GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::size_t count,
-                                 int unitsIndex, int formatIndex);
+// page reads a bearing but wholly (IsWholeAngle), distances as whole numbers (ReadWholeNumber). Skipped when
+// a required text is empty (for the centroid: all of them); Failed with a message for input that does not
+// read or a tool that has no answer.
+GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::size_t count, int unitsIndex,
+                                 int formatIndex);
 
 }  // namespace norvane

@@ -18,8 +18,14 @@ constexpr GeometryInput Azimuth(const char* caption, const char* operand)
 {
     return {K::Azimuth, caption, operand};
 }
-constexpr GeometryInput Points() { return {K::Points, "Points", "P"}; }
-constexpr GeometryInput None() { return {K::Point, nullptr, nullptr}; }
+constexpr GeometryInput Points()
+{
+    return {K::Points, "Points", "P"};
+}
+constexpr GeometryInput None()
+{
+    return {K::Point, nullptr, nullptr};
+}
 
 }  // namespace
 

@@ -36,9 +36,9 @@ inline constexpr std::size_t GeometryInputMax = 6;
 
 // One tool of the Geometry page and norvane-cli (a choice table: see choice_table.h).
 struct GeometryTool {
-    const char* cliName;   // norvane-cli's command
-    const char* cliFlag;   // the command's flag that selects this tool, or nullptr
-    const char* listText;  // the item of the page's tool list
+    const char* cliName;      // norvane-cli's command
+    const char* cliFlag;      // the command's flag that selects this tool, or nullptr
+    const char* listText;     // the item of the page's tool list
     const char* settingsKey;  // the page's inputs of this tool are kept under this prefix
     GeometryToolKind kind;
     std::size_t inputCount;

@@ -6,7 +6,8 @@
 
 namespace norvane {
 
-GridsResult CalculateGrids(const std::string& coordText) {
+GridsResult CalculateGrids(const std::string& coordText)
+{
     GridsResult out;
     out.coordText = coordText;
     if (coordText.empty()) return out;  // Skipped

@@ -11,8 +11,8 @@ struct GeoPoint;
 // One notation the Projection page can write its result in (a choice table: see
 // choice_table.h).
 struct PointFormat {
-    const char* cliName;   // norvane-cli's --format value
-    const char* listText;  // the item of the page's format list
+    const char* cliName;                          // norvane-cli's --format value
+    const char* listText;                         // the item of the page's format list
     std::string (*write)(const GeoPoint& point);  // the two-angle formatter
 };
 

@@ -1,21 +1,21 @@
 #include "calc/projection_calc.h"
 
-#include "core/coord_parser.h"
-#include "core/geo_point.h"
-#include "geodesy/projection.h"
 #include "calc/choice_table.h"
 #include "calc/distance_units.h"
 #include "calc/geodesic_methods.h"
 #include "calc/messages.h"
 #include "calc/point_formats.h"
 #include "calc/read_point.h"
+#include "core/coord_parser.h"
+#include "core/geo_point.h"
+#include "geodesy/projection.h"
 
 namespace norvane {
 
-ProjectionResult CalculateProjection(const std::string& startPointText,
-                                     const std::string& distanceText,
-                                     const std::string& bearingText, int unitsIndex,
-                                     int formatIndex, int methodIndex) {
+ProjectionResult CalculateProjection(const std::string& startPointText, const std::string& distanceText,
+                                     const std::string& bearingText, int unitsIndex, int formatIndex,
+                                     int methodIndex)
+{
     ProjectionResult out;
     out.startPointText = startPointText;
     if (startPointText.empty() || distanceText.empty() || bearingText.empty()) {

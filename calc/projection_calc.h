@@ -22,10 +22,9 @@ struct ProjectionResult {
 // GeodesicMethods; an index outside its table computes with row 0 (Miles, "DD MM.MMM",
 // Vincenty). The distance is read by ReadLeadingNumber, the bearing by ParseAngle. Skipped when
 // any of the three texts is empty.
-ProjectionResult CalculateProjection(const std::string& startPointText,
-                                     const std::string& distanceText,
-                                     const std::string& bearingText, int unitsIndex,
-                                     int formatIndex, int methodIndex);
+ProjectionResult CalculateProjection(const std::string& startPointText, const std::string& distanceText,
+                                     const std::string& bearingText, int unitsIndex, int formatIndex,
+                                     int methodIndex);
 
 // Reads a typed number as the C library's strtod does in the "C" locale, whatever the process
 // locale: leading ASCII blanks skipped, then the longest prefix forming a decimal number with

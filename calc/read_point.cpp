@@ -7,7 +7,8 @@
 
 namespace norvane {
 
-bool ReadPoint(GeoPoint& point, std::string& text) {
+bool ReadPoint(GeoPoint& point, std::string& text)
+{
     double lat = 0.0;
     double lon = 0.0;
     std::string written;
@@ -17,11 +18,8 @@ bool ReadPoint(GeoPoint& point, std::string& text) {
             point.lon = lon;
             text = std::move(written);
             return true;
-        case GridRead::Refused:
-            text = std::move(written);
-            return false;
-        case GridRead::Other:
-            break;
+        case GridRead::Refused: text = std::move(written); return false;
+        case GridRead::Other: break;
     }
     return NormalizeAndParse(point, text);
 }

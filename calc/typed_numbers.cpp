@@ -13,15 +13,20 @@ namespace norvane {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The white space that strtod skips in the "C" locale.
-bool IsCSpace(char c) {
+bool IsCSpace(char c)
+{
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 // The leading number's value; `end` is where it ends, 0 when there is none.
-double ReadNumberPrefix(const std::string& text, std::size_t& end) {
+double ReadNumberPrefix(const std::string& text, std::size_t& end)
+{
     end = 0;
     const char* const s = text.data();
     const std::size_t n = text.size();
@@ -88,8 +93,7 @@ double ReadNumberPrefix(const std::string& text, std::size_t& end) {
     double value = 0.0;
     const auto parsed = std::from_chars(s + mantissaStart, s + end, value, std::chars_format::general);
     if (parsed.ec == std::errc::result_out_of_range) {
-        value = (significant && magnitude + exponent > 0) ? std::numeric_limits<double>::infinity()
-                                                          : 0.0;
+        value = (significant && magnitude + exponent > 0) ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (parsed.ec != std::errc()) {
         value = 0.0;
     }
@@ -98,12 +102,14 @@ double ReadNumberPrefix(const std::string& text, std::size_t& end) {
 
 }  // namespace
 
-double ReadLeadingNumber(const std::string& text) {
+double ReadLeadingNumber(const std::string& text)
+{
     std::size_t end = 0;
     return ReadNumberPrefix(text, end);
 }
 
-bool ReadWholeNumber(const std::string& text, double& value) {
+bool ReadWholeNumber(const std::string& text, double& value)
+{
     std::size_t end = 0;
     const double read = ReadNumberPrefix(text, end);
     if (end == 0) return false;
@@ -114,7 +120,8 @@ bool ReadWholeNumber(const std::string& text, double& value) {
     return true;
 }
 
-bool IsWholeAngle(const std::string& text) {
+bool IsWholeAngle(const std::string& text)
+{
     std::string normal = text;
     NormalizeCoordText(normal);
     const std::size_t n = normal.size();

@@ -6,7 +6,8 @@
 
 namespace norvane {
 
-WaypointResult CalculateWaypoint(const std::string& inputText) {
+WaypointResult CalculateWaypoint(const std::string& inputText)
+{
     WaypointResult out;
     out.inputText = inputText;
     const std::uint32_t number = CodeToNumber(out.inputText);  // upper-cases the input

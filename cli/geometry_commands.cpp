@@ -22,8 +22,7 @@ struct CommandHelp {
 
 const CommandHelp Help[] = {
     {"midpoint", "The point halfway along the shortest geodesic between two points, and their distance",
-     "norvane-cli midpoint 'N 47 22.500 E 8 32.700' 'N 47 23.100 E 8 33.900'",
-     "point, distance A-B"},
+     "norvane-cli midpoint 'N 47 22.500 E 8 32.700' 'N 47 23.100 E 8 33.900'", "point, distance A-B"},
     {"centre", "The point equally far from three points, and that distance",
      "norvane-cli centre '47.375, 8.545' '47.385, 8.565' '47.365, 8.57'", "point, radius"},
     {"centroid",
@@ -31,8 +30,7 @@ const CommandHelp Help[] = {
      "of latitudes and longitudes",
      "norvane-cli centroid '47.375, 8.545' '47.385, 8.565' '47.365, 8.57'",
      "vector-mean point, plain-mean point"},
-    {"intersect",
-     "Where two bearing lines cross (with --through: two lines, each through two points)",
+    {"intersect", "Where two bearing lines cross (with --through: two lines, each through two points)",
      "norvane-cli intersect '47.375, 8.545' 60 '47.375, 8.578' 300",
      "point, distance along A's line, distance along B's line (negative = behind)"},
     {"circle-line", "Where a bearing line meets a circle",
@@ -83,18 +81,16 @@ std::string LineForm(const GeometryTool& tool)
 
 }  // namespace
 
-GeometryCommands::GeometryCommands(CLI::App& app,
-                                   const std::function<void(CLI::App*)>& requestOptions,
+GeometryCommands::GeometryCommands(CLI::App& app, const std::function<void(CLI::App*)>& requestOptions,
                                    std::vector<std::string>& operands)
     : units_(GeometryCliUnits), format_(GeometryCliFormat)
 {
-    const std::string unitsHelp = "unit of the distances in and out: " +
-                                  JoinedCliNames(DistanceUnits, " ") + ", or 0-" +
-                                  std::to_string(DistanceUnitCount - 1) + " (default " +
+    const std::string unitsHelp = "unit of the distances in and out: " + JoinedCliNames(DistanceUnits, " ") +
+                                  ", or 0-" + std::to_string(DistanceUnitCount - 1) + " (default " +
                                   GeometryCliUnits + ")";
-    const std::string formatHelp = "result notation: " + JoinedCliNames(PointFormats, ", ") +
-                                   ", or 0-" + std::to_string(PointFormatCount - 1) +
-                                   " (default " + GeometryCliFormat + ")";
+    const std::string formatHelp = "result notation: " + JoinedCliNames(PointFormats, ", ") + ", or 0-" +
+                                   std::to_string(PointFormatCount - 1) + " (default " + GeometryCliFormat +
+                                   ")";
     // CLI11 keeps the address of each entry's flag: no reallocation after the first add.
     entries_.reserve(GeometryTools.size());
     for (std::size_t t = 0; t < GeometryTools.size(); ++t) {
@@ -102,12 +98,12 @@ GeometryCommands::GeometryCommands(CLI::App& app,
         if (tool.cliFlag != nullptr) {
             // A second form of an earlier command, chosen by its flag.
             for (Entry& entry : entries_) {
-                if (std::strcmp(GeometryTools[static_cast<std::size_t>(entry.tool)].cliName,
-                                tool.cliName) == 0) {
+                if (std::strcmp(GeometryTools[static_cast<std::size_t>(entry.tool)].cliName, tool.cliName) ==
+                    0) {
                     entry.flaggedTool = static_cast<int>(t);
                     entry.command->add_flag(tool.cliFlag, entry.flag,
-                                            std::string("the lines given as ") +
-                                                OperandNames(tool) + ", each through two points");
+                                            std::string("the lines given as ") + OperandNames(tool) +
+                                                ", each through two points");
                 }
             }
             continue;
@@ -127,8 +123,8 @@ GeometryCommands::GeometryCommands(CLI::App& app,
                              ? "the points of one set; without them, " + LineForm(tool)
                              : "one request; without them, " + LineForm(tool))
             ->type_name("");
-        entry.command->footer(std::string("Example:\n  ") + help.example + "\n--tsv fields: " +
-                              help.fields + "\n");
+        entry.command->footer(std::string("Example:\n  ") + help.example + "\n--tsv fields: " + help.fields +
+                              "\n");
         entries_.push_back(entry);
     }
 }
@@ -156,9 +152,8 @@ bool GeometryCommands::Prepare(RequestSettings& settings, std::vector<std::strin
             return false;
         }
         if (!ReadChoice(PointFormats, format_, settings.format)) {
-            error = "--format: unknown format '" + format_ + "'; use " +
-                    JoinedCliNames(PointFormats, ", ") + " or 0-" +
-                    std::to_string(PointFormatCount - 1);
+            error = "--format: unknown format '" + format_ + "'; use " + JoinedCliNames(PointFormats, ", ") +
+                    " or 0-" + std::to_string(PointFormatCount - 1);
             return false;
         }
         if (operands.empty()) return true;

@@ -36,8 +36,8 @@ public:
 private:
     struct Entry {
         CLI::App* command = nullptr;
-        int tool = 0;               // without the flag
-        int flaggedTool = -1;       // with --through
+        int tool = 0;          // without the flag
+        int flaggedTool = -1;  // with --through
         bool flag = false;
     };
     std::vector<Entry> entries_;

@@ -1,15 +1,18 @@
 #include "cli/line_reader.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace norvane {
 
 LineReader::LineReader(int fd, void (*beforeBlockingRead)(void*), void* context)
-    : fd_(fd), beforeBlockingRead_(beforeBlockingRead), context_(context) {}
+    : fd_(fd), beforeBlockingRead_(beforeBlockingRead), context_(context)
+{
+}
 
-bool LineReader::Refill() {
+bool LineReader::Refill()
+{
     begin_ = end_ = 0;
     if (eof_) return false;
     if (beforeBlockingRead_ != nullptr) beforeBlockingRead_(context_);
@@ -26,7 +29,8 @@ bool LineReader::Refill() {
     }
 }
 
-bool LineReader::Next(std::string& line) {
+bool LineReader::Next(std::string& line)
+{
     line.clear();
     tooLong_ = false;
     bool any = false;  // something of this line was seen, so it exists even without "\n"
@@ -38,9 +42,9 @@ bool LineReader::Next(std::string& line) {
         const char* start = data_ + begin_;
         const std::size_t available = end_ - begin_;
         const void* newline = std::memchr(start, '\n', available);
-        const std::size_t take =
-            newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - start)
-                               : available;
+        const std::size_t take = newline != nullptr
+                                     ? static_cast<std::size_t>(static_cast<const char*>(newline) - start)
+                                     : available;
         const std::size_t room = MaxLineLength - line.size();
         if (take > room) tooLong_ = true;
         line.append(start, take < room ? take : room);

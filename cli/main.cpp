@@ -20,13 +20,13 @@
 #include <sched.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace norvane {
@@ -39,19 +39,22 @@ constexpr int ExitUsage = 2;
 // What an option's help and its usage error list: the table's names joined by `separator`
 // and its index range.
 template <typename Row, std::size_t N>
-std::string NamesOrRange(const std::array<Row, N>& table, const char* separator) {
+std::string NamesOrRange(const std::array<Row, N>& table, const char* separator)
+{
     return JoinedCliNames(table, separator) + " or 0-" + std::to_string(N - 1);
 }
 
 template <typename Row, std::size_t N>
-std::string OptionHelp(const char* what, const std::array<Row, N>& table, const char* separator) {
-    return std::string(what) + ": " + JoinedCliNames(table, separator) + ", or 0-" +
-           std::to_string(N - 1) + " (default " + table[0].cliName + ")";
+std::string OptionHelp(const char* what, const std::array<Row, N>& table, const char* separator)
+{
+    return std::string(what) + ": " + JoinedCliNames(table, separator) + ", or 0-" + std::to_string(N - 1) +
+           " (default " + table[0].cliName + ")";
 }
 
 // One line on standard error: what is wrong, then, once, what to do about it when the message
 // itself does not say.
-int UsageError(const std::string& message, const std::string& hint = "see norvane-cli --help") {
+int UsageError(const std::string& message, const std::string& hint = "see norvane-cli --help")
+{
     if (hint.empty()) {
         std::fprintf(stderr, "norvane-cli: %s\n", message.c_str());
     } else {
@@ -61,7 +64,8 @@ int UsageError(const std::string& message, const std::string& hint = "see norvan
 }
 
 // The refusal of a datum name, with the names nearest to it.
-int UnknownDatum(const char* option, const std::string& text) {
+int UnknownDatum(const char* option, const std::string& text)
+{
     const std::vector<int> nearest = NearestDatumChoices(text, 3);
     std::string names;
     for (std::size_t i = 0; i < nearest.size(); ++i) {
@@ -79,7 +83,8 @@ struct FileDescriptor {
     FileDescriptor() = default;
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
+    ~FileDescriptor()
+    {
         if (fd >= 0) ::close(fd);
     }
     int fd = -1;
@@ -91,14 +96,21 @@ struct Input {
     std::string name = "standard input";
 };
 
-void FlushOutput(void* out) { static_cast<OutputBuffer*>(out)->Flush(); }
+void FlushOutput(void* out)
+{
+    static_cast<OutputBuffer*>(out)->Flush();
+}
 
 // Before the reader may wait for input, everything read so far is answered and written.
-void DrainAndFlush(void* answers) { static_cast<ParallelAnswers*>(answers)->DrainAndFlush(); }
+void DrainAndFlush(void* answers)
+{
+    static_cast<ParallelAnswers*>(answers)->DrainAndFlush();
+}
 
 // Threads besides the main one for batch answering: one per further processor this process may
 // run on (taskset and container limits count), at most three.
-unsigned Workers() {
+unsigned Workers()
+{
     unsigned processors = std::thread::hardware_concurrency();
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
@@ -110,7 +122,8 @@ unsigned Workers() {
 }
 
 // Tells a person at a terminal what to type; scripts never see it.
-void Greet(Command command, int fd) {
+void Greet(Command command, int fd)
+{
     if (!::isatty(fd) || !::isatty(2)) return;
     const char* what = "one coordinate text";
     switch (command) {
@@ -124,8 +137,8 @@ void Greet(Command command, int fd) {
     std::fprintf(stderr, "Type %s per line and press Enter; Ctrl+D ends.\n", what);
 }
 
-int RunRequests(const RequestSettings& settings, const std::vector<std::string>& operands,
-                const Input& input) {
+int RunRequests(const RequestSettings& settings, const std::vector<std::string>& operands, const Input& input)
+{
     OutputBuffer out(1);
     RequestWriter writer(settings, out);
     const bool terminal = ::isatty(1) != 0;
@@ -178,7 +191,8 @@ int RunRequests(const RequestSettings& settings, const std::vector<std::string>&
     return allSucceeded ? ExitOk : ExitFailedRequest;
 }
 
-int ListDatums() {
+int ListDatums()
+{
     OutputBuffer out(1);
     for (std::size_t i = 0; i < DatumChoiceCount(); ++i) {
         out.AppendInt(static_cast<long long>(i));
@@ -190,14 +204,17 @@ int ListDatums() {
     return out.Failed() ? ExitFailedRequest : ExitOk;
 }
 
-int Main(int argc, char** argv) {
-    CLI::App app{"Norvane's coordinate calculations for scripts and batches.\n"
-                 "Each operand (or, without operands, each line of standard input) is one request.",
-                 "norvane-cli"};
+int Main(int argc, char** argv)
+{
+    CLI::App app{
+        "Norvane's coordinate calculations for scripts and batches.\n"
+        "Each operand (or, without operands, each line of standard input) is one request.",
+        "norvane-cli"};
     app.set_version_flag("--version", std::string("norvane-cli ") + NorvaneVersion);
     app.require_subcommand(1);
-    app.footer("Exit status: 0 all requests answered, 1 some request failed, 2 usage error.\n"
-               "Run norvane-cli COMMAND --help for a command's options and an example.\n");
+    app.footer(
+        "Exit status: 0 all requests answered, 1 some request failed, 2 usage error.\n"
+        "Run norvane-cli COMMAND --help for a command's options and an example.\n");
 
     bool tsv = false;
     bool bare = false;
@@ -215,10 +232,10 @@ int Main(int argc, char** argv) {
     // What every command that answers requests offers, first in its option list.
     const auto requestOptions = [&](CLI::App* command) {
         command->add_flag("--tsv", tsv, tsvHelp);
-        command->add_flag("--bare", bare,
-                          "--tsv with bare number fields: no unit text, no degree sign");
-        command->add_option("-i,--input", inputPath,
-                            "read the requests from FILE, one a line (- is standard input)")
+        command->add_flag("--bare", bare, "--tsv with bare number fields: no unit text, no degree sign");
+        command
+            ->add_option("-i,--input", inputPath,
+                         "read the requests from FILE, one a line (- is standard input)")
             ->type_name("FILE");
     };
     const std::string unitsHelp = OptionHelp("unit", DistanceUnits, unitSeparator);
@@ -226,27 +243,28 @@ int Main(int argc, char** argv) {
     const std::string formatHelp = OptionHelp("result notation", PointFormats, nameSeparator);
     const std::string datumRange = "index 0-" + std::to_string(DatumChoiceCount() - 1);
 
-    CLI::App* convert = app.add_subcommand(
-        "convert", "A coordinate text in every notation: degrees, degrees and minutes, "
-                   "degrees minutes seconds, UTM");
+    CLI::App* convert =
+        app.add_subcommand("convert",
+                           "A coordinate text in every notation: degrees, degrees and minutes, "
+                           "degrees minutes seconds, UTM");
     requestOptions(convert);
-    convert->add_option("TEXT", operands, "coordinate texts, one request each")
-        ->type_name("");
-    convert->footer("Example:\n  norvane-cli convert 'N 47 12.5 W 122 30.0'\n"
-                    "  printf 'N 47 12.5 W 122 30.0\\n47.5, 8.25\\n' | norvane-cli convert --tsv\n"
-                    "--tsv fields: normalised text, LatDeg, LonDeg, Deg, LatDegMin, LonDegMin, "
-                    "DegMin, LatDegMinSec, LonDegMinSec, DegMinSec, Utm\n");
+    convert->add_option("TEXT", operands, "coordinate texts, one request each")->type_name("");
+    convert->footer(
+        "Example:\n  norvane-cli convert 'N 47 12.5 W 122 30.0'\n"
+        "  printf 'N 47 12.5 W 122 30.0\\n47.5, 8.25\\n' | norvane-cli convert --tsv\n"
+        "--tsv fields: normalised text, LatDeg, LonDeg, Deg, LatDegMin, LonDegMin, "
+        "DegMin, LatDegMinSec, LonDegMinSec, DegMinSec, Utm\n");
 
-    CLI::App* distance = app.add_subcommand(
-        "distance", "Distance and forward and reverse azimuths between two points");
+    CLI::App* distance =
+        app.add_subcommand("distance", "Distance and forward and reverse azimuths between two points");
     requestOptions(distance);
     distance->add_option("--units", units, unitsHelp)->type_name("U");
     distance->add_option("--method", method, methodHelp)->type_name("M");
-    distance->add_option("P1 P2", operands, "the two points; without them, lines P1<TAB>P2")
-        ->type_name("");
-    distance->footer("Example:\n  norvane-cli distance --units km 'N 47 36.5 W 122 20.5' "
-                     "'N 45 31.0 W 122 40.8'\n"
-                     "--tsv fields: distance, forward azimuth, reverse azimuth\n");
+    distance->add_option("P1 P2", operands, "the two points; without them, lines P1<TAB>P2")->type_name("");
+    distance->footer(
+        "Example:\n  norvane-cli distance --units km 'N 47 36.5 W 122 20.5' "
+        "'N 45 31.0 W 122 40.8'\n"
+        "--tsv fields: distance, forward azimuth, reverse azimuth\n");
 
     CLI::App* project = app.add_subcommand(
         "project", "The point reached from a start point along a bearing after a distance");
@@ -254,70 +272,79 @@ int Main(int argc, char** argv) {
     project->add_option("--units", units, unitsHelp)->type_name("U");
     project->add_option("--method", method, methodHelp)->type_name("M");
     project->add_option("--format", format, formatHelp)->type_name("F");
-    project->add_option("START DIST BEARING", operands,
-                        "start point, distance, bearing; without them, lines "
-                        "START<TAB>DIST<TAB>BEARING")
+    project
+        ->add_option("START DIST BEARING", operands,
+                     "start point, distance, bearing; without them, lines "
+                     "START<TAB>DIST<TAB>BEARING")
         ->type_name("");
-    project->footer("Example:\n  norvane-cli project --units km --format deg "
-                    "'N 47 36.5 W 122 20.5' 10 '45'\n"
-                    "--tsv field: the projected point\n");
+    project->footer(
+        "Example:\n  norvane-cli project --units km --format deg "
+        "'N 47 36.5 W 122 20.5' 10 '45'\n"
+        "--tsv field: the projected point\n");
 
-    CLI::App* datum = app.add_subcommand(
-        "datum", "A point moved from one geodetic datum to another (Molodensky)");
+    CLI::App* datum =
+        app.add_subcommand("datum", "A point moved from one geodetic datum to another (Molodensky)");
     requestOptions(datum);
     const std::string datumHelp = datumRange + " or name (see datums; case, blanks, - and _ aside)";
     datum->add_option("--from", from, "source datum: " + datumHelp)->type_name("D")->required();
     datum->add_option("--to", to, "target datum: " + datumHelp)->type_name("D")->required();
     datum->add_option("TEXT", operands, "coordinate texts on the source datum, one request each")
         ->type_name("");
-    datum->footer("Example:\n  norvane-cli datum --from NAD27 --to WGS-84 'N 47 36.5 W 122 20.5'\n"
-                  "--tsv field: the point on the target datum (DD MM.MMM)\n");
+    datum->footer(
+        "Example:\n  norvane-cli datum --from NAD27 --to WGS-84 'N 47 36.5 W 122 20.5'\n"
+        "--tsv field: the point on the target datum (DD MM.MMM)\n");
 
     CLI::App* datums = app.add_subcommand("datums", "The datum catalogue: index TAB name");
     datums->footer("Example:\n  norvane-cli datums | grep NAD\n");
 
-    CLI::App* waypoint = app.add_subcommand(
-        "waypoint", "Geocache waypoint codes to numbers and numbers to codes");
+    CLI::App* waypoint =
+        app.add_subcommand("waypoint", "Geocache waypoint codes to numbers and numbers to codes");
     requestOptions(waypoint);
-    waypoint->add_option("INPUT", operands, "codes (with or without GC) or decimal numbers")
-        ->type_name("");
-    waypoint->footer("Example:\n  norvane-cli waypoint GC1A 65536\n"
-                     "--tsv fields: upper-cased input, code, number (both empty for no number)\n");
+    waypoint->add_option("INPUT", operands, "codes (with or without GC) or decimal numbers")->type_name("");
+    waypoint->footer(
+        "Example:\n  norvane-cli waypoint GC1A 65536\n"
+        "--tsv fields: upper-cased input, code, number (both empty for no number)\n");
 
     CLI::App* checksum = app.add_subcommand(
         "checksum", "Digit sums and digital roots of a coordinate text and its two halves");
     requestOptions(checksum);
-    checksum->add_option("TEXT", operands, "coordinate texts, one request each")
-        ->type_name("");
-    checksum->footer("Example:\n  norvane-cli checksum 'N 47 36.5 W 122 20.5'\n"
-                     "--tsv fields: entire, latitude, longitude checksums, then their digital "
-                     "roots\n");
+    checksum->add_option("TEXT", operands, "coordinate texts, one request each")->type_name("");
+    checksum->footer(
+        "Example:\n  norvane-cli checksum 'N 47 36.5 W 122 20.5'\n"
+        "--tsv fields: entire, latitude, longitude checksums, then their digital "
+        "roots\n");
 
     CLI::App* grids = app.add_subcommand(
         "grids", "A coordinate text as MGRS, UTM/UPS, Plus code, Maidenhead locator and geohash");
     requestOptions(grids);
-    grids->add_option("TEXT", operands, "coordinate texts (MGRS and full Plus codes too), one "
-                                        "request each")
+    grids
+        ->add_option("TEXT", operands,
+                     "coordinate texts (MGRS and full Plus codes too), one "
+                     "request each")
         ->type_name("");
-    grids->footer("Example:\n  norvane-cli grids '31U DQ 48251 11932' 8FVC9G8F+6X 'N 47 12.5 W 122 30'\n"
-                  "--tsv fields: MGRS (1 m), UTM/UPS (zone and n/s, easting, northing in m), "
-                  "Plus code (11 digits), Maidenhead (8 characters), geohash (10 characters)\n");
+    grids->footer(
+        "Example:\n  norvane-cli grids '31U DQ 48251 11932' 8FVC9G8F+6X 'N 47 12.5 W 122 30'\n"
+        "--tsv fields: MGRS (1 m), UTM/UPS (zone and n/s, easting, northing in m), "
+        "Plus code (11 digits), Maidenhead (8 characters), geohash (10 characters)\n");
 
-    CLI::App* formula = app.add_subcommand(
-        "formula", "A puzzle template's letters and bracketed sums replaced by values, every "
-                   "combination of value ranges read as a coordinate");
+    CLI::App* formula =
+        app.add_subcommand("formula",
+                           "A puzzle template's letters and bracketed sums replaced by values, every "
+                           "combination of value ranges read as a coordinate");
     requestOptions(formula);
     formula->add_option("--format", format, formatHelp)->type_name("F");
-    formula->add_option("TEMPLATE ASSIGNMENT", operands,
-                        "the template, then values such as A=2 B=1-4 C=0,2,7 D=2-8/2; without "
-                        "them, lines TEMPLATE<TAB>ASSIGNMENTS")
+    formula
+        ->add_option("TEMPLATE ASSIGNMENT", operands,
+                     "the template, then values such as A=2 B=1-4 C=0,2,7 D=2-8/2; without "
+                     "them, lines TEMPLATE<TAB>ASSIGNMENTS")
         ->type_name("");
-    formula->footer("Examples:\n"
-                    "  norvane-cli formula 'N 47 1A.BCD E 008 2E.FGH' A=2 B=3 C=4 D=5 E=6 F=7 G=8 H=9\n"
-                    "  printf 'N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00\\tX=380 Y=2 Z=1-3\\n' | "
-                    "norvane-cli formula --tsv\n"
-                    "--tsv fields: assignments, substituted template, point, warnings (joined by '; '); "
-                    "one line per candidate, a failed one of a range as ERROR<TAB>assignments: message\n");
+    formula->footer(
+        "Examples:\n"
+        "  norvane-cli formula 'N 47 1A.BCD E 008 2E.FGH' A=2 B=3 C=4 D=5 E=6 F=7 G=8 H=9\n"
+        "  printf 'N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00\\tX=380 Y=2 Z=1-3\\n' | "
+        "norvane-cli formula --tsv\n"
+        "--tsv fields: assignments, substituted template, point, warnings (joined by '; '); "
+        "one line per candidate, a failed one of a range as ERROR<TAB>assignments: message\n");
 
     const GeometryCommands geometry(app, requestOptions, operands);
 
@@ -332,9 +359,9 @@ int Main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         // Pointed at the help of the command given, where there is one.
         const std::vector<CLI::App*> given = app.get_subcommands();
-        return UsageError(e.what(), given.empty() ? "see norvane-cli --help"
-                                                  : "see norvane-cli " + given.front()->get_name() +
-                                                        " --help");
+        return UsageError(e.what(), given.empty()
+                                        ? "see norvane-cli --help"
+                                        : "see norvane-cli " + given.front()->get_name() + " --help");
     }
 
     if (datums->parsed()) return ListDatums();
@@ -363,19 +390,18 @@ int Main(int argc, char** argv) {
     }
 
     if (!ReadChoice(DistanceUnits, units, settings.units)) {
-        return UsageError("--units: unknown unit '" + units + "'; use " +
-                              NamesOrRange(DistanceUnits, unitSeparator),
-                          "");
+        return UsageError(
+            "--units: unknown unit '" + units + "'; use " + NamesOrRange(DistanceUnits, unitSeparator), "");
     }
     if (!ReadChoice(GeodesicMethods, method, settings.method)) {
-        return UsageError("--method: unknown method '" + method + "'; use " +
-                              NamesOrRange(GeodesicMethods, nameSeparator),
-                          "");
+        return UsageError(
+            "--method: unknown method '" + method + "'; use " + NamesOrRange(GeodesicMethods, nameSeparator),
+            "");
     }
     if (!ReadChoice(PointFormats, format, settings.format)) {
-        return UsageError("--format: unknown format '" + format + "'; use " +
-                              NamesOrRange(PointFormats, nameSeparator),
-                          "");
+        return UsageError(
+            "--format: unknown format '" + format + "'; use " + NamesOrRange(PointFormats, nameSeparator),
+            "");
     }
     if (settings.command == Command::Datum) {
         if (!ReadDatumChoice(from, settings.sourceDatum)) return UnknownDatum("--from", from);
@@ -397,13 +423,12 @@ int Main(int argc, char** argv) {
     }
     const std::size_t count = FieldCount(settings.command);
     if (settings.command != Command::Formula && count > 1 && !operands.empty() && operands.size() != count) {
-        return UsageError(std::string(settings.command == Command::Distance
-                                          ? "distance takes two points (P1 P2)"
-                                          : "project takes START DIST BEARING") +
-                              " or none to read lines",
-                          std::string("see norvane-cli ") +
-                              (settings.command == Command::Distance ? "distance" : "project") +
-                              " --help");
+        return UsageError(
+            std::string(settings.command == Command::Distance ? "distance takes two points (P1 P2)"
+                                                              : "project takes START DIST BEARING") +
+                " or none to read lines",
+            std::string("see norvane-cli ") +
+                (settings.command == Command::Distance ? "distance" : "project") + " --help");
     }
 
     Input input;
@@ -431,4 +456,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace norvane
 
-int main(int argc, char** argv) { return norvane::Main(argc, argv); }
+int main(int argc, char** argv)
+{
+    return norvane::Main(argc, argv);
+}

@@ -1,9 +1,9 @@
 #include "cli/output_buffer.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <unistd.h>
 
 namespace norvane {
 
@@ -11,9 +11,13 @@ OutputBuffer::OutputBuffer(int fd) : fd_(fd) {}
 
 OutputBuffer::OutputBuffer(std::string* sink) : fd_(-1), sink_(sink) {}
 
-OutputBuffer::~OutputBuffer() { Flush(); }
+OutputBuffer::~OutputBuffer()
+{
+    Flush();
+}
 
-void OutputBuffer::Append(std::string_view text) {
+void OutputBuffer::Append(std::string_view text)
+{
     if (text.size() <= Capacity - used_ && !failed_) {  // the usual case: it fits
         if (!text.empty()) std::memcpy(data_ + used_, text.data(), text.size());
         used_ += text.size();
@@ -29,18 +33,21 @@ void OutputBuffer::Append(std::string_view text) {
     }
 }
 
-void OutputBuffer::Append(char c) {
+void OutputBuffer::Append(char c)
+{
     if (used_ == Capacity) Flush();
     if (!failed_) data_[used_++] = c;
 }
 
-void OutputBuffer::AppendInt(long long value) {
+void OutputBuffer::AppendInt(long long value)
+{
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     Append(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
 }
 
-void OutputBuffer::Flush() {
+void OutputBuffer::Flush()
+{
     if (sink_ != nullptr) {
         sink_->append(data_, used_);
         used_ = 0;

@@ -4,12 +4,13 @@
 
 namespace norvane {
 
-ParallelAnswers::ParallelAnswers(const RequestSettings& settings, OutputBuffer& out,
-                                 unsigned workers)
-    : settings_(settings), out_(out), lines_(BatchSize), tooLong_(BatchSize, 0),
-      shares_(workers + 1) {}
+ParallelAnswers::ParallelAnswers(const RequestSettings& settings, OutputBuffer& out, unsigned workers)
+    : settings_(settings), out_(out), lines_(BatchSize), tooLong_(BatchSize, 0), shares_(workers + 1)
+{
+}
 
-ParallelAnswers::~ParallelAnswers() {
+ParallelAnswers::~ParallelAnswers()
+{
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -18,7 +19,8 @@ ParallelAnswers::~ParallelAnswers() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-void ParallelAnswers::Add(const std::string& line, bool tooLong) {
+void ParallelAnswers::Add(const std::string& line, bool tooLong)
+{
     if (tooLong) {
         lines_[count_].clear();  // answered by its length alone
     } else {
@@ -29,7 +31,8 @@ void ParallelAnswers::Add(const std::string& line, bool tooLong) {
     if (++count_ == BatchSize || bytes_ >= BatchBytes) Drain();
 }
 
-void ParallelAnswers::AnswerShare(Share& share) {
+void ParallelAnswers::AnswerShare(Share& share)
+{
     share.text.clear();
     share.succeeded = true;
     OutputBuffer out(&share.text);
@@ -45,7 +48,8 @@ void ParallelAnswers::AnswerShare(Share& share) {
     out.Flush();
 }
 
-void ParallelAnswers::WorkerLoop(std::size_t index) {
+void ParallelAnswers::WorkerLoop(std::size_t index)
+{
     unsigned long seen = 0;
     for (;;) {
         {
@@ -63,7 +67,8 @@ void ParallelAnswers::WorkerLoop(std::size_t index) {
     }
 }
 
-void ParallelAnswers::Drain() {
+void ParallelAnswers::Drain()
+{
     if (count_ == 0) return;
     // The workers start with the first batch worth sharing: a short input never pays for them.
     // Where no thread can be started the batch is answered by fewer hands, never lost.

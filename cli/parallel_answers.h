@@ -41,7 +41,8 @@ public:
     void Drain();
 
     // Drain, then write the output through to its descriptor.
-    void DrainAndFlush() {
+    void DrainAndFlush()
+    {
         Drain();
         out_.Flush();
     }

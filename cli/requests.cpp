@@ -1,16 +1,15 @@
 #include "cli/requests.h"
 
 #include "calc/checksum_calc.h"
+#include "calc/choice_table.h"
 #include "calc/coord_convert_calc.h"
 #include "calc/datum_calc.h"
-#include "calc/choice_table.h"
 #include "calc/distance_calc.h"
 #include "calc/formula_calc.h"
 #include "calc/geometry_tools.h"
-#include "calc/messages.h"
 #include "calc/grids_calc.h"
+#include "calc/messages.h"
 #include "calc/point_formats.h"
-#include "calc/choice_table.h"
 #include "calc/projection_calc.h"
 #include "calc/waypoint_calc.h"
 
@@ -28,7 +27,8 @@ constexpr std::size_t LabelWidth = 17;
 
 // Echoed input may hold a TAB or a line break (an operand can); as a blank it cannot
 // break the one-line-per-request promise or the field count of --tsv.
-void AppendEcho(OutputBuffer& out, std::string_view text) {
+void AppendEcho(OutputBuffer& out, std::string_view text)
+{
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -42,16 +42,17 @@ void AppendEcho(OutputBuffer& out, std::string_view text) {
 }
 
 // The white space of the "C" locale.
-bool IsBlank(char c) {
+bool IsBlank(char c)
+{
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 // A number field without its unit text or degree sign: "233.956447 km" and "6.243645°" give
 // the same digits alone, for arithmetic.
-std::string_view BareNumber(std::string_view text) {
+std::string_view BareNumber(std::string_view text)
+{
     constexpr std::string_view DegreeSign = "\xC2\xB0";
-    if (text.size() >= DegreeSign.size() &&
-        text.substr(text.size() - DegreeSign.size()) == DegreeSign) {
+    if (text.size() >= DegreeSign.size() && text.substr(text.size() - DegreeSign.size()) == DegreeSign) {
         text.remove_suffix(DegreeSign.size());
     }
     const std::size_t blank = text.find(' ');
@@ -59,7 +60,8 @@ std::string_view BareNumber(std::string_view text) {
 }
 
 // `Cannot read distance "12km"`: what could not be read, as typed, blanks around it aside.
-std::string CannotRead(const char* what, std::string_view typed) {
+std::string CannotRead(const char* what, std::string_view typed)
+{
     while (!typed.empty() && IsBlank(typed.front())) typed.remove_prefix(1);
     while (!typed.empty() && IsBlank(typed.back())) typed.remove_suffix(1);
     return std::string("Cannot read ") + what + " \"" + std::string(typed) + '"';
@@ -67,7 +69,8 @@ std::string CannotRead(const char* what, std::string_view typed) {
 
 }  // namespace
 
-std::size_t FieldCount(Command command) {
+std::size_t FieldCount(Command command)
+{
     switch (command) {
         case Command::Distance: return 2;
         case Command::Formula: return 2;
@@ -76,24 +79,28 @@ std::size_t FieldCount(Command command) {
     }
 }
 
-std::size_t FieldCount(const RequestSettings& settings) {
+std::size_t FieldCount(const RequestSettings& settings)
+{
     if (settings.command != Command::Geometry) return FieldCount(settings.command);
     const GeometryTool& tool = ChoiceOrFirst(GeometryTools, settings.geometryTool);
     return tool.inputs[0].kind == GeometryInputKind::Points ? 1 : tool.inputCount;
 }
 
-void RequestWriter::BeginBlock() {
+void RequestWriter::BeginBlock()
+{
     if (last_ == Written::Block && !blankAfter_) out_.Append('\n');
     last_ = Written::Block;
 }
 
-void RequestWriter::Label(const char* label) {
+void RequestWriter::Label(const char* label)
+{
     const std::size_t length = std::strlen(label);
     out_.Append(std::string_view(label, length));
     for (std::size_t i = length; i < LabelWidth; ++i) out_.Append(' ');
 }
 
-void RequestWriter::WriteFields(std::initializer_list<Field> fields) {
+void RequestWriter::WriteFields(std::initializer_list<Field> fields)
+{
     bool first = true;
     for (const Field& field : fields) {
         if (settings_.tsv) {
@@ -112,7 +119,8 @@ void RequestWriter::WriteFields(std::initializer_list<Field> fields) {
     if (settings_.tsv) out_.Append('\n');
 }
 
-bool RequestWriter::Fail(std::string_view message) {
+bool RequestWriter::Fail(std::string_view message)
+{
     if (settings_.tsv) {
         out_.Append("ERROR\t");
     } else {
@@ -124,16 +132,21 @@ bool RequestWriter::Fail(std::string_view message) {
     return false;
 }
 
-bool RequestWriter::FailAlone(std::string_view message) {
+bool RequestWriter::FailAlone(std::string_view message)
+{
     if (!settings_.tsv) BeginBlock();
     Fail(message);
     if (blankAfter_ && !settings_.tsv) out_.Append('\n');
     return false;
 }
 
-void RequestWriter::AnswerTooLong() { FailAlone("Line too long"); }
+void RequestWriter::AnswerTooLong()
+{
+    FailAlone("Line too long");
+}
 
-void RequestWriter::CopyLine(const std::string& line, bool blank) {
+void RequestWriter::CopyLine(const std::string& line, bool blank)
+{
     // In the readable form a comment after an answer is set apart from it like the next answer
     // would be; an answer after a copied line follows it directly, so a comment heads its answer.
     if (!settings_.tsv && !blank && last_ == Written::Block && !blankAfter_) out_.Append('\n');
@@ -142,7 +155,8 @@ void RequestWriter::CopyLine(const std::string& line, bool blank) {
     last_ = Written::CopiedLine;
 }
 
-bool RequestWriter::AnswerLine(const std::string& line) {
+bool RequestWriter::AnswerLine(const std::string& line)
+{
     std::size_t first = 0;
     while (first < line.size() && IsBlank(line[first])) ++first;
     if (first == line.size() || line[first] == '#') {
@@ -178,29 +192,29 @@ bool RequestWriter::AnswerLine(const std::string& line) {
     return Answer(fields_);
 }
 
-bool RequestWriter::Answer(const std::string* fields) {
+bool RequestWriter::Answer(const std::string* fields)
+{
     const bool succeeded = AnswerFields(fields);
     if (blankAfter_ && !settings_.tsv) out_.Append('\n');
     return succeeded;
 }
 
-bool RequestWriter::AnswerFields(const std::string* fields) {
+bool RequestWriter::AnswerFields(const std::string* fields)
+{
     const bool tsv = settings_.tsv;
     OutputBuffer& out = out_;
     if (!tsv) BeginBlock();
 
     switch (settings_.command) {
         case Command::Convert: {
-            const CoordConversionResult r =
-                CalculateCoordConversion(fields[0], CoordGridRows::Left);
+            const CoordConversionResult r = CalculateCoordConversion(fields[0], CoordGridRows::Left);
             if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
             if (!tsv) WriteFields({{"Coordinate", r.coordText}});
             if (r.status != CalcStatus::Succeeded) return Fail(r.message);
             if (tsv) {
-                const std::string* texts[] = {&r.coordText,    &r.latDeg,       &r.lonDeg,
-                                              &r.deg,          &r.latDegMin,    &r.lonDegMin,
-                                              &r.degMin,       &r.latDegMinSec, &r.lonDegMinSec,
-                                              &r.degMinSec,    &r.utm};
+                const std::string* texts[] = {&r.coordText,    &r.latDeg,    &r.lonDeg, &r.deg,
+                                              &r.latDegMin,    &r.lonDegMin, &r.degMin, &r.latDegMinSec,
+                                              &r.lonDegMinSec, &r.degMinSec, &r.utm};
                 for (std::size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) {
                     if (i != 0) out.Append('\t');
                     out.Append(*texts[i]);
@@ -235,9 +249,8 @@ bool RequestWriter::AnswerFields(const std::string* fields) {
         }
 
         case Command::Project: {
-            const ProjectionResult r =
-                CalculateProjection(fields[0], fields[1], fields[2], settings_.units,
-                                    settings_.format, settings_.method);
+            const ProjectionResult r = CalculateProjection(fields[0], fields[1], fields[2], settings_.units,
+                                                           settings_.format, settings_.method);
             if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
             if (!tsv) WriteFields({{"Start point", r.startPointText, true}});
             if (r.message == ErrorParsingCoordinates) return Fail(r.message);
@@ -319,15 +332,14 @@ bool RequestWriter::AnswerFields(const std::string* fields) {
             return true;
         }
 
-        case Command::Formula:
-            return AnswerFormula(fields);
-        case Command::Geometry:
-            return AnswerGeometry(fields);
+        case Command::Formula: return AnswerFormula(fields);
+        case Command::Geometry: return AnswerGeometry(fields);
     }
     return false;
 }
 
-bool RequestWriter::AnswerFormula(const std::string* fields) {
+bool RequestWriter::AnswerFormula(const std::string* fields)
+{
     const bool tsv = settings_.tsv;
     OutputBuffer& out = out_;
     const FormulaCalcResult r = CalculateFormula(fields[0], fields[1]);

@@ -38,8 +38,7 @@ std::size_t FieldCount(const RequestSettings& settings);
 // readable labelled form (one block each, blocks separated by a blank line).
 class RequestWriter {
 public:
-    RequestWriter(const RequestSettings& settings, OutputBuffer& out)
-        : settings_(settings), out_(out) {}
+    RequestWriter(const RequestSettings& settings, OutputBuffer& out) : settings_(settings), out_(out) {}
 
     // Answers one request given as FieldCount texts. Returns false when it failed.
     bool Answer(const std::string* fields);

@@ -11,9 +11,8 @@ namespace {
 
 __extension__ typedef unsigned __int128 Uint128;
 
-constexpr std::uint64_t PowersOfTen[] = {1,         10,         100,         1000,
-                                         10000,     100000,     1000000,     10000000,
-                                         100000000, 1000000000};
+constexpr std::uint64_t PowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                         100000, 1000000, 10000000, 100000000, 1000000000};
 constexpr int FastDecimals = 9;
 
 // "00" to "99", two characters each.
@@ -88,7 +87,8 @@ char* WriteUnits(char* end, std::uint64_t units, int decimals)
 // C library rounds the exact value. Writes backwards, ending at `end`, and returns the first
 // character, or null when the value is outside the fast range. Many times cheaper than the
 // general conversion, and the angle and distance texts need nothing else.
-char* FormatFixedFast(char* end, double value, int width, int decimals) {
+char* FormatFixedFast(char* end, double value, int width, int decimals)
+{
     if (decimals < 0 || decimals > FastDecimals) return nullptr;
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
@@ -168,8 +168,7 @@ std::string FormatFixed(double value, int decimals)
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     // 309 integer digits at most for a double, plus sign, point and decimals.
     std::string text(static_cast<size_t>(decimals < 0 ? 0 : decimals) + 330, '\0');
-    auto result = std::to_chars(&text[0], &text[0] + text.size(), value, std::chars_format::fixed,
-                                decimals);
+    auto result = std::to_chars(&text[0], &text[0] + text.size(), value, std::chars_format::fixed, decimals);
     text.resize(static_cast<size_t>(result.ptr - text.data()));
     return text;
 }

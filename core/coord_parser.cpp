@@ -36,7 +36,10 @@
 namespace norvane {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool IsWhiteSpace(char c)
 {
@@ -170,7 +173,7 @@ inline double ReadDecimalRun(const char*& p, const char* stop)
     std::uint64_t digits = 0;
     p = AppendDigits(p, stop, digits);
     size_t count = static_cast<size_t>(p - begin);  // digits, leading zeros included
-    size_t fraction = 0;                             // of them after the point
+    size_t fraction = 0;                            // of them after the point
     const char* numberEnd = p;
     if (p != stop && *p == '.') {
         const char* const fractionBegin = ++p;
@@ -293,8 +296,8 @@ bool ReadHalf(std::string_view half, bool dropCommas, bool plain, char positive,
     return true;
 }
 
-bool ReadHalves(GeoPoint& point, std::string_view latHalf, std::string_view lonHalf,
-                bool dropCommas, bool plain)
+bool ReadHalves(GeoPoint& point, std::string_view latHalf, std::string_view lonHalf, bool dropCommas,
+                bool plain)
 {
     double lat = 0.0;
     double lon = 0.0;

@@ -1,11 +1,11 @@
 #include "core/coord_text.h"
 #include "core/coord_text_internal.h"
 
+#include <string.h>  // memmem
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <string.h>  // memmem
 #include <vector>
 
 namespace norvane {
@@ -16,11 +16,20 @@ bool IsWhiteSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsCapital(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
 
-char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperCase(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // The characters that survive normalisation; everything else becomes a blank.
 bool IsKept(char c)
@@ -298,7 +307,7 @@ size_t NormalizeCoordTextInPlace(char* s, const size_t n, bool* plain)
     // each run on its own therefore gives what running each over the whole text gives.
     std::vector<char> pending;
     size_t longestRun = 0;  // of letters in the result; runs never merge, as kept bytes part them
-    char previous = ' ';  // so that leading blanks are dropped
+    char previous = ' ';    // so that leading blanks are dropped
     size_t read = 0;
     size_t write = 0;
 

@@ -10,11 +10,11 @@ inline constexpr double RadiansPerDegree = 0.0174532925199433;
 // The working parameters of one geodetic datum: its ellipsoid and the shift of its origin
 // to WGS 84. Defaults to WGS 84 with zero shifts.
 struct DatumParams {
-    double a = 6378137.0;              // semi-major axis, metres
+    double a = 6378137.0;                  // semi-major axis, metres
     double invFlattening = 298.257223563;  // 1/f
-    double dx = 0.0;                   // metres
-    double dy = 0.0;                   // metres
-    double dz = 0.0;                   // metres
+    double dx = 0.0;                       // metres
+    double dy = 0.0;                       // metres
+    double dz = 0.0;                       // metres
 };
 
 // A position in decimal degrees (north and east positive) with the datum it is given on and

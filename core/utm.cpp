@@ -71,17 +71,17 @@ UtmGridMetres UtmSeriesForward(const DatumParams& datum, double lat, double lon,
     const double A = cosPhi * (lambda - lambda0);
     const double A2 = A * A, A3 = A2 * A, A4 = A3 * A, A5 = A4 * A, A6 = A5 * A;
 
-    const double M = a * ((1 - e2 / 4 - 3 * e4 / 64 - 5 * e6 / 256) * phi
-                          - (3 * e2 / 8 + 3 * e4 / 32 + 45 * e6 / 1024) * std::sin(2 * phi)
-                          + (15 * e4 / 256 + 45 * e6 / 1024) * std::sin(4 * phi)
-                          - (35 * e6 / 3072) * std::sin(6 * phi));
+    const double M =
+        a * ((1 - e2 / 4 - 3 * e4 / 64 - 5 * e6 / 256) * phi -
+             (3 * e2 / 8 + 3 * e4 / 32 + 45 * e6 / 1024) * std::sin(2 * phi) +
+             (15 * e4 / 256 + 45 * e6 / 1024) * std::sin(4 * phi) - (35 * e6 / 3072) * std::sin(6 * phi));
 
     UtmGridMetres grid;
-    grid.easting = K0 * N * (A + (1 - T + C) * A3 / 6
-                             + (5 - 18 * T + T * T + 72 * C - 58 * ep2) * A5 / 120)
-                   + FalseEasting;
-    grid.northing = K0 * (M + N * tanPhi * (A2 / 2 + (5 - T + 9 * C + 4 * C * C) * A4 / 24
-                                            + (61 - 58 * T + T * T + 600 * C - 330 * ep2) * A6 / 720));
+    grid.easting = K0 * N * (A + (1 - T + C) * A3 / 6 + (5 - 18 * T + T * T + 72 * C - 58 * ep2) * A5 / 120) +
+                   FalseEasting;
+    grid.northing = K0 * (M + N * tanPhi *
+                                  (A2 / 2 + (5 - T + 9 * C + 4 * C * C) * A4 / 24 +
+                                   (61 - 58 * T + T * T + 600 * C - 330 * ep2) * A6 / 720));
     if (lat < 0) grid.northing += SouthernFalseNorthing;  // latitude 0 is northern
     return grid;
 }
@@ -163,9 +163,9 @@ bool FromUtm(GeoPoint& point, int zone, char band, double easting, double northi
 
     const double M = y / K0;
     const double mu = M / (a * (1 - e2 / 4 - 3 * e4 / 64 - 5 * e6 / 256));
-    const double phi1 = mu + (3 * e1 / 2 - 27 * e1_3 / 32) * std::sin(2 * mu)
-                        + (21 * e1_2 / 16 - 55 * e1_4 / 32) * std::sin(4 * mu)
-                        + (151 * e1_3 / 96) * std::sin(6 * mu);
+    const double phi1 = mu + (3 * e1 / 2 - 27 * e1_3 / 32) * std::sin(2 * mu) +
+                        (21 * e1_2 / 16 - 55 * e1_4 / 32) * std::sin(4 * mu) +
+                        (151 * e1_3 / 96) * std::sin(6 * mu);
 
     const double sinPhi1 = std::sin(phi1), cosPhi1 = std::cos(phi1), tanPhi1 = std::tan(phi1);
     const double W = 1 - e2 * sinPhi1 * sinPhi1;
@@ -176,14 +176,15 @@ bool FromUtm(GeoPoint& point, int zone, char band, double easting, double northi
     const double D = x / (N1 * K0);
     const double D2 = D * D, D3 = D2 * D, D4 = D3 * D, D5 = D4 * D, D6 = D5 * D;
 
-    const double phi = phi1 - (N1 * tanPhi1 / R1)
-                                  * (D2 / 2 - (5 + 3 * T1 + 10 * C1 - 4 * C1 * C1 - 9 * ep2) * D4 / 24
-                                     + (61 + 90 * T1 + 298 * C1 + 45 * T1 * T1 - 252 * ep2 - 3 * C1 * C1)
-                                           * D6 / 720);
+    const double phi =
+        phi1 -
+        (N1 * tanPhi1 / R1) * (D2 / 2 - (5 + 3 * T1 + 10 * C1 - 4 * C1 * C1 - 9 * ep2) * D4 / 24 +
+                               (61 + 90 * T1 + 298 * C1 + 45 * T1 * T1 - 252 * ep2 - 3 * C1 * C1) * D6 / 720);
     const double lambda0 = CentralMeridianDegrees(zone) * RadiansPerDegree;
-    const double lambda = lambda0 + (D - (1 + 2 * T1 + C1) * D3 / 6
-                                     + (5 - 2 * C1 + 28 * T1 - 3 * C1 * C1 + 8 * ep2 + 24 * T1 * T1) * D5 / 120)
-                                        / cosPhi1;
+    const double lambda =
+        lambda0 + (D - (1 + 2 * T1 + C1) * D3 / 6 +
+                   (5 - 2 * C1 + 28 * T1 - 3 * C1 * C1 + 8 * ep2 + 24 * T1 * T1) * D5 / 120) /
+                      cosPhi1;
 
     point.lat = phi / RadiansPerDegree;
     point.lon = lambda / RadiansPerDegree;

@@ -19,7 +19,10 @@ std::string Decimal(std::int64_t value)
     return std::string(buffer, result.ptr);
 }
 
-bool ParseText(GeoPoint& point, const std::string& text) { return Parse(point, text); }
+bool ParseText(GeoPoint& point, const std::string& text)
+{
+    return Parse(point, text);
+}
 
 // Reads the substituted text as a typed text is read, then holds the point to the ranges of a
 // position on the Earth, which the reader itself does not.
@@ -31,11 +34,17 @@ void ReadCandidate(FormulaCandidate& candidate, FormulaReader reader)
         return;
     }
     if (!(point.lat >= -90.0 && point.lat <= 90.0)) {
-        candidate.error = "latitude outside \xC2\xB1" "90: " + FormatFixed(point.lat, 8);
+        candidate.error =
+            "latitude outside \xC2\xB1"
+            "90: " +
+            FormatFixed(point.lat, 8);
         return;
     }
     if (!(point.lon >= -180.0 && point.lon <= 180.0)) {
-        candidate.error = "longitude outside \xC2\xB1" "180: " + FormatFixed(point.lon, 8);
+        candidate.error =
+            "longitude outside \xC2\xB1"
+            "180: " +
+            FormatFixed(point.lon, 8);
         return;
     }
     candidate.point = point;
@@ -56,7 +65,8 @@ std::string FormulaCountText(std::uint64_t count)
     return text;
 }
 
-FormulaResult EvaluateFormula(std::string_view templateText, std::string_view assignments, FormulaReader reader)
+FormulaResult EvaluateFormula(std::string_view templateText, std::string_view assignments,
+                              FormulaReader reader)
 {
     if (reader == nullptr) reader = ParseText;
     FormulaResult result;
@@ -110,7 +120,8 @@ FormulaResult EvaluateFormula(std::string_view templateText, std::string_view as
     }
 
     std::vector<std::vector<std::int64_t>> lists;
-    for (const int letter : letters) lists.push_back(FormulaValuesOf(given.lists[static_cast<std::size_t>(letter)]));
+    for (const int letter : letters)
+        lists.push_back(FormulaValuesOf(given.lists[static_cast<std::size_t>(letter)]));
     FormulaValues values{};
     std::vector<std::size_t> at(letters.size(), 0);  // the odometer, the last variable fastest
     result.candidates.reserve(static_cast<std::size_t>(combinations));
@@ -133,7 +144,8 @@ FormulaResult EvaluateFormula(std::string_view templateText, std::string_view as
         } else {
             candidate.readText = candidate.text;
             // "Ost", the German east, reads as E; the text shown keeps the O as typed.
-            if (substitution.longitudeO != std::string::npos) candidate.readText[substitution.longitudeO] = 'E';
+            if (substitution.longitudeO != std::string::npos)
+                candidate.readText[substitution.longitudeO] = 'E';
             ReadCandidate(candidate, reader);
         }
         result.candidates.push_back(std::move(candidate));

@@ -27,16 +27,16 @@ struct FormulaCandidate {
     std::string readText;     // `text` as the reader reads it: a longitude letter O as E
     GeoPoint point;           // the coordinate read (default datum), when `error` is empty
     std::vector<std::string> warnings;
-    std::string error;        // empty when the candidate succeeded
+    std::string error;  // empty when the candidate succeeded
 };
 
 // A template worked out for every combination of the values given.
 struct FormulaResult {
-    std::string error;             // the request failed as a whole; then no candidates
-    bool templateRead = false;     // the template was read (the variables below are known)
-    std::uint32_t variables = 0;   // bit i set: the template uses the letter 'A' + i
-    std::uint32_t missing = 0;     // the used variables that have no value
-    std::uint32_t ranged = 0;      // the used variables given more than one value
+    std::string error;                         // the request failed as a whole; then no candidates
+    bool templateRead = false;                 // the template was read (the variables below are known)
+    std::uint32_t variables = 0;               // bit i set: the template uses the letter 'A' + i
+    std::uint32_t missing = 0;                 // the used variables that have no value
+    std::uint32_t ranged = 0;                  // the used variables given more than one value
     std::vector<FormulaCandidate> candidates;  // variables in alphabetical order, the last fastest
 };
 

@@ -16,17 +16,35 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
-char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperCase(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
-int LetterIndex(char c) { return UpperCase(c) - 'A'; }
+int LetterIndex(char c)
+{
+    return UpperCase(c) - 'A';
+}
 
-bool IsOpening(char c) { return c == '(' || c == '['; }
+bool IsOpening(char c)
+{
+    return c == '(' || c == '[';
+}
 
-bool IsClosing(char c) { return c == ')' || c == ']'; }
+bool IsClosing(char c)
+{
+    return c == ')' || c == ']';
+}
 
 std::string Decimal(std::int64_t value)
 {
@@ -61,8 +79,11 @@ std::string Excerpt(std::string_view text, std::size_t begin, std::size_t end)
 std::string CharacterAt(std::string_view text, std::size_t pos, std::size_t end)
 {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                         : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+    std::size_t length = lead < 0x80                   ? 1
+                         : lead >= 0xC2 && lead < 0xE0 ? 2
+                         : lead >= 0xE0 && lead < 0xF0 ? 3
+                         : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                       : 0;
     for (std::size_t k = 1; k < length; ++k) {
         if (pos + k >= end || (static_cast<unsigned char>(text[pos + k]) & 0xC0) != 0x80) length = 0;
     }
@@ -127,8 +148,7 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lower)
 // Translates one group text[begin, end), outer brackets included, into postfix code by the
 // shunting-yard method: an explicit stack instead of recursion, so any nesting depth is safe.
 // The brackets were matched beforehand.
-bool CompileGroup(std::string_view text, FormulaGroup& group, std::uint32_t& variables,
-                  std::string& error)
+bool CompileGroup(std::string_view text, FormulaGroup& group, std::uint32_t& variables, std::string& error)
 {
     struct Pending {
         enum class Role : std::uint8_t { Open, Function, Operator };
@@ -162,8 +182,7 @@ bool CompileGroup(std::string_view text, FormulaGroup& group, std::uint32_t& var
             emit(stack.back());
             stack.pop_back();
         }
-        stack.push_back({Role::Operator, kind, at,
-                         static_cast<std::uint8_t>(length)});
+        stack.push_back({Role::Operator, kind, at, static_cast<std::uint8_t>(length)});
     };
 
     bool expectOperand = true;
@@ -213,8 +232,7 @@ bool CompileGroup(std::string_view text, FormulaGroup& group, std::uint32_t& var
                     return fail("unknown function " + Excerpt(text, i, j) + " (there are cs and ics)");
                 }
                 if (!expectOperand) pushBinary(Kind::Join, i, 0);
-                stack.push_back({Role::Function, kind, i,
-                                 static_cast<std::uint8_t>(j - i)});
+                stack.push_back({Role::Function, kind, i, static_cast<std::uint8_t>(j - i)});
                 expectOperand = true;
                 i = j;
                 continue;
@@ -304,7 +322,10 @@ int DigitCount(std::int64_t value)
     return count;
 }
 
-int Width(const Item& item) { return item.width >= 0 ? item.width : DigitCount(item.value); }
+int Width(const Item& item)
+{
+    return item.width >= 0 ? item.width : DigitCount(item.value);
+}
 
 std::uint64_t Magnitude(std::int64_t value)
 {
@@ -331,7 +352,9 @@ bool Power(std::int64_t a, std::int64_t b, std::int64_t& result)
 class Evaluator {
 public:
     Evaluator(const FormulaTemplate& compiled, const FormulaValues& values)
-        : compiled_(compiled), values_(values) {}
+        : compiled_(compiled), values_(values)
+    {
+    }
 
     // The group's value; false with `error` naming the group.
     bool Evaluate(const FormulaGroup& group, std::int64_t& result, std::string& error)
@@ -400,13 +423,16 @@ private:
         const std::int64_t b = right.value;
         switch (op.kind) {
             case Kind::Add:
-                if (__builtin_add_overflow(a, b, &value)) return Fail(group, "overflows: " + Written(op, a, b), error);
+                if (__builtin_add_overflow(a, b, &value))
+                    return Fail(group, "overflows: " + Written(op, a, b), error);
                 return true;
             case Kind::Subtract:
-                if (__builtin_sub_overflow(a, b, &value)) return Fail(group, "overflows: " + Written(op, a, b), error);
+                if (__builtin_sub_overflow(a, b, &value))
+                    return Fail(group, "overflows: " + Written(op, a, b), error);
                 return true;
             case Kind::Multiply:
-                if (__builtin_mul_overflow(a, b, &value)) return Fail(group, "overflows: " + Written(op, a, b), error);
+                if (__builtin_mul_overflow(a, b, &value))
+                    return Fail(group, "overflows: " + Written(op, a, b), error);
                 return true;
             case Kind::Divide:
                 if (b == 0) return Fail(group, "divides by zero: " + Written(op, a, b), error);
@@ -421,7 +447,8 @@ private:
             case Kind::Power:
                 if (b < 0) {
                     if (a == 0) return Fail(group, "divides by zero: " + Written(op, a, b), error);
-                    if (a != 1 && a != -1) return Fail(group, "is not a whole number: " + Written(op, a, b), error);
+                    if (a != 1 && a != -1)
+                        return Fail(group, "is not a whole number: " + Written(op, a, b), error);
                     value = a == 1 || b % 2 == 0 ? 1 : -1;
                     return true;
                 }
@@ -429,7 +456,8 @@ private:
                 return true;
             case Kind::Join: {
                 if (a < 0 || b < 0) {
-                    return Fail(group, "joins a negative number as digits: " + Decimal(a) + " and " + Decimal(b),
+                    return Fail(group,
+                                "joins a negative number as digits: " + Decimal(a) + " and " + Decimal(b),
                                 error);
                 }
                 if (a == 0) {  // leading zeros, however many
@@ -439,13 +467,13 @@ private:
                 std::int64_t scale = 1;
                 const bool fits = Width(right) < 19;  // 10^19 exceeds 64 bits
                 for (int k = 0; fits && k < Width(right); ++k) scale *= 10;
-                if (!fits || __builtin_mul_overflow(a, scale, &value) || __builtin_add_overflow(value, b, &value)) {
+                if (!fits || __builtin_mul_overflow(a, scale, &value) ||
+                    __builtin_add_overflow(value, b, &value)) {
                     return Fail(group, "overflows: " + Decimal(a) + " joined with " + Decimal(b), error);
                 }
                 return true;
             }
-            default:
-                return true;
+            default: return true;
         }
     }
 
@@ -485,14 +513,15 @@ bool CompileFormula(std::string_view text, FormulaTemplate& out, std::string& er
             open.push_back(i);
         } else if (IsClosing(c)) {
             if (open.empty()) {
-                error = std::string("unbalanced brackets: ") + c + " at character " + CharacterNumber(text, i) +
-                        " closes nothing";
+                error = std::string("unbalanced brackets: ") + c + " at character " +
+                        CharacterNumber(text, i) + " closes nothing";
                 return false;
             }
             const std::size_t o = open.back();
             if ((text[o] == '(') != (c == ')')) {
                 error = std::string("unbalanced brackets: ") + text[o] + " at character " +
-                        CharacterNumber(text, o) + " closed by " + c + " at character " + CharacterNumber(text, i);
+                        CharacterNumber(text, o) + " closed by " + c + " at character " +
+                        CharacterNumber(text, i);
                 return false;
             }
             open.pop_back();
@@ -505,8 +534,9 @@ bool CompileFormula(std::string_view text, FormulaTemplate& out, std::string& er
         } else if (open.empty() && out.longitudeLetter == std::string::npos && i > latitudeStart &&
                    latitudeStart < n) {
             const char upper = UpperCase(c);
-            if ((upper == 'E' || upper == 'W' || upper == 'O') && (IsBlank(text[i - 1]) || text[i - 1] == ',') &&
-                i + 1 < n && (IsBlank(text[i + 1]) || IsDigit(text[i + 1]))) {
+            if ((upper == 'E' || upper == 'W' || upper == 'O') &&
+                (IsBlank(text[i - 1]) || text[i - 1] == ',') && i + 1 < n &&
+                (IsBlank(text[i + 1]) || IsDigit(text[i + 1]))) {
                 out.longitudeLetter = i;
             }
         }
@@ -536,8 +566,9 @@ bool CompileFormula(std::string_view text, FormulaTemplate& out, std::string& er
             const std::size_t end = group.end;
             // The fraction is this group alone when a point precedes it and nothing that adds
             // digits (a digit, a variable, another group) follows.
-            group.fraction = group.begin > 0 && text[group.begin - 1] == '.' &&
-                             !(end < n && (IsDigit(text[end]) || IsLetter(text[end]) || IsOpening(text[end])));
+            group.fraction =
+                group.begin > 0 && text[group.begin - 1] == '.' &&
+                !(end < n && (IsDigit(text[end]) || IsLetter(text[end]) || IsOpening(text[end])));
             if (!CompileGroup(text, group, out.variables, error)) return false;
             FormulaTemplate::Piece piece;
             piece.kind = FormulaTemplate::Piece::Kind::Group;

@@ -16,21 +16,31 @@ using FormulaValues = std::array<std::int64_t, 26>;
 // One step of a group's expression in postfix order. Produced by CompileFormula only.
 struct FormulaOp {
     enum class Kind : std::uint8_t {
-        Number, Variable, Add, Subtract, Multiply, Divide, Remainder, Power, Negate, Join,
-        DigitSum, DigitalRoot,
+        Number,
+        Variable,
+        Add,
+        Subtract,
+        Multiply,
+        Divide,
+        Remainder,
+        Power,
+        Negate,
+        Join,
+        DigitSum,
+        DigitalRoot,
     };
     Kind kind = Kind::Number;
-    std::uint8_t digits = 0;    // Number: the digits as written, leading zeros included
+    std::uint8_t digits = 0;  // Number: the digits as written, leading zeros included
     std::uint8_t symbolLength = 0;
-    std::size_t symbol = 0;     // where the operator stands in the template, for messages
-    std::int64_t value = 0;     // Number: its value; Variable: its letter (0 is A)
+    std::size_t symbol = 0;  // where the operator stands in the template, for messages
+    std::int64_t value = 0;  // Number: its value; Variable: its letter (0 is A)
 };
 
 // A bracketed group outside any other, which stands for the digits of its value.
 struct FormulaGroup {
-    std::size_t begin = 0;   // the opening bracket in the template
-    std::size_t end = 0;     // one past the closing bracket
-    bool fraction = false;   // the whole fraction after a decimal point: padded to three digits
+    std::size_t begin = 0;  // the opening bracket in the template
+    std::size_t end = 0;    // one past the closing bracket
+    bool fraction = false;  // the whole fraction after a decimal point: padded to three digits
     std::vector<FormulaOp> code;
 };
 
@@ -39,15 +49,15 @@ struct FormulaTemplate {
     struct Piece {
         enum class Kind : std::uint8_t { Text, Variable, Group };
         Kind kind = Kind::Text;
-        std::size_t begin = 0;   // Text: its span in the template
+        std::size_t begin = 0;  // Text: its span in the template
         std::size_t length = 0;
-        int index = 0;           // Variable: the letter (0 is A); Group: index into groups
+        int index = 0;  // Variable: the letter (0 is A); Group: index into groups
     };
-    std::string text;                 // as typed
-    std::vector<Piece> pieces;        // the template from start to end
+    std::string text;           // as typed
+    std::vector<Piece> pieces;  // the template from start to end
     std::vector<FormulaGroup> groups;
-    std::uint32_t variables = 0;      // bit i set: the letter 'A' + i is used
-    std::size_t latitudeLetter = std::string::npos;   // hemisphere letters in the template
+    std::uint32_t variables = 0;                     // bit i set: the letter 'A' + i is used
+    std::size_t latitudeLetter = std::string::npos;  // hemisphere letters in the template
     std::size_t longitudeLetter = std::string::npos;
 };
 
@@ -59,10 +69,10 @@ bool CompileFormula(std::string_view text, FormulaTemplate& out, std::string& er
 
 // The template with every variable and group replaced by digits, and what came of it.
 struct FormulaSubstitution {
-    std::string text;                   // every other character as typed; empty on error
+    std::string text;                            // every other character as typed; empty on error
     std::size_t longitudeO = std::string::npos;  // position in `text` of a longitude letter O
-    std::vector<std::string> warnings;  // in template order, each once
-    std::string error;                  // empty when the substitution succeeded
+    std::vector<std::string> warnings;           // in template order, each once
+    std::string error;                           // empty when the substitution succeeded
 };
 
 // Substitutes the values of the template's variables (those in `variables`; negative values are

@@ -10,11 +10,20 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
-char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperCase(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // A piece of the text for a message, cut short when long.
 std::string Excerpt(std::string_view text, std::size_t begin, std::size_t end)
@@ -47,7 +56,8 @@ public:
             }
             ++pos_;
             const std::size_t index = static_cast<std::size_t>(letter - 'A');
-            if ((out.assigned & (1u << index)) != 0) return Fail(std::string(1, letter) + " is assigned twice");
+            if ((out.assigned & (1u << index)) != 0)
+                return Fail(std::string(1, letter) + " is assigned twice");
             out.assigned |= 1u << index;
             std::vector<FormulaRange>& list = out.lists[index];
             list.clear();
@@ -68,7 +78,8 @@ public:
                         SkipBlanks();
                         if (!Number(letter, range.step)) return false;
                         if (range.step == 0) {
-                            return Fail(std::string(1, letter) + "=" + Excerpt(text_, itemStart, pos_) + ": a step of 0");
+                            return Fail(std::string(1, letter) + "=" + Excerpt(text_, itemStart, pos_) +
+                                        ": a step of 0");
                         }
                     }
                 } else if (pos_ < text_.size() && text_[pos_] == '/') {
@@ -113,7 +124,8 @@ private:
             if (v > (Max - digit) / 10) tooLarge = true;
             if (!tooLarge) v = v * 10 + digit;
         }
-        if (tooLarge) return Fail(std::string(1, letter) + ": value too large: " + Excerpt(text_, start, pos_));
+        if (tooLarge)
+            return Fail(std::string(1, letter) + ": value too large: " + Excerpt(text_, start, pos_));
         value = static_cast<std::int64_t>(v);
         return true;
     }

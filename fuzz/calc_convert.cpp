@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        r.degMinSec == FormatDegMinSec(p));
     NORVANE_FUZZ_CHECK(r.utm == FormatUtm(p));
     const GridTexts grids = GridTextsOf(p.lat, p.lon);
-    NORVANE_FUZZ_CHECK(r.mgrs == grids.mgrs && r.plusCode == grids.plusCode && r.maidenhead == grids.maidenhead &&
-                       r.geohash == grids.geohash);
+    NORVANE_FUZZ_CHECK(r.mgrs == grids.mgrs && r.plusCode == grids.plusCode &&
+                       r.maidenhead == grids.maidenhead && r.geohash == grids.geohash);
     return 0;
 }

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     std::string f[3];
     fuzz::SplitFields(fuzz::Text(data, size), f, 3);
-    const DatumConversionResult r = CalculateDatumConversion(f[0], fuzz::ReadIndex(f[1]), fuzz::ReadIndex(f[2]));
+    const DatumConversionResult r =
+        CalculateDatumConversion(f[0], fuzz::ReadIndex(f[1]), fuzz::ReadIndex(f[2]));
     if (f[0].empty()) {
         NORVANE_FUZZ_CHECK(r.status == CalcStatus::Skipped && r.result.empty());
         return 0;

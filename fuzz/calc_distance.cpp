@@ -2,8 +2,8 @@
 // as any int, stale ones included): its outcome follows the pages' reading, and its texts have
 // their form.
 
-#include "calc/distance_calc.h"
 #include "calc/choice_table.h"
+#include "calc/distance_calc.h"
 #include "calc/distance_units.h"
 #include "core/coord_parser.h"
 #include "core/coord_text.h"
@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     NORVANE_FUZZ_CHECK(r.status == CalcStatus::Succeeded);
     NORVANE_FUZZ_CHECK(r.point1Text == n1 && r.point2Text == n2);
-    NORVANE_FUZZ_CHECK(EndsWith(r.distance, std::string(" ") + ChoiceOrFirst(DistanceUnits, units).abbreviation));
+    NORVANE_FUZZ_CHECK(
+        EndsWith(r.distance, std::string(" ") + ChoiceOrFirst(DistanceUnits, units).abbreviation));
     NORVANE_FUZZ_CHECK(EndsWith(r.forwardAzimuth, "°") && EndsWith(r.reverseAzimuth, "°"));
     return 0;
 }

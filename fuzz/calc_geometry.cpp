@@ -41,11 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         NORVANE_FUZZ_CHECK(Parse(p, r.rows[i].point));
         NORVANE_FUZZ_CHECK(p.lat >= -90 && p.lat <= 90 && p.lon >= -180 && p.lon <= 180);
         for (const std::string& value : r.rows[i].values) {
-            NORVANE_FUZZ_CHECK(value.find("nan") == std::string::npos && value.find("inf") == std::string::npos);
+            NORVANE_FUZZ_CHECK(value.find("nan") == std::string::npos &&
+                               value.find("inf") == std::string::npos);
         }
     }
     for (const GeometryField& field : r.fields) {
-        NORVANE_FUZZ_CHECK(field.text.find('\t') == std::string::npos && field.text.find('\n') == std::string::npos);
+        NORVANE_FUZZ_CHECK(field.text.find('\t') == std::string::npos &&
+                           field.text.find('\n') == std::string::npos);
     }
     return 0;
 }

@@ -19,7 +19,10 @@ using namespace norvane;
 
 namespace {
 
-bool SameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameDouble(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // ReadLeadingNumber reads decimal numbers only; strtod also reads hexadecimal, "inf" and "nan".
 void CheckReadLeadingNumber(const std::string& text)
@@ -37,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string f[6];
     fuzz::SplitFields(fuzz::Text(data, size), f, 6);
     CheckReadLeadingNumber(f[1]);
-    const ProjectionResult r = CalculateProjection(f[0], f[1], f[2], fuzz::ReadIndex(f[3]), fuzz::ReadIndex(f[4]),
-                                                   fuzz::ReadIndex(f[5]));
+    const ProjectionResult r = CalculateProjection(f[0], f[1], f[2], fuzz::ReadIndex(f[3]),
+                                                   fuzz::ReadIndex(f[4]), fuzz::ReadIndex(f[5]));
     if (f[0].empty() || f[1].empty() || f[2].empty()) {
         NORVANE_FUZZ_CHECK(r.status == CalcStatus::Skipped && r.startPointText == f[0] && r.result.empty());
         return 0;
@@ -53,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NORVANE_FUZZ_CHECK(r.startPointText == normal);
     double bearing = 0;
     if (!ParseAngle(f[2], bearing)) {
-        NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed && r.message == ErrorParsingAngle && r.result.empty());
+        NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed && r.message == ErrorParsingAngle &&
+                           r.result.empty());
         return 0;
     }
     NORVANE_FUZZ_CHECK(r.status == CalcStatus::Succeeded && r.message.empty());

@@ -13,8 +13,8 @@
 #include "calc/choice_table.h"
 #include "calc/datum_choices.h"
 #include "calc/distance_units.h"
-#include "calc/geometry_tools.h"
 #include "calc/geodesic_methods.h"
+#include "calc/geometry_tools.h"
 #include "calc/point_formats.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
@@ -45,8 +45,8 @@ Setup ReadSetup(const std::string& line)
     fuzz::SplitFields(line, f, 7);
     Setup setup;
     RequestSettings& s = setup.settings;
-    static const char* const commands[] = {"convert", "distance", "project", "datum", "waypoint", "checksum",
-                                           "grids", "formula"};
+    static const char* const commands[] = {"convert",  "distance", "project", "datum",
+                                           "waypoint", "checksum", "grids",   "formula"};
     for (int i = 0; i < 8; ++i) {
         if (f[0] == commands[i]) s.command = static_cast<Command>(i);
     }
@@ -70,8 +70,8 @@ Setup ReadSetup(const std::string& line)
     const int datums = static_cast<int>(DatumChoiceCount());
     NORVANE_FUZZ_CHECK(s.units >= 0 && s.units < static_cast<int>(DistanceUnitCount) && s.method >= 0 &&
                        s.method < static_cast<int>(GeodesicMethodCount) && s.format >= 0 &&
-                       s.format < static_cast<int>(PointFormatCount) && s.sourceDatum >= 0 && s.sourceDatum < datums &&
-                       s.targetDatum >= 0 && s.targetDatum < datums);
+                       s.format < static_cast<int>(PointFormatCount) && s.sourceDatum >= 0 &&
+                       s.sourceDatum < datums && s.targetDatum >= 0 && s.targetDatum < datums);
     return setup;
 }
 
@@ -87,7 +87,8 @@ std::size_t TsvFields(const RequestSettings& settings)
         case Command::Checksum: return 6;
         case Command::Grids: return 5;
         case Command::Formula: return 4;
-        case Command::Geometry: return GeometryTools[static_cast<std::size_t>(settings.geometryTool)].fieldCount;
+        case Command::Geometry:
+            return GeometryTools[static_cast<std::size_t>(settings.geometryTool)].fieldCount;
     }
     return 0;
 }
@@ -102,8 +103,9 @@ bool Copied(const std::string& line)
 // One line per request, each an error or a full answer, or the input line itself where that is
 // copied (`inputs` and `tooLong`, when given, are the input lines as read); `failures` counts
 // the errors.
-void CheckTsv(const std::string& out, const RequestSettings& settings, std::size_t requests, std::size_t& failures,
-              const std::vector<std::string>* inputs = nullptr, const std::vector<char>* tooLong = nullptr)
+void CheckTsv(const std::string& out, const RequestSettings& settings, std::size_t requests,
+              std::size_t& failures, const std::vector<std::string>* inputs = nullptr,
+              const std::vector<char>* tooLong = nullptr)
 {
     const auto lines = static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n'));
     NORVANE_FUZZ_CHECK(settings.command == Command::Formula ? lines >= requests : lines == requests);
@@ -118,7 +120,8 @@ void CheckTsv(const std::string& out, const RequestSettings& settings, std::size
             // A formula request answers as many lines as it has candidates, so output lines do
             // not pair with input lines: a line that is no answer must be a copied one.
             NORVANE_FUZZ_CHECK(Copied(line));
-        } else if (settings.command != Command::Formula && inputs != nullptr && !(*tooLong)[i] && Copied((*inputs)[i])) {
+        } else if (settings.command != Command::Formula && inputs != nullptr && !(*tooLong)[i] &&
+                   Copied((*inputs)[i])) {
             NORVANE_FUZZ_CHECK(line == (*inputs)[i]);
         } else if (line.compare(0, 6, "ERROR\t") == 0) {
             ++failures;

@@ -2,8 +2,8 @@
 // their read-back through Parse, UTM both ways (FormatUtm read back, FromUtm on any numbers),
 // and the "C"-locale number writer against the C library's printf.
 
-#include "core/c_number.h"
 #include "core/coord_format.h"
+#include "core/c_number.h"
 #include "core/coord_parser.h"
 #include "core/utm.h"
 #include "core/utm_series.h"
@@ -18,10 +18,16 @@ using namespace norvane;
 
 namespace {
 
-bool SameBits(const GeoPoint& a, const GeoPoint& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const GeoPoint& a, const GeoPoint& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The letter a formatter puts first: the positive one for v >= 0 (zero and -0.0 too).
-char Hemisphere(double v, char positive, char negative) { return v >= 0 ? positive : negative; }
+char Hemisphere(double v, char positive, char negative)
+{
+    return v >= 0 ? positive : negative;
+}
 
 // Parse reads `text` back to within `tolerance` degrees of `p` (plus rounding of the value).
 void CheckReadsBack(const std::string& text, const GeoPoint& p, double tolerance)
@@ -104,7 +110,8 @@ void CheckNumberWriter(double value, int decimals, int width)
 {
     char expected[512];
     std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
-    if (std::strlen(expected) + 1 < sizeof expected) NORVANE_FUZZ_CHECK(FormatFixed(value, decimals) == expected);
+    if (std::strlen(expected) + 1 < sizeof expected)
+        NORVANE_FUZZ_CHECK(FormatFixed(value, decimals) == expected);
     std::snprintf(expected, sizeof expected, "%0*.*f", width, decimals, value);
     if (std::strlen(expected) + 1 < sizeof expected) {
         NORVANE_FUZZ_CHECK(FormatFixedZeroFilled(value, width, decimals) == expected);

@@ -2,9 +2,9 @@
 // split, every entry of the parser against the literal reader of the tests and against each
 // other, and every formatter on what was read.
 
+#include "core/coord_text.h"
 #include "core/coord_format.h"
 #include "core/coord_parser.h"
-#include "core/coord_text.h"
 #include "core/utm.h"
 #include "fuzz/fuzz_support.h"
 #include "tests/core/literal_coord_text.h"
@@ -27,13 +27,18 @@ GeoPoint Sentinel()
     return p;
 }
 
-bool SameBits(const GeoPoint& a, const GeoPoint& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const GeoPoint& a, const GeoPoint& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // Two readings agree: the same bits, or NaN where the other has NaN (a NaN's sign may differ).
 bool SameReading(const GeoPoint& a, const GeoPoint& b)
 {
     if (SameBits(a, b)) return true;
-    auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0 || (std::isnan(x) && std::isnan(y)); };
+    auto same = [](double x, double y) {
+        return std::memcmp(&x, &y, sizeof x) == 0 || (std::isnan(x) && std::isnan(y));
+    };
     return same(a.lat, b.lat) && same(a.lon, b.lon);
 }
 
@@ -46,7 +51,8 @@ bool IsNormalForm(const std::string& text)
             if (i == 0 || i + 1 == text.size() || text[i + 1] == ' ') return false;
             continue;
         }
-        const bool kept = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ',';
+        const bool kept =
+            (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ',';
         if (!kept) return false;
     }
     return true;
@@ -126,10 +132,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Every formatter on whatever was read.
     if (ok) {
-        const std::string texts[] = {FormatLatDeg(parsed),       FormatLonDeg(parsed),       FormatDeg(parsed),
-                                     FormatLatDegMin(parsed),    FormatLonDegMin(parsed),    FormatDegMin(parsed),
-                                     FormatLatDegMinSec(parsed), FormatLonDegMinSec(parsed), FormatDegMinSec(parsed),
-                                     FormatUtm(parsed)};
+        const std::string texts[] = {FormatLatDeg(parsed),       FormatLonDeg(parsed),
+                                     FormatDeg(parsed),          FormatLatDegMin(parsed),
+                                     FormatLonDegMin(parsed),    FormatDegMin(parsed),
+                                     FormatLatDegMinSec(parsed), FormatLonDegMinSec(parsed),
+                                     FormatDegMinSec(parsed),    FormatUtm(parsed)};
         for (const std::string& t : texts) NORVANE_FUZZ_CHECK(!t.empty());
     }
     return 0;

@@ -1,10 +1,10 @@
 // The Formula page's calculation on a request line, TEMPLATE<TAB>ASSIGNMENTS: a request fails
 // as a whole or gives one candidate per combination (at most 1,000); a candidate that succeeds
-// read its substituted text (a longitude O as E) as the pages read a point, to a point on the Earth, and the page's texts
-// follow the candidates.
+// read its substituted text (a longitude O as E) as the pages read a point, to a point on the Earth, and the
+// page's texts follow the candidates.
 
-#include "calc/formula_calc.h"
 #include "formula/formula.h"
+#include "calc/formula_calc.h"
 #include "fuzz/fuzz_support.h"
 
 #include <string>
@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
         NORVANE_FUZZ_CHECK(differences <= 1);
-        NORVANE_FUZZ_CHECK(c.point.lat >= -90 && c.point.lat <= 90 && c.point.lon >= -180 && c.point.lon <= 180);
+        NORVANE_FUZZ_CHECK(c.point.lat >= -90 && c.point.lat <= 90 && c.point.lon >= -180 &&
+                           c.point.lon <= 180);
         GeoPoint again;
         NORVANE_FUZZ_CHECK(ReadFormulaPoint(again, c.readText) && again.lat == c.point.lat &&
                            again.lon == c.point.lon);

@@ -19,7 +19,10 @@ using namespace norvane;
 
 namespace {
 
-bool SameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameDouble(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The results of projection and transformation carry the default datum and radius.
 bool HasDefaultDatum(const GeoPoint& p)
@@ -28,9 +31,15 @@ bool HasDefaultDatum(const GeoPoint& p)
     return std::memcmp(&p.datum, &fresh.datum, sizeof p.datum) == 0 && SameDouble(p.radius, fresh.radius);
 }
 
-bool Within(double degrees) { return std::fabs(degrees) <= 1e15; }
+bool Within(double degrees)
+{
+    return std::fabs(degrees) <= 1e15;
+}
 
-bool InRange(const GeoPoint& p) { return p.lat >= -90 && p.lat <= 90 && p.lon >= -180 && p.lon < 180; }
+bool InRange(const GeoPoint& p)
+{
+    return p.lat >= -90 && p.lat <= 90 && p.lon >= -180 && p.lon < 180;
+}
 
 void CheckSolution(const detail::InverseSolution& s)
 {
@@ -79,14 +88,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (finitePoints) {
         NORVANE_FUZZ_CHECK(std::isfinite(distance) && distance >= 0);
         NORVANE_FUZZ_CHECK(forward >= 0 && forward <= 360 && reverse >= 0 && reverse <= 360);
-        if (selector != GreatCircle && selector != RhumbLine) NORVANE_FUZZ_CHECK(forward < 360 && reverse < 360);
+        if (selector != GreatCircle && selector != RhumbLine)
+            NORVANE_FUZZ_CHECK(forward < 360 && reverse < 360);
     }
     CheckSolution(detail::VincentyInverse(from, to));
     CheckSolution(detail::KarneyInverse(from, to));
 
     const GeoPoint end = Project(method, from, metres, bearing);
     NORVANE_FUZZ_CHECK(HasDefaultDatum(end));
-    if (std::isfinite(from.lat) && std::isfinite(from.lon) && std::isfinite(metres) && std::isfinite(bearing)) {
+    if (std::isfinite(from.lat) && std::isfinite(from.lon) && std::isfinite(metres) &&
+        std::isfinite(bearing)) {
         NORVANE_FUZZ_CHECK(InRange(end));
     }
 

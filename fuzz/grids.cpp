@@ -18,15 +18,22 @@ using namespace norvane;
 
 namespace {
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool InRange(double lat, double lon) { return lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180; }
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+bool InRange(double lat, double lon)
+{
+    return lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180;
+}
 
 void CheckWritten(double lat, double lon)
 {
     const bool has = HasGridTexts(lat, lon);
     const GridTexts texts = GridTextsOf(lat, lon);
-    NORVANE_FUZZ_CHECK(has == !texts.mgrs.empty() && has == !texts.utmUps.empty() && has == !texts.plusCode.empty() &&
-                       has == !texts.maidenhead.empty() && has == !texts.geohash.empty());
+    NORVANE_FUZZ_CHECK(has == !texts.mgrs.empty() && has == !texts.utmUps.empty() &&
+                       has == !texts.plusCode.empty() && has == !texts.maidenhead.empty() &&
+                       has == !texts.geohash.empty());
     if (!has) return;
     double a = 0, b = 0;
     std::string written;
@@ -34,9 +41,12 @@ void CheckWritten(double lat, double lon)
     // point. (The centre may lie across a zone edge, at 80 S for one, and write another text.)
     NORVANE_FUZZ_CHECK(ReadMgrs(texts.mgrs, a, b, written) == GridRead::Read && written == texts.mgrs);
     NORVANE_FUZZ_CHECK(InRange(a, b) && std::fabs(a - lat) < 1e-5 && !FormatMgrs(a, b).empty());
-    NORVANE_FUZZ_CHECK(ReadPlusCode(texts.plusCode, a, b, written) == GridRead::Read && written == texts.plusCode);
-    NORVANE_FUZZ_CHECK(InRange(a, b) && std::fabs(a - lat) < 1e-4 && FormatPlusCode(a, b, 11) == texts.plusCode);
-    NORVANE_FUZZ_CHECK(ReadMaidenhead(texts.maidenhead, a, b) && FormatMaidenhead(a, b, 4) == texts.maidenhead);
+    NORVANE_FUZZ_CHECK(ReadPlusCode(texts.plusCode, a, b, written) == GridRead::Read &&
+                       written == texts.plusCode);
+    NORVANE_FUZZ_CHECK(InRange(a, b) && std::fabs(a - lat) < 1e-4 &&
+                       FormatPlusCode(a, b, 11) == texts.plusCode);
+    NORVANE_FUZZ_CHECK(ReadMaidenhead(texts.maidenhead, a, b) &&
+                       FormatMaidenhead(a, b, 4) == texts.maidenhead);
     NORVANE_FUZZ_CHECK(ReadGeohash(texts.geohash, a, b) && FormatGeohash(a, b, 10) == texts.geohash);
     for (int length = 2; length <= 15; length += length < 10 ? 2 : 1) {
         PlusCodeArea area;
@@ -77,8 +87,9 @@ void CheckRead(const std::string& text)
     }
     PlusCodeArea area;
     if (DecodePlusCode(text, area)) {
-        NORVANE_FUZZ_CHECK(area.latLo < area.latHi && area.lonLo < area.lonHi && InRange(area.latLo, area.lonLo) &&
-                           InRange(area.latHi, area.lonHi) && area.length >= 2 && area.length <= 15);
+        NORVANE_FUZZ_CHECK(area.latLo < area.latHi && area.lonLo < area.lonHi &&
+                           InRange(area.latLo, area.lonLo) && InRange(area.latHi, area.lonHi) &&
+                           area.length >= 2 && area.length <= 15);
     }
 
     lat = lon = untouched;

@@ -24,11 +24,8 @@ inline bool ReadLikePages(GeoPoint& point, const std::string& text, std::string&
             point.lon = lon;
             shown = written;
             return true;
-        case GridRead::Refused:
-            shown = written;
-            return false;
-        case GridRead::Other:
-            break;
+        case GridRead::Refused: shown = written; return false;
+        case GridRead::Other: break;
     }
     // The pages keep the normal form and read that (NormalizeAndParse): normalising again can
     // change a text ("3LALONT0A .7" shows as "3LAT0A .7", which reads as another UTM text), so

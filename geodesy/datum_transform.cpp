@@ -15,8 +15,8 @@ GeoPoint ConvertDatum(const GeoPoint& point, const DatumParams& source, const Da
     const double f = 1 / source.invFlattening;
     const double e2 = 1 - (1 - f) * (1 - f);
     const double w2 = 1 - e2 * sinPhi * sinPhi;
-    const double N = a / std::sqrt(w2);                   // prime vertical radius
-    const double M = a * (1 - e2) / std::pow(w2, 1.5);   // meridian radius
+    const double N = a / std::sqrt(w2);                 // prime vertical radius
+    const double M = a * (1 - e2) / std::pow(w2, 1.5);  // meridian radius
 
     // Each datum's shift takes it to WGS 84, so source to target is source shift minus target
     // shift; the differences below are target minus source, hence the signs.
@@ -26,9 +26,10 @@ GeoPoint ConvertDatum(const GeoPoint& point, const DatumParams& source, const Da
     const double da = target.a - source.a;
     const double df = 1 / target.invFlattening - f;
 
-    const double dPhi = (sinPhi * cosLambda * dX + sinPhi * sinLambda * dY - cosPhi * dZ +
-                         da * e2 * N * sinPhi * cosPhi / a + df * (M / (1 - f) + N * (1 - f)) * sinPhi * cosPhi) /
-                        M;
+    const double dPhi =
+        (sinPhi * cosLambda * dX + sinPhi * sinLambda * dY - cosPhi * dZ + da * e2 * N * sinPhi * cosPhi / a +
+         df * (M / (1 - f) + N * (1 - f)) * sinPhi * cosPhi) /
+        M;
     const double dLambda = (sinLambda * dX - cosLambda * dY) / (N * cosPhi);
 
     GeoPoint result;

@@ -32,13 +32,15 @@ double DistanceGreatCircle(const GeoPoint& from, const GeoPoint& to, double& for
     if (cosArc < -1.0) cosArc = -1.0;
     double d = std::acos(cosArc) * R;
 
-    forwardAzimuth = std::atan2(std::cos(phi2) * std::sin(-delta),
-                                std::cos(phi1) * std::sin(phi2) - std::cos(-delta) * std::sin(phi1) * std::cos(phi2)) /
-                     RadiansPerDegree;
+    forwardAzimuth =
+        std::atan2(std::cos(phi2) * std::sin(-delta),
+                   std::cos(phi1) * std::sin(phi2) - std::cos(-delta) * std::sin(phi1) * std::cos(phi2)) /
+        RadiansPerDegree;
     if (forwardAzimuth < 0) forwardAzimuth += 360;
-    reverseAzimuth = std::atan2(std::cos(phi1) * std::sin(delta),
-                                std::sin(phi1) * std::cos(phi2) - std::sin(phi2) * std::cos(phi1) * std::cos(delta)) /
-                     RadiansPerDegree;
+    reverseAzimuth =
+        std::atan2(std::cos(phi1) * std::sin(delta),
+                   std::sin(phi1) * std::cos(phi2) - std::sin(phi2) * std::cos(phi1) * std::cos(delta)) /
+        RadiansPerDegree;
     if (reverseAzimuth < 0) reverseAzimuth += 360;
 
     // Below a centimetre acos has lost most of its digits; the flat-earth distance has not.
@@ -85,13 +87,13 @@ double DistanceRhumbLine(const GeoPoint& from, const GeoPoint& to, double& forwa
     return d;
 }
 
-double Distance(GeodesicMethod method, const GeoPoint& from, const GeoPoint& to,
-                double& forwardAzimuth, double& reverseAzimuth)
+double Distance(GeodesicMethod method, const GeoPoint& from, const GeoPoint& to, double& forwardAzimuth,
+                double& reverseAzimuth)
 {
     switch (method) {
-    case GreatCircle: return DistanceGreatCircle(from, to, forwardAzimuth, reverseAzimuth);
-    case RhumbLine: return DistanceRhumbLine(from, to, forwardAzimuth, reverseAzimuth);
-    default: return DistanceVincenty(from, to, forwardAzimuth, reverseAzimuth);
+        case GreatCircle: return DistanceGreatCircle(from, to, forwardAzimuth, reverseAzimuth);
+        case RhumbLine: return DistanceRhumbLine(from, to, forwardAzimuth, reverseAzimuth);
+        default: return DistanceVincenty(from, to, forwardAzimuth, reverseAzimuth);
     }
 }
 

@@ -27,7 +27,7 @@ double DistanceRhumbLine(const GeoPoint& from, const GeoPoint& to, double& forwa
                          double& reverseAzimuth);
 
 // The operation `method` selects; any value but GreatCircle and RhumbLine selects Vincenty.
-double Distance(GeodesicMethod method, const GeoPoint& from, const GeoPoint& to,
-                double& forwardAzimuth, double& reverseAzimuth);
+double Distance(GeodesicMethod method, const GeoPoint& from, const GeoPoint& to, double& forwardAzimuth,
+                double& reverseAzimuth);
 
 }  // namespace norvane

@@ -62,8 +62,7 @@ KarneyEnd ForKarney(double lat, double lon, double f)
     const double sinU = std::sin(u);
     const double cosU = std::cos(u);
     const bool turned = cosU < 0;
-    return {GeographicLib::Math::atan2d(sinU, (1 - f) * std::fabs(cosU)), turned ? lon + 180 : lon,
-            turned};
+    return {GeographicLib::Math::atan2d(sinU, (1 - f) * std::fabs(cosU)), turned ? lon + 180 : lon, turned};
 }
 
 // True when the iteration plainly will not settle by VincentyPassCap, judged after pass `passes`
@@ -85,7 +84,8 @@ bool WillNotSettle(int passes, double step, double previousStep)
     // The first passes can shrink slowly and then speed up.
     constexpr int FirstPassJudged = 10;
     if (passes < FirstPassJudged) return false;
-    const double projectedPass = passes + std::log(ConvergenceTolerance / step) / std::log(step / previousStep);
+    const double projectedPass =
+        passes + std::log(ConvergenceTolerance / step) / std::log(step / previousStep);
     return projectedPass > 2 * VincentyPassCap;
 }
 
@@ -130,7 +130,8 @@ InverseSolution VincentyInverse(const GeoPoint& from, const GeoPoint& to)
         // A line along the equator: sin U1 = sin U2 = 0 and cos^2 alpha = 0, where the term
         // tends to 0 (cos 2 sigma_m only matters multiplied by terms that vanish with it).
         cos2SigmaM = cos2Alpha == 0 ? 0 : cosSigma - 2 * sinU1 * sinU2 / cos2Alpha;
-        const double next = L + LongitudeExcess(f, sinAlpha, cos2Alpha, sigma, sinSigma, cosSigma, cos2SigmaM);
+        const double next =
+            L + LongitudeExcess(f, sinAlpha, cos2Alpha, sigma, sinSigma, cosSigma, cos2SigmaM);
         const double step = std::fabs(lambda - next);
         lambda = next;
         if (!(step > ConvergenceTolerance)) {
@@ -147,13 +148,15 @@ InverseSolution VincentyInverse(const GeoPoint& from, const GeoPoint& to)
 
     const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
     solution.forwardAzimuth = std::fmod(
-        std::atan2(cosU2 * sinLambda, cosU1 * sinU2 - sinU1 * cosU2 * cosLambda) / RadiansPerDegree + 360, 360);
+        std::atan2(cosU2 * sinLambda, cosU1 * sinU2 - sinU1 * cosU2 * cosLambda) / RadiansPerDegree + 360,
+        360);
     solution.reverseAzimuth = std::fmod(
-        std::atan2(cosU1 * sinLambda, cosU1 * sinU2 * cosLambda - sinU1 * cosU2) / RadiansPerDegree + 180, 360);
+        std::atan2(cosU1 * sinLambda, cosU1 * sinU2 * cosLambda - sinU1 * cosU2) / RadiansPerDegree + 180,
+        360);
     solution.passes = passes;
     // sin sigma = 0 for distinct points (or a pass that never settled) leaves NaN or nonsense.
-    solution.settled = settled && std::isfinite(solution.distance) && std::isfinite(solution.forwardAzimuth) &&
-                       std::isfinite(solution.reverseAzimuth);
+    solution.settled = settled && std::isfinite(solution.distance) &&
+                       std::isfinite(solution.forwardAzimuth) && std::isfinite(solution.reverseAzimuth);
     return solution;
 }
 

@@ -122,9 +122,9 @@ GeoPoint ProjectVincenty(const GeoPoint& start, double metres, double bearingDeg
 GeoPoint Project(GeodesicMethod method, const GeoPoint& start, double metres, double bearingDegrees)
 {
     switch (method) {
-    case GreatCircle: return ProjectGreatCircle(start, metres, bearingDegrees);
-    case RhumbLine: return ProjectRhumbLine(start, metres, bearingDegrees);
-    default: return ProjectVincenty(start, metres, bearingDegrees);
+        case GreatCircle: return ProjectGreatCircle(start, metres, bearingDegrees);
+        case RhumbLine: return ProjectRhumbLine(start, metres, bearingDegrees);
+        default: return ProjectVincenty(start, metres, bearingDegrees);
     }
 }
 

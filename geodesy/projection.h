@@ -21,7 +21,6 @@ GeoPoint ProjectGreatCircle(const GeoPoint& start, double metres, double bearing
 GeoPoint ProjectRhumbLine(const GeoPoint& start, double metres, double bearingDegrees);
 
 // The operation `method` selects; any value but GreatCircle and RhumbLine selects Vincenty.
-GeoPoint Project(GeodesicMethod method, const GeoPoint& start, double metres,
-                 double bearingDegrees);
+GeoPoint Project(GeodesicMethod method, const GeoPoint& start, double metres, double bearingDegrees);
 
 }  // namespace norvane

@@ -27,9 +27,10 @@ inline VincentyCoefficients CoefficientsFor(double cos2Alpha, double a, double b
 inline double DeltaSigma(double B, double sinSigma, double cosSigma, double cos2SigmaM)
 {
     return B * sinSigma *
-           (cos2SigmaM + B / 4 *
-                             (cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1) -
-                              B / 6 * cos2SigmaM * (4 * sinSigma * sinSigma - 3) * (4 * cos2SigmaM * cos2SigmaM - 3)));
+           (cos2SigmaM +
+            B / 4 *
+                (cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1) -
+                 B / 6 * cos2SigmaM * (4 * sinSigma * sinSigma - 3) * (4 * cos2SigmaM * cos2SigmaM - 3)));
 }
 
 // The longitude on the auxiliary sphere minus the longitude on the ellipsoid, lambda - L

@@ -18,7 +18,9 @@ using GeographicLib::Math;
 class CircleView {
 public:
     CircleView(const GeoPoint& c1, double r1, const GeoPoint& c2, double r2)
-        : c1_(c1), c2_(c2), r1_(r1), r2_(r2) {}
+        : c1_(c1), c2_(c2), r1_(r1), r2_(r2)
+    {
+    }
 
     struct Sample {
         double miss = 0.0;   // distance from the second centre minus its radius, metres
@@ -90,9 +92,10 @@ CircleCrossings CrossingsOfCircles(const GeoPoint& c1, double r1, const GeoPoint
         if (far.miss < 0.0) s = -0.5 * (r1 + r2 - d);
         if (d == 0.0) s = std::fabs(s);
         double lat = 0.0, lon = 0.0;
-        earth.Line(c1.lat, c1.lon, toward, GeographicLib::GeodesicLine::LATITUDE |
-                                               GeographicLib::GeodesicLine::LONGITUDE |
-                                               GeographicLib::GeodesicLine::DISTANCE_IN)
+        earth
+            .Line(c1.lat, c1.lon, toward,
+                  GeographicLib::GeodesicLine::LATITUDE | GeographicLib::GeodesicLine::LONGITUDE |
+                      GeographicLib::GeodesicLine::DISTANCE_IN)
             .Position(s, lat, lon);
         out.nearest = detail::PointAt(lat, lon);
         return out;
@@ -108,15 +111,14 @@ CircleCrossings CrossingsOfCircles(const GeoPoint& c1, double r1, const GeoPoint
     // On the sphere the crossings are seen from c1 at the angle the spherical law of cosines
     // gives either side of c2: close first guesses for Newton.
     const double k = 1.0 / detail::MeanRadius;
-    const double cosAngle = (std::cos(r2 * k) - std::cos(r1 * k) * std::cos(d * k)) /
-                            (std::sin(r1 * k) * std::sin(d * k));
+    const double cosAngle =
+        (std::cos(r2 * k) - std::cos(r1 * k) * std::cos(d * k)) / (std::sin(r1 * k) * std::sin(d * k));
     const double angle = std::isfinite(cosAngle)
                              ? std::acos(std::fmax(-1.0, std::fmin(1.0, cosAngle))) / Math::degree()
                              : 90.0;
     double roots[2] = {0.0, 0.0};
     if (!detail::SolveBracketed(miss, toward, toward + 180.0, toward + angle, tolerance, roots[0]) ||
-        !detail::SolveBracketed(miss, toward - 180.0, toward, toward - angle, tolerance,
-                                roots[1])) {
+        !detail::SolveBracketed(miss, toward - 180.0, toward, toward - angle, tolerance, roots[1])) {
         out.failure = GeometryFailure::NotSettled;
         return out;
     }

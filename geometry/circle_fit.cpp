@@ -17,8 +17,8 @@ using GeographicLib::Math;
 // The sum of squared misses at a point, with its gradient and Hessian in metres east and
 // north of the point.
 struct Misfit {
-    double cost = 0.0;      // half the sum of squared misses, m^2
-    double largest = 0.0;   // the largest |miss|, metres
+    double cost = 0.0;     // half the sum of squared misses, m^2
+    double largest = 0.0;  // the largest |miss|, metres
     double gradient[2] = {0.0, 0.0};
     double hessian[3] = {0.0, 0.0, 0.0};  // ee, en, nn
 };
@@ -144,8 +144,8 @@ CircleFit FitOfCircles(const GeoPoint (&centres)[3], const double (&radii)[3])
     std::vector<GeoPoint> starts;
     const int pairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
     for (const auto& pair : pairs) {
-        const CircleCrossings c = CrossingsOfCircles(centres[pair[0]], radii[pair[0]],
-                                                     centres[pair[1]], radii[pair[1]]);
+        const CircleCrossings c =
+            CrossingsOfCircles(centres[pair[0]], radii[pair[0]], centres[pair[1]], radii[pair[1]]);
         if (c.failure != GeometryFailure::None) continue;
         for (int k = 0; k < c.count; ++k) starts.push_back(c.points[k]);
         if (c.count == 0) starts.push_back(c.nearest);

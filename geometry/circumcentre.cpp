@@ -119,8 +119,8 @@ Circumcentre CentreOfThree(const GeoPoint& a, const GeoPoint& b, const GeoPoint&
         }
     }
     if (!best.settled) {
-        out.failure = best.outcome == Outcome::Noisy ? GeometryFailure::NearlyCollinear
-                                                     : GeometryFailure::NotSettled;
+        out.failure =
+            best.outcome == Outcome::Noisy ? GeometryFailure::NearlyCollinear : GeometryFailure::NotSettled;
         return out;
     }
     out.point = detail::PointAt(best.lat, best.lon);

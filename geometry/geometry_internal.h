@@ -12,7 +12,10 @@
 namespace norvane::detail {
 
 // All tools work on WGS 84 whatever datum a point carries.
-inline const GeographicLib::Geodesic& Wgs84() { return GeographicLib::Geodesic::WGS84(); }
+inline const GeographicLib::Geodesic& Wgs84()
+{
+    return GeographicLib::Geodesic::WGS84();
+}
 
 // The mean earth radius, only for turning the angles of the spherical first guesses into
 // metres; every answer is then solved on the ellipsoid.
@@ -53,15 +56,30 @@ struct Vec3 {
     double x = 0.0, y = 0.0, z = 0.0;
 };
 
-inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Vec3 operator*(double k, Vec3 a) { return {k * a.x, k * a.y, k * a.z}; }
-inline double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vec3 operator+(Vec3 a, Vec3 b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Vec3 operator-(Vec3 a, Vec3 b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Vec3 operator*(double k, Vec3 a)
+{
+    return {k * a.x, k * a.y, k * a.z};
+}
+inline double Dot(Vec3 a, Vec3 b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline Vec3 Cross(Vec3 a, Vec3 b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline double Norm(Vec3 a) { return std::sqrt(Dot(a, a)); }
+inline double Norm(Vec3 a)
+{
+    return std::sqrt(Dot(a, a));
+}
 
 // The point on the unit sphere at this latitude and longitude (degrees), and the unit vector
 // leaving it on this azimuth. Used for first guesses only. At a pole the azimuth counts from
@@ -112,8 +130,7 @@ bool SolveBracketed(F f, double lo, double hi, double guess, double tolerance, d
             above = x;
         }
         const double newton = x - value / slope;
-        const bool inside = std::isfinite(newton) &&
-                            (newton - below) * (newton - above) < 0.0;
+        const bool inside = std::isfinite(newton) && (newton - below) * (newton - above) < 0.0;
         // Newton only while it stays in the bracket and halves its steps at least as fast as
         // bisection would; a flat or wild slope falls back to halving the bracket.
         if (inside && std::fabs(value / slope) < 0.5 * lastStep) {

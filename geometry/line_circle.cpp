@@ -22,9 +22,9 @@ public:
     RadialView(const GeodesicLine& line, const GeoPoint& centre) : line_(line), centre_(centre) {}
 
     struct Sample {
-        double distance = 0.0;   // metres from the centre
-        double cosAngle = 0.0;   // d distance / ds: cosine of the angle between the line and
-                                 // the direction away from the centre
+        double distance = 0.0;  // metres from the centre
+        double cosAngle = 0.0;  // d distance / ds: cosine of the angle between the line and
+                                // the direction away from the centre
         double sinAngle = 0.0;
         double curvature = 0.0;  // of the circle through the point about the centre, 1/m
         double lat = 0.0, lon = 0.0;
@@ -35,8 +35,8 @@ public:
         Sample out;
         double azimuth = 0.0, azi1 = 0.0, awayAzimuth = 0.0, m12 = 0.0, M12 = 0.0, M21 = 0.0;
         line_.Position(s, out.lat, out.lon, azimuth);
-        detail::Wgs84().Inverse(centre_.lat, centre_.lon, out.lat, out.lon, out.distance, azi1,
-                                awayAzimuth, m12, M12, M21);
+        detail::Wgs84().Inverse(centre_.lat, centre_.lon, out.lat, out.lon, out.distance, azi1, awayAzimuth,
+                                m12, M12, M21);
         Math::sincosd(azimuth - awayAzimuth, out.sinAngle, out.cosAngle);
         out.curvature = M21 / m12;  // d m12 / d s12 = M21
         return out;
@@ -49,8 +49,8 @@ private:
 
 }  // namespace
 
-LineCircleCrossings CrossingsOfLineAndCircle(const GeoPoint& a, double azimuth,
-                                             const GeoPoint& centre, double radius)
+LineCircleCrossings CrossingsOfLineAndCircle(const GeoPoint& a, double azimuth, const GeoPoint& centre,
+                                             double radius)
 {
     LineCircleCrossings out;
     if (!detail::IsUsable(a) || !detail::IsUsable(centre)) {
@@ -67,8 +67,7 @@ LineCircleCrossings CrossingsOfLineAndCircle(const GeoPoint& a, double azimuth,
     }
     const GeodesicLine line = detail::Wgs84().Line(
         a.lat, a.lon, azimuth,
-        GeodesicLine::LATITUDE | GeodesicLine::LONGITUDE | GeodesicLine::AZIMUTH |
-            GeodesicLine::DISTANCE_IN);
+        GeodesicLine::LATITUDE | GeodesicLine::LONGITUDE | GeodesicLine::AZIMUTH | GeodesicLine::DISTANCE_IN);
     const RadialView view(line, centre);
 
     // On the sphere the nearest point lies where the line turns square to the direction of
@@ -113,8 +112,7 @@ LineCircleCrossings CrossingsOfLineAndCircle(const GeoPoint& a, double azimuth,
     // On the sphere the crossings lie where cos(r) = cos(h) cos(x) (in radians of the radius)
     // either side of the nearest point: close first guesses for Newton.
     const double k = 1.0 / detail::MeanRadius;
-    const double x = std::acos(std::fmin(1.0, std::cos(radius * k) / std::cos(nearest.distance * k))) /
-                     k;
+    const double x = std::acos(std::fmin(1.0, std::cos(radius * k) / std::cos(nearest.distance * k))) / k;
     double roots[2] = {0.0, 0.0};
     if (!detail::SolveBracketed(miss, foot, foot + Reach, foot + x, 1e-7, roots[0]) ||
         !detail::SolveBracketed(miss, foot - Reach, foot, foot - x, 1e-7, roots[1])) {

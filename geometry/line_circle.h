@@ -7,8 +7,8 @@ namespace norvane {
 
 struct LineCircleCrossings {
     GeometryFailure failure = GeometryFailure::None;
-    int count = 0;        // 0, 1 (the line touches the circle) or 2
-    GeoPoint points[2];   // the first `count` hold the crossings, nearest to the start first
+    int count = 0;                     // 0, 1 (the line touches the circle) or 2
+    GeoPoint points[2];                // the first `count` hold the crossings, nearest to the start first
     double distances[2] = {0.0, 0.0};  // metres along the line from its start, negative behind
 };
 
@@ -19,7 +19,7 @@ struct LineCircleCrossings {
 // GeometryTolerance touches it at that nearest point. Each crossing is verified to lie at the
 // radius within GeometryTolerance. Fails for a radius out of range, a point beyond latitude
 // +-90, a value not finite, and a solution that does not settle.
-LineCircleCrossings CrossingsOfLineAndCircle(const GeoPoint& a, double azimuth,
-                                             const GeoPoint& centre, double radius);
+LineCircleCrossings CrossingsOfLineAndCircle(const GeoPoint& a, double azimuth, const GeoPoint& centre,
+                                             double radius);
 
 }  // namespace norvane

@@ -11,11 +11,11 @@ namespace norvane {
 
 namespace {
 
-using GeographicLib::GeodesicLine;
 using detail::Vec3;
+using GeographicLib::GeodesicLine;
 
-constexpr unsigned LineCaps = GeodesicLine::LATITUDE | GeodesicLine::LONGITUDE |
-                              GeodesicLine::AZIMUTH | GeodesicLine::DISTANCE_IN;
+constexpr unsigned LineCaps =
+    GeodesicLine::LATITUDE | GeodesicLine::LONGITUDE | GeodesicLine::AZIMUTH | GeodesicLine::DISTANCE_IN;
 
 // Below this sine of their angle in the projection two lines count as parallel there.
 constexpr double ParallelSine = 1e-10;
@@ -29,8 +29,7 @@ enum class Outcome { Settled, Parallel, Lost };
 // `sinAngle` is the sine of the angle between the chords in the last round: about its centre
 // the projection shows angles true, and at a pole it needs no azimuths, which there count
 // from each line's own meridian.
-Outcome Refine(const GeodesicLine& lineA, const GeodesicLine& lineB, double& sa, double& sb,
-               double& sinAngle)
+Outcome Refine(const GeodesicLine& lineA, const GeodesicLine& lineB, double& sa, double& sb, double& sinAngle)
 {
     const GeographicLib::Gnomonic gnomonic(detail::Wgs84());
     // Half the chord: short enough that each chord lies on its line's image near the centre,
@@ -63,8 +62,7 @@ Outcome Refine(const GeodesicLine& lineA, const GeodesicLine& lineB, double& sa,
         sa += stepA;
         sb += stepB;
         gnomonic.Reverse(lat0, lon0, ax[0] + lambda * dax, ay[0] + lambda * day, lat0, lon0);
-        if (!std::isfinite(sa) || !std::isfinite(sb) || !std::isfinite(lat0) ||
-            !std::isfinite(lon0)) {
+        if (!std::isfinite(sa) || !std::isfinite(sb) || !std::isfinite(lat0) || !std::isfinite(lon0)) {
             return Outcome::Lost;
         }
         // Steps shrink quadratically until only rounding is left: below 0.1 micrometre, or
@@ -126,8 +124,7 @@ int FirstGuesses(const GeoPoint& a, double azimuthA, const GeoPoint& b, double a
 
 }  // namespace
 
-LineCrossing CrossingOfLines(const GeoPoint& a, double azimuthA, const GeoPoint& b,
-                             double azimuthB)
+LineCrossing CrossingOfLines(const GeoPoint& a, double azimuthA, const GeoPoint& b, double azimuthB)
 {
     LineCrossing out;
     if (!detail::IsUsable(a) || !detail::IsUsable(b)) {
@@ -205,8 +202,7 @@ LineCrossing CrossingOfLinesThrough(const GeoPoint& a1, const GeoPoint& a2, cons
                                     const GeoPoint& b2)
 {
     LineCrossing out;
-    if (!detail::IsUsable(a1) || !detail::IsUsable(a2) || !detail::IsUsable(b1) ||
-        !detail::IsUsable(b2)) {
+    if (!detail::IsUsable(a1) || !detail::IsUsable(a2) || !detail::IsUsable(b1) || !detail::IsUsable(b2)) {
         out.failure = GeometryFailure::PointOutOfRange;
         return out;
     }

@@ -19,8 +19,7 @@ struct LineCrossing {
 // lie on both lines within GeometryTolerance. Fails for the same geodesic twice, for lines
 // meeting so flatly that rounding could move their crossing by more than the tolerance, a point
 // beyond latitude +-90, a value not finite, and a solution that does not settle.
-LineCrossing CrossingOfLines(const GeoPoint& a, double azimuthA, const GeoPoint& b,
-                             double azimuthB);
+LineCrossing CrossingOfLines(const GeoPoint& a, double azimuthA, const GeoPoint& b, double azimuthB);
 
 // The crossing of the geodesic through a1 and a2 with the geodesic through b1 and b2, each line
 // the shortest geodesic between its two points extended both ways; distances count from a1

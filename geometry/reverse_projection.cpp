@@ -33,8 +33,7 @@ public:
     {
         Sample out;
         double arrivalLat = 0.0, arrivalAzimuth = 0.0, M12 = 0.0, M21 = 0.0;
-        detail::Wgs84().Direct(lat, 0.0, azimuth_, distance_, arrivalLat, out.lon,
-                               arrivalAzimuth, M12, M21);
+        detail::Wgs84().Direct(lat, 0.0, azimuth_, distance_, arrivalLat, out.lon, arrivalAzimuth, M12, M21);
         out.miss = arrivalLat - targetLat_;
         // Moving the start north by dn keeps the azimuth, so the new travel runs parallel to
         // the old: the along part (cos az dn) carries straight through, the part across
@@ -42,8 +41,8 @@ public:
         // the meridian radii of curvature at either end, is the slope.
         double sinArr = 0.0, cosArr = 0.0;
         Math::sincosd(arrivalAzimuth, sinArr, cosArr);
-        out.slope = MeridianRadius(lat) / MeridianRadius(arrivalLat) *
-                    (cosAz_ * cosArr + M12 * sinAz_ * sinArr);
+        out.slope =
+            MeridianRadius(lat) / MeridianRadius(arrivalLat) * (cosAz_ * cosArr + M12 * sinAz_ * sinArr);
         return out;
     }
 
@@ -81,8 +80,7 @@ bool Newton(const Travel& travel, double& lat)
 
 }  // namespace
 
-ReverseProjection StartOfProjection(const GeoPoint& destination, double distance,
-                                    double azimuth)
+ReverseProjection StartOfProjection(const GeoPoint& destination, double distance, double azimuth)
 {
     ReverseProjection out;
     if (!detail::IsUsable(destination)) {
@@ -122,8 +120,7 @@ ReverseProjection StartOfProjection(const GeoPoint& destination, double distance
             const double value = travel.At(x).miss;
             double root = 0.0;
             if ((prevMiss <= 0.0) != (value <= 0.0) &&
-                detail::SolveBracketed(miss, prevLat, x, 0.5 * (prevLat + x), LatitudeTolerance,
-                                       root) &&
+                detail::SolveBracketed(miss, prevLat, x, 0.5 * (prevLat + x), LatitudeTolerance, root) &&
                 (!found || std::fabs(root - guessLat) < std::fabs(lat - guessLat))) {
                 lat = root;
                 found = true;

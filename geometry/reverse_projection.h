@@ -16,7 +16,6 @@ struct ReverseProjection {
 // that of the destination projected back on azimuth + 180 degrees. The answer is verified to
 // arrive within GeometryTolerance. Fails when no start point arrives, for a distance out of
 // range, a point beyond latitude +-90, a value not finite, and a solution that does not settle.
-ReverseProjection StartOfProjection(const GeoPoint& destination, double distance,
-                                    double azimuth);
+ReverseProjection StartOfProjection(const GeoPoint& destination, double distance, double azimuth);
 
 }  // namespace norvane

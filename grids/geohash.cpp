@@ -14,7 +14,8 @@ constexpr std::size_t MaxLength = 18;
 
 }  // namespace
 
-std::string FormatGeohash(double lat, double lon, int length) {
+std::string FormatGeohash(double lat, double lon, int length)
+{
     if (length < 1 || length > static_cast<int>(MaxLength)) return {};
     if (!std::isfinite(lat) || !std::isfinite(lon) || lat < -90.0 || lat > 90.0) return {};
     std::string geohash;
@@ -26,7 +27,8 @@ std::string FormatGeohash(double lat, double lon, int length) {
     return geohash;
 }
 
-bool ReadGeohash(std::string_view text, double& lat, double& lon) {
+bool ReadGeohash(std::string_view text, double& lat, double& lon)
+{
     if (text.empty() || text.size() > MaxLength) return false;
     double latitude = 0.0;
     double longitude = 0.0;

@@ -20,17 +20,20 @@ constexpr int GeohashLength = 10;
 
 }  // namespace
 
-GridRead ReadGridReference(std::string_view text, double& lat, double& lon, std::string& written) {
+GridRead ReadGridReference(std::string_view text, double& lat, double& lon, std::string& written)
+{
     const GridRead mgrs = ReadMgrs(text, lat, lon, written);
     if (mgrs != GridRead::Other) return mgrs;
     return ReadPlusCode(text, lat, lon, written);
 }
 
-bool HasGridTexts(double lat, double lon) {
+bool HasGridTexts(double lat, double lon)
+{
     return std::isfinite(lat) && std::isfinite(lon) && lat >= -90.0 && lat <= 90.0;
 }
 
-GridTexts GridTextsOf(double lat, double lon) {
+GridTexts GridTextsOf(double lat, double lon)
+{
     GridTexts texts;
     if (!HasGridTexts(lat, lon)) return texts;
     texts.mgrs = FormatMgrs(lat, lon);

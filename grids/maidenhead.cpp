@@ -36,11 +36,13 @@ static_assert(sizeof Pairs / sizeof Pairs[0] == MaxPairs, "one scale per pair");
 // the edge (a micrometre).
 constexpr double EdgeTolerance = 1e-9;
 
-int UnitsOf(double degrees, int perDegree) {
+int UnitsOf(double degrees, int perDegree)
+{
     return static_cast<int>(std::floor(degrees * perDegree + EdgeTolerance));
 }
 
-int CharValue(char c, const PairScale& pair) {
+int CharValue(char c, const PairScale& pair)
+{
     const char normal = pair.first == 'A' ? ToUpper(c) : (pair.first == 'a' ? ToLower(c) : c);
     const int value = normal - pair.first;
     return value >= 0 && value < pair.base ? value : -1;
@@ -48,7 +50,8 @@ int CharValue(char c, const PairScale& pair) {
 
 }  // namespace
 
-std::string FormatMaidenhead(double lat, double lon, int pairs) {
+std::string FormatMaidenhead(double lat, double lon, int pairs)
+{
     if (pairs < 1 || pairs > MaxPairs) return {};
     if (!std::isfinite(lat) || !std::isfinite(lon) || lat < -90.0 || lat > 90.0) return {};
     int x = UnitsOf(std::remainder(lon, 360.0), LonUnitsPerDegree) + 180 * LonUnitsPerDegree;
@@ -68,7 +71,8 @@ std::string FormatMaidenhead(double lat, double lon, int pairs) {
     return text;
 }
 
-bool ReadMaidenhead(std::string_view text, double& lat, double& lon) {
+bool ReadMaidenhead(std::string_view text, double& lat, double& lon)
+{
     if (text.empty() || text.size() % 2 != 0 || text.size() > 2 * MaxPairs) return false;
     int x = 0;
     int y = 0;

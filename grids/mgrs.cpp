@@ -17,32 +17,39 @@ namespace {
 
 // GeographicLib's conversions throw for a latitude beyond the poles; such points (which the
 // coordinate reader accepts as typed) and NaN or infinite angles simply have no reference.
-bool HasGridReference(double lat, double lon) {
+bool HasGridReference(double lat, double lon)
+{
     return std::isfinite(lat) && std::isfinite(lon) && lat >= -90.0 && lat <= 90.0;
 }
 
 // Exact, so even a longitude of 1e300 lands in [-180, 180].
-double ReducedLongitude(double lon) { return std::remainder(lon, 360.0); }
+double ReducedLongitude(double lon)
+{
+    return std::remainder(lon, 360.0);
+}
 
 // The runs of one MGRS text, as positions into it.
 struct MgrsParts {
-    std::string_view zone;    // digits and band letter, or the UPS letter
-    std::string_view square;  // two letters
+    std::string_view zone;               // digits and band letter, or the UPS letter
+    std::string_view square;             // two letters
     std::string_view easting, northing;  // equal digit runs, both empty for a 100 km square
 };
 
-std::size_t SkipSpaces(std::string_view text, std::size_t i) {
+std::size_t SkipSpaces(std::string_view text, std::size_t i)
+{
     while (i < text.size() && IsSpace(text[i])) ++i;
     return i;
 }
 
-std::size_t SkipDigits(std::string_view text, std::size_t i) {
+std::size_t SkipDigits(std::string_view text, std::size_t i)
+{
     while (i < text.size() && IsDigit(text[i])) ++i;
     return i;
 }
 
 // The shape alone; GeographicLib decides whether the letters name a square.
-bool SplitMgrs(std::string_view text, MgrsParts& parts) {
+bool SplitMgrs(std::string_view text, MgrsParts& parts)
+{
     std::size_t i = SkipSpaces(text, 0);
     const std::size_t zoneStart = i;
     if (i < text.size() && IsDigit(text[i])) {
@@ -91,12 +98,14 @@ bool SplitMgrs(std::string_view text, MgrsParts& parts) {
     return true;
 }
 
-void AppendUpper(std::string& out, std::string_view text) {
+void AppendUpper(std::string& out, std::string_view text)
+{
     for (char c : text) out += ToUpper(c);
 }
 
 // The reference in upper case with one blank between its parts.
-void WriteParts(const MgrsParts& parts, std::string& written) {
+void WriteParts(const MgrsParts& parts, std::string& written)
+{
     written.clear();
     AppendUpper(written, parts.zone);
     written += ' ';
@@ -111,7 +120,8 @@ void WriteParts(const MgrsParts& parts, std::string& written) {
 
 }  // namespace
 
-std::string FormatMgrs(double lat, double lon) {
+std::string FormatMgrs(double lat, double lon)
+{
     if (!HasGridReference(lat, lon)) return {};
     std::string compact;
     try {
@@ -141,7 +151,8 @@ std::string FormatMgrs(double lat, double lon) {
     return text;
 }
 
-std::string FormatUtmUps(double lat, double lon) {
+std::string FormatUtmUps(double lat, double lon)
+{
     if (!HasGridReference(lat, lon)) return {};
     try {
         return GeographicLib::GeoCoords(lat, ReducedLongitude(lon)).UTMUPSRepresentation(0, true);
@@ -150,7 +161,8 @@ std::string FormatUtmUps(double lat, double lon) {
     }
 }
 
-GridRead ReadMgrs(std::string_view text, double& lat, double& lon, std::string& written) {
+GridRead ReadMgrs(std::string_view text, double& lat, double& lon, std::string& written)
+{
     MgrsParts parts;
     if (!SplitMgrs(text, parts)) return GridRead::Other;
 

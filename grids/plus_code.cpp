@@ -32,7 +32,8 @@ constexpr std::int64_t LonUnits = 360 * LonUnitsPerDegree;
 // the next edge counts as on it (4 nanometres of latitude).
 constexpr double EdgeTolerance = 1e-6;
 
-int SymbolValue(char c) {
+int SymbolValue(char c)
+{
     const char upper = ToUpper(c);
     for (int i = 0; i < Base; ++i) {
         if (Symbols[i] == upper) return i;
@@ -42,7 +43,8 @@ int SymbolValue(char c) {
 
 // Units of the cell below each digit: pairs (latitude, longitude) for digits 1-10, then one grid
 // digit each. Index d is the value of the d-th digit's step (0-based).
-std::int64_t LatStep(int digit) {
+std::int64_t LatStep(int digit)
+{
     if (digit < PairDigits) {
         std::int64_t step = 20 * LatUnitsPerDegree;  // the first pair: 20 degrees
         for (int i = 0; i < digit / 2; ++i) step /= Base;
@@ -53,7 +55,8 @@ std::int64_t LatStep(int digit) {
     return step;
 }
 
-std::int64_t LonStep(int digit) {
+std::int64_t LonStep(int digit)
+{
     if (digit < PairDigits) {
         std::int64_t step = 20 * LonUnitsPerDegree;
         for (int i = 0; i < digit / 2; ++i) step /= Base;
@@ -64,25 +67,29 @@ std::int64_t LonStep(int digit) {
     return step;
 }
 
-std::int64_t FloorUnits(double degrees, std::int64_t perDegree) {
+std::int64_t FloorUnits(double degrees, std::int64_t perDegree)
+{
     return static_cast<std::int64_t>(std::floor(degrees * static_cast<double>(perDegree) + EdgeTolerance));
 }
 
 // Degrees of `units` counted from `originDegrees` below zero, halved units allowed: the value
 // (halfUnits / 2) / perDegree - origin, rounded once.
-double DegreesOf(std::int64_t halfUnits, std::int64_t perDegree, int originDegrees) {
+double DegreesOf(std::int64_t halfUnits, std::int64_t perDegree, int originDegrees)
+{
     return static_cast<double>(halfUnits - 2 * originDegrees * perDegree) /
            static_cast<double>(2 * perDegree);
 }
 
-std::size_t SkipSpaces(std::string_view text, std::size_t i) {
+std::size_t SkipSpaces(std::string_view text, std::size_t i)
+{
     while (i < text.size() && IsSpace(text[i])) ++i;
     return i;
 }
 
 }  // namespace
 
-std::string FormatPlusCode(double lat, double lon, int length) {
+std::string FormatPlusCode(double lat, double lon, int length)
+{
     if (!std::isfinite(lat) || !std::isfinite(lon)) return {};
     if (length > MaxDigits) length = MaxDigits;
     if (length < 2 || (length < PairDigits && length % 2 != 0)) return {};
@@ -91,8 +98,8 @@ std::string FormatPlusCode(double lat, double lon, int length) {
     std::int64_t latUnits = FloorUnits(clipped, LatUnitsPerDegree) + 90 * LatUnitsPerDegree;
     if (latUnits < 0) latUnits = 0;
     if (latUnits >= LatUnits) latUnits = LatUnits - 1;  // 90 degrees: the northernmost cell
-    std::int64_t lonUnits = FloorUnits(std::remainder(lon, 360.0), LonUnitsPerDegree) +
-                            180 * LonUnitsPerDegree;
+    std::int64_t lonUnits =
+        FloorUnits(std::remainder(lon, 360.0), LonUnitsPerDegree) + 180 * LonUnitsPerDegree;
     if (lonUnits < 0) lonUnits += LonUnits;
     if (lonUnits >= LonUnits) lonUnits -= LonUnits;  // 180 degrees is -180
 
@@ -121,7 +128,8 @@ std::string FormatPlusCode(double lat, double lon, int length) {
     return code;
 }
 
-bool IsFullPlusCode(std::string_view code) {
+bool IsFullPlusCode(std::string_view code)
+{
     const std::size_t separator = code.find('+');
     if (separator != SeparatorPosition || code.find('+', separator + 1) != std::string_view::npos) {
         return false;
@@ -157,7 +165,8 @@ struct UnitCell {
     int length = 0;
 };
 
-UnitCell CellOf(std::string_view code) {
+UnitCell CellOf(std::string_view code)
+{
     UnitCell cell;
     for (char c : code) {
         if (cell.length == MaxDigits || c == '0') break;
@@ -184,7 +193,8 @@ UnitCell CellOf(std::string_view code) {
 
 }  // namespace
 
-bool DecodePlusCode(std::string_view code, PlusCodeArea& area) {
+bool DecodePlusCode(std::string_view code, PlusCodeArea& area)
+{
     if (!IsFullPlusCode(code)) return false;
     const UnitCell cell = CellOf(code);
     area.latLo = DegreesOf(2 * cell.lat, LatUnitsPerDegree, 90);
@@ -195,7 +205,8 @@ bool DecodePlusCode(std::string_view code, PlusCodeArea& area) {
     return true;
 }
 
-GridRead ReadPlusCode(std::string_view text, double& lat, double& lon, std::string& written) {
+GridRead ReadPlusCode(std::string_view text, double& lat, double& lon, std::string& written)
+{
     // Cheap refusals first: this runs before every ordinary reading of a point.
     const std::size_t start = SkipSpaces(text, 0);
     if (text.size() - start < SeparatorPosition + 3 || text[start + SeparatorPosition] != '+') {

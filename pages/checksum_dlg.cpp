@@ -66,7 +66,8 @@ void CChecksumDlg::OnGo()
     UpdateData(true);
     // The fields go to 0 even when an empty text stops the run: the boxes keep showing the
     // earlier results, since nothing is written to them.
-    for (int* field : {&entireSum_, &latitudeSum_, &longitudeSum_, &entireRoot_, &latitudeRoot_, &longitudeRoot_}) {
+    for (int* field :
+         {&entireSum_, &latitudeSum_, &longitudeSum_, &entireRoot_, &latitudeRoot_, &longitudeRoot_}) {
         *field = 0;
     }
     const ChecksumResult result = CalculateChecksums(coordText_);

@@ -93,31 +93,30 @@ void CCoordConvertDlg::OnGo()
     }
     CoordConversionResult result = CalculateCoordConversion(coordText_);
     switch (result.status) {
-    case CalcStatus::Skipped:
-        return;
-    case CalcStatus::Succeeded:
-        latDeg_ = result.latDeg;
-        lonDeg_ = result.lonDeg;
-        deg_ = result.deg;
-        latDegMin_ = result.latDegMin;
-        lonDegMin_ = result.lonDegMin;
-        degMin_ = result.degMin;
-        latDegMinSec_ = result.latDegMinSec;
-        lonDegMinSec_ = result.lonDegMinSec;
-        degMinSec_ = result.degMinSec;
-        utm_ = result.utm;
-        mgrs_ = result.mgrs;
-        plusCode_ = result.plusCode;
-        maidenhead_ = result.maidenhead;
-        geohash_ = result.geohash;
-        coordText_ = result.coordText;
-        break;
-    case CalcStatus::Failed:
-        ClearResults();
-        coordText_ = result.coordText;
-        // The boxes still show the old texts while the message is open.
-        ShowMessageBox(result.message);
-        break;
+        case CalcStatus::Skipped: return;
+        case CalcStatus::Succeeded:
+            latDeg_ = result.latDeg;
+            lonDeg_ = result.lonDeg;
+            deg_ = result.deg;
+            latDegMin_ = result.latDegMin;
+            lonDegMin_ = result.lonDegMin;
+            degMin_ = result.degMin;
+            latDegMinSec_ = result.latDegMinSec;
+            lonDegMinSec_ = result.lonDegMinSec;
+            degMinSec_ = result.degMinSec;
+            utm_ = result.utm;
+            mgrs_ = result.mgrs;
+            plusCode_ = result.plusCode;
+            maidenhead_ = result.maidenhead;
+            geohash_ = result.geohash;
+            coordText_ = result.coordText;
+            break;
+        case CalcStatus::Failed:
+            ClearResults();
+            coordText_ = result.coordText;
+            // The boxes still show the old texts while the message is open.
+            ShowMessageBox(result.message);
+            break;
     }
     UpdateData(false);
     SaveSettings();
@@ -135,9 +134,9 @@ void CCoordConvertDlg::SaveSettings()
 
 void CCoordConvertDlg::ClearResults()
 {
-    for (std::string* text : {&latDeg_, &lonDeg_, &deg_, &latDegMin_, &lonDegMin_, &degMin_, &latDegMinSec_,
-                              &lonDegMinSec_, &degMinSec_, &utm_, &mgrs_, &plusCode_, &maidenhead_,
-                              &geohash_}) {
+    for (std::string* text :
+         {&latDeg_, &lonDeg_, &deg_, &latDegMin_, &lonDegMin_, &degMin_, &latDegMinSec_, &lonDegMinSec_,
+          &degMinSec_, &utm_, &mgrs_, &plusCode_, &maidenhead_, &geohash_}) {
         text->clear();
     }
 }

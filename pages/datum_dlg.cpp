@@ -73,16 +73,13 @@ void CDatumDialog::OnGo()
     UpdateData(true);  // a failed length check has warned; the text is used whole
     DatumConversionResult result = CalculateDatumConversion(coordText_, datumIn_, datumOut_);
     switch (result.status) {
-    case CalcStatus::Skipped:
-        return;
-    case CalcStatus::Succeeded:
-        result_ = result.result;
-        break;
-    case CalcStatus::Failed:
-        // The boxes still show the old texts while the message is open.
-        ShowMessageBox(result.message);
-        ClearResults();
-        break;
+        case CalcStatus::Skipped: return;
+        case CalcStatus::Succeeded: result_ = result.result; break;
+        case CalcStatus::Failed:
+            // The boxes still show the old texts while the message is open.
+            ShowMessageBox(result.message);
+            ClearResults();
+            break;
     }
     SaveSettings();
     UpdateData(false);

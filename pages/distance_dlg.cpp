@@ -45,7 +45,8 @@ CDistanceDlg::CDistanceDlg() : CNorvanePage(DistanceDialog)
 {
     HandleClicked(GoButton, [this] { OnGo(); });
     HandleSelChange(UnitsList, [this] { OnGo(); });
-    for (int radio = FirstMethodRadio; radio < FirstMethodRadio + static_cast<int>(GeodesicMethodCount); ++radio) {
+    for (int radio = FirstMethodRadio; radio < FirstMethodRadio + static_cast<int>(GeodesicMethodCount);
+         ++radio) {
         HandleClicked(radio, [this] { OnGo(); });
     }
 }

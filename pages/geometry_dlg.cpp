@@ -60,10 +60,22 @@ static_assert(FirstInputLabel == 1211 && FirstInputBox == 1212 && FirstValueHead
 
 const DialogTemplate GeometryDialog = MakeDialogTemplate(150, "Geometry", 370, 150, GeometryControls);
 
-int InputLabel(std::size_t i) { return FirstInputLabel + 2 * static_cast<int>(i); }
-int InputBox(std::size_t i) { return FirstInputBox + 2 * static_cast<int>(i); }
-int RowCaption(std::size_t r) { return FirstRowCaption + 10 * static_cast<int>(r); }
-int RowPoint(std::size_t r) { return FirstRowPoint + 10 * static_cast<int>(r); }
+int InputLabel(std::size_t i)
+{
+    return FirstInputLabel + 2 * static_cast<int>(i);
+}
+int InputBox(std::size_t i)
+{
+    return FirstInputBox + 2 * static_cast<int>(i);
+}
+int RowCaption(std::size_t r)
+{
+    return FirstRowCaption + 10 * static_cast<int>(r);
+}
+int RowPoint(std::size_t r)
+{
+    return FirstRowPoint + 10 * static_cast<int>(r);
+}
 int RowValue(std::size_t r, std::size_t v)
 {
     return FirstRowValue + 10 * static_cast<int>(r) + static_cast<int>(v);
@@ -143,8 +155,7 @@ void CGeometryDlg::OnGo()
 {
     UpdateData(true);
     const auto& inputs = inputs_[static_cast<std::size_t>(tool_)];
-    const GeometryResult result =
-        CalculateGeometry(tool_, inputs.data(), inputs.size(), units_, format_);
+    const GeometryResult result = CalculateGeometry(tool_, inputs.data(), inputs.size(), units_, format_);
     if (result.status == CalcStatus::Skipped) {
         return;  // an empty required input: nothing shown, cleared or saved
     }

@@ -53,8 +53,8 @@ private:
     void SaveInputs(int toolIndex);  // the inputs of that tool, typed or loaded
     void AppendInputs(int toolIndex, std::vector<ProfileEntry>& entries) const;  // ... as entries
 
-    int tool_ = 0;   // index into GeometryTools
-    int units_ = 0;  // index into DistanceUnits
+    int tool_ = 0;    // index into GeometryTools
+    int units_ = 0;   // index into DistanceUnits
     int format_ = 0;  // index into PointFormats
     std::array<std::array<std::string, GeometryInputMax>, GeometryToolCount> inputs_;
     std::string rowCaptions_[2], points_[2], values_[2][2], status_;

@@ -48,7 +48,8 @@ CProjectionDlg::CProjectionDlg() : CNorvanePage(ProjectionDialog)
     HandleClicked(GoButton, [this] { OnGo(); });
     HandleSelChange(UnitsList, [this] { OnGo(); });
     HandleSelChange(FormatList, [this] { OnGo(); });
-    for (int radio = FirstMethodRadio; radio < FirstMethodRadio + static_cast<int>(GeodesicMethodCount); ++radio) {
+    for (int radio = FirstMethodRadio; radio < FirstMethodRadio + static_cast<int>(GeodesicMethodCount);
+         ++radio) {
         HandleClicked(radio, [this] { OnGo(); });
     }
 }

@@ -15,7 +15,8 @@ int MulDiv(int value, int numerator, int denominator)
 {
     const long long product = static_cast<long long>(value) * numerator;
     const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator : -((-product + half) / denominator));
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : -((-product + half) / denominator));
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ DialogBaseUnits BaseUnitsOf(const QFont& font)
 
 QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy)
 {
-    return QRect(MulDiv(x, units.x, 4), MulDiv(y, units.y, 8), MulDiv(cx, units.x, 4), MulDiv(cy, units.y, 8));
+    return QRect(MulDiv(x, units.x, 4), MulDiv(y, units.y, 8), MulDiv(cx, units.x, 4),
+                 MulDiv(cy, units.y, 8));
 }
 
 }  // namespace norvane

@@ -16,18 +16,18 @@ namespace norvane {
 inline constexpr int IDC_STATIC = -1;
 
 enum class ControlKind {
-    LeftLabel,            // static text, left-aligned
-    CentredLabel,         // static text, centred in its box
-    RightLabel,           // static text, right-aligned
-    Edit,                 // edit box, one line, scrolls horizontally
-    ReadOnlyEdit,         // read-only edit box: selectable and copyable, not editable
-    CentredReadOnlyEdit,  // read-only edit box with centred text
+    LeftLabel,              // static text, left-aligned
+    CentredLabel,           // static text, centred in its box
+    RightLabel,             // static text, right-aligned
+    Edit,                   // edit box, one line, scrolls horizontally
+    ReadOnlyEdit,           // read-only edit box: selectable and copyable, not editable
+    CentredReadOnlyEdit,    // read-only edit box with centred text
     ReadOnlyMultiLineEdit,  // read-only box of several lines, unwrapped, scrolling: selectable, copyable
-    Button,               // push button
-    DefaultButton,        // the page's default push button (drawn as default)
-    DropList,             // drop-down list, not editable, not sorted; cy is the opened list's height
-    RadioFirst,           // automatic radio button that starts a new group
-    Radio,                // automatic radio button in the group of the RadioFirst above it
+    Button,                 // push button
+    DefaultButton,          // the page's default push button (drawn as default)
+    DropList,               // drop-down list, not editable, not sorted; cy is the opened list's height
+    RadioFirst,             // automatic radio button that starts a new group
+    Radio,                  // automatic radio button in the group of the RadioFirst above it
 };
 
 // One control: number, kind, text (caption of labels and buttons; nullptr for "no text"),

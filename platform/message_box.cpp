@@ -6,8 +6,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
-#include <QLabel>
-#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -15,7 +13,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <limits>
 #include <limits>
 #include <utility>
 
@@ -67,7 +64,8 @@ public:
         const int lineWidth = std::min(Area().width() / 2, 500) - icon - 4 * metrics.averageCharWidth();
         // A first cut, generous by far, spares the measuring a megabyte: the characters of the
         // narrowest kind that fill two thirds of the screen.
-        const qsizetype perLine = Area().width() * 2 / 3 / std::max(1, metrics.horizontalAdvance(QLatin1Char('.')));
+        const qsizetype perLine =
+            Area().width() * 2 / 3 / std::max(1, metrics.horizontalAdvance(QLatin1Char('.')));
         const qsizetype lines = MaxHeight() / std::max(1, metrics.lineSpacing());
         const qsizetype generous = std::min(text_.size(), std::max<qsizetype>(64, perLine * lines));
         setText(ElideMiddle(text_, LongestFitting(generous, lineWidth, MaxHeight() - chrome)));
@@ -120,8 +118,9 @@ private:
     {
         const QFontMetrics metrics(font());
         const auto fits = [&](qsizetype kept) {
-            const QRect needed = metrics.boundingRect(QRect(0, 0, width, std::numeric_limits<int>::max() / 2),
-                                                      Qt::AlignLeft | Qt::TextWordWrap, ElideMiddle(text_, kept));
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, width, std::numeric_limits<int>::max() / 2),
+                                     Qt::AlignLeft | Qt::TextWordWrap, ElideMiddle(text_, kept));
             return needed.width() <= width && needed.height() <= height;
         };
         if (fits(upper)) {

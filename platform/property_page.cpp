@@ -5,13 +5,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QEvent>
-#include <QPalette>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,7 +75,8 @@ LengthLimit* LimitOf(QLineEdit* edit)
 
 bool IsLabel(ControlKind kind)
 {
-    return kind == ControlKind::LeftLabel || kind == ControlKind::CentredLabel || kind == ControlKind::RightLabel;
+    return kind == ControlKind::LeftLabel || kind == ControlKind::CentredLabel ||
+           kind == ControlKind::RightLabel;
 }
 
 bool IsRadio(ControlKind kind)
@@ -231,7 +232,8 @@ public:
         int best = -1;
         for (std::size_t i = 0; i < count_; ++i) {
             const Box label = BoxOf(rows_[i]);
-            if (!IsLabel(rows_[i].kind) || !OverlapsVertically(label, box) || label.right > box.left + Slack) {
+            if (!IsLabel(rows_[i].kind) || !OverlapsVertically(label, box) ||
+                label.right > box.left + Slack) {
                 continue;
             }
             if (best >= 0 && label.right <= BoxOf(rows_[static_cast<std::size_t>(best)]).right) {
@@ -240,9 +242,11 @@ public:
             bool clear = true;
             for (std::size_t j = 0; j < count_ && clear; ++j) {
                 const Box other = BoxOf(rows_[j]);
-                const bool between = j != index && !IsLabel(rows_[j].kind) && OverlapsVertically(other, box) &&
-                                     other.left >= label.right - Slack && other.right <= box.left + Slack;
-                const bool sameRow = rows_[j].kind == row.kind && rows_[j].y == row.y && rows_[j].cy == row.cy;
+                const bool between = j != index && !IsLabel(rows_[j].kind) &&
+                                     OverlapsVertically(other, box) && other.left >= label.right - Slack &&
+                                     other.right <= box.left + Slack;
+                const bool sameRow =
+                    rows_[j].kind == row.kind && rows_[j].y == row.y && rows_[j].cy == row.cy;
                 clear = !between || sameRow;
             }
             if (clear) {
@@ -260,13 +264,15 @@ public:
         int best = -1;
         for (std::size_t i = 0; i < count_; ++i) {
             const Box label = BoxOf(rows_[i]);
-            if (!IsLabel(rows_[i].kind) || label.bottom > box.top + Slack || HorizontalOverlap(label, box) <= 0) {
+            if (!IsLabel(rows_[i].kind) || label.bottom > box.top + Slack ||
+                HorizontalOverlap(label, box) <= 0) {
                 continue;
             }
             if (best >= 0) {
                 const Box current = BoxOf(rows_[static_cast<std::size_t>(best)]);
                 if (label.bottom < current.bottom ||
-                    (label.bottom == current.bottom && HorizontalOverlap(label, box) <= HorizontalOverlap(current, box))) {
+                    (label.bottom == current.bottom &&
+                     HorizontalOverlap(label, box) <= HorizontalOverlap(current, box))) {
                     continue;
                 }
             }
@@ -310,18 +316,14 @@ void GrowToFit(QWidget* widget, QRect& rect, ControlKind kind)
     }
     const int extra = needed - rect.width();
     switch (kind) {
-    case ControlKind::RightLabel:
-        rect.setLeft(rect.left() - extra);
-        break;
-    case ControlKind::CentredLabel:
-    case ControlKind::Button:
-    case ControlKind::DefaultButton:
-        rect.setLeft(rect.left() - extra / 2);
-        rect.setWidth(needed);
-        break;
-    default:
-        rect.setWidth(needed);
-        break;
+        case ControlKind::RightLabel: rect.setLeft(rect.left() - extra); break;
+        case ControlKind::CentredLabel:
+        case ControlKind::Button:
+        case ControlKind::DefaultButton:
+            rect.setLeft(rect.left() - extra / 2);
+            rect.setWidth(needed);
+            break;
+        default: rect.setWidth(needed); break;
     }
 }
 
@@ -617,67 +619,68 @@ void CPropertyPage::Create(QWidget* parent)
         QRect rect = MapDialogRect(units, row.x, row.y, row.cx, row.cy);
         QWidget* widget = nullptr;
         switch (row.kind) {
-        case ControlKind::LeftLabel:
-        case ControlKind::CentredLabel:
-        case ControlKind::RightLabel: {
-            auto* label = new QLabel(text, window);
-            const Qt::Alignment horizontal = row.kind == ControlKind::LeftLabel     ? Qt::AlignLeft
-                                             : row.kind == ControlKind::CentredLabel ? Qt::AlignHCenter
-                                                                                      : Qt::AlignRight;
-            label->setAlignment(horizontal | Qt::AlignVCenter);
-            widget = label;
-            break;
-        }
-        case ControlKind::Edit:
-        case ControlKind::ReadOnlyEdit:
-        case ControlKind::CentredReadOnlyEdit: {
-            auto* edit = new QLineEdit(window);
-            if (row.kind != ControlKind::Edit) {
-                edit->setReadOnly(true);
-                new ReadOnlyLook(edit);
+            case ControlKind::LeftLabel:
+            case ControlKind::CentredLabel:
+            case ControlKind::RightLabel: {
+                auto* label = new QLabel(text, window);
+                const Qt::Alignment horizontal = row.kind == ControlKind::LeftLabel      ? Qt::AlignLeft
+                                                 : row.kind == ControlKind::CentredLabel ? Qt::AlignHCenter
+                                                                                         : Qt::AlignRight;
+                label->setAlignment(horizontal | Qt::AlignVCenter);
+                widget = label;
+                break;
             }
-            if (row.kind == ControlKind::CentredReadOnlyEdit) {
-                edit->setAlignment(Qt::AlignHCenter);
+            case ControlKind::Edit:
+            case ControlKind::ReadOnlyEdit:
+            case ControlKind::CentredReadOnlyEdit: {
+                auto* edit = new QLineEdit(window);
+                if (row.kind != ControlKind::Edit) {
+                    edit->setReadOnly(true);
+                    new ReadOnlyLook(edit);
+                }
+                if (row.kind == ControlKind::CentredReadOnlyEdit) {
+                    edit->setAlignment(Qt::AlignHCenter);
+                }
+                rect.setHeight(std::max(rect.height(), edit->minimumSizeHint().height()));
+                widget = edit;
+                break;
             }
-            rect.setHeight(std::max(rect.height(), edit->minimumSizeHint().height()));
-            widget = edit;
-            break;
-        }
-        case ControlKind::ReadOnlyMultiLineEdit: {
-            auto* box = new QPlainTextEdit(window);
-            box->setReadOnly(true);
-            box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            box->setLineWrapMode(QPlainTextEdit::NoWrap);
-            box->setTabChangesFocus(true);  // Tab walks on through the page, as from any box
-            new ReadOnlyLook(box);
-            widget = box;
-            break;
-        }
-        case ControlKind::Button:
-        case ControlKind::DefaultButton: {
-            auto* button = new QPushButton(text, window);
-            button->setDefault(row.kind == ControlKind::DefaultButton);
-            widget = button;
-            break;
-        }
-        case ControlKind::DropList: {
-            // The table gives the height of box and opened list together; the box is one line high.
-            auto* list = new DropList(rect.height(), window);
-            rect.setHeight(std::max(MapDialogRect(units, 0, 0, 0, 12).height(), list->sizeHint().height()));
-            widget = list;
-            break;
-        }
-        case ControlKind::RadioFirst:
-        case ControlKind::Radio: {
-            auto* radio = new QRadioButton(text, window);
-            if (row.kind == ControlKind::RadioFirst || group == nullptr) {
-                group = new QButtonGroup(window);
-                group->setExclusive(true);
+            case ControlKind::ReadOnlyMultiLineEdit: {
+                auto* box = new QPlainTextEdit(window);
+                box->setReadOnly(true);
+                box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+                box->setLineWrapMode(QPlainTextEdit::NoWrap);
+                box->setTabChangesFocus(true);  // Tab walks on through the page, as from any box
+                new ReadOnlyLook(box);
+                widget = box;
+                break;
             }
-            group->addButton(radio);
-            widget = radio;
-            break;
-        }
+            case ControlKind::Button:
+            case ControlKind::DefaultButton: {
+                auto* button = new QPushButton(text, window);
+                button->setDefault(row.kind == ControlKind::DefaultButton);
+                widget = button;
+                break;
+            }
+            case ControlKind::DropList: {
+                // The table gives the height of box and opened list together; the box is one line high.
+                auto* list = new DropList(rect.height(), window);
+                rect.setHeight(
+                    std::max(MapDialogRect(units, 0, 0, 0, 12).height(), list->sizeHint().height()));
+                widget = list;
+                break;
+            }
+            case ControlKind::RadioFirst:
+            case ControlKind::Radio: {
+                auto* radio = new QRadioButton(text, window);
+                if (row.kind == ControlKind::RadioFirst || group == nullptr) {
+                    group = new QButtonGroup(window);
+                    group->setExclusive(true);
+                }
+                group->addButton(radio);
+                widget = radio;
+                break;
+            }
         }
         if (IsLabel(row.kind) || IsRadio(row.kind) || row.kind == ControlKind::Button ||
             row.kind == ControlKind::DefaultButton) {
@@ -741,7 +744,8 @@ void CPropertyPage::NameControls()
         QString name = textOf(labelRow);
         if (uses[primary[i]] > 1) {
             const int column = finder.Above(i, false);
-            const QString heading = column >= 0 && column != primary[i] ? textOf(static_cast<std::size_t>(column)) : QString();
+            const QString heading =
+                column >= 0 && column != primary[i] ? textOf(static_cast<std::size_t>(column)) : QString();
             if (!name.isEmpty() && !heading.isEmpty()) {
                 name += QStringLiteral(", ") + heading;
             }
@@ -764,7 +768,8 @@ void CPropertyPage::FocusFirstControl()
         return;
     }
     for (QWidget* widget : tabOrder_) {
-        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled() && widget->isVisibleTo(window_)) {
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled() &&
+            widget->isVisibleTo(window_)) {
             widget->setFocus(Qt::TabFocusReason);
             return;
         }

@@ -42,33 +42,31 @@ public:
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (qobject_cast<QPushButton*>(target) != nullptr) {
-                return false;  // a focused push button takes Enter as a press
-            }
-            if (buttons_[IDOK] != nullptr && buttons_[IDOK]->isEnabled()) {
-                sheet_.PressOk();
-            }
-            return true;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            if ((mods & Qt::ControlModifier) == 0) {
-                return false;
-            }
-            Step((mods & Qt::ShiftModifier) != 0 || key->key() == Qt::Key_Backtab ? -1 : +1);
-            return true;
-        case Qt::Key_PageDown:
-        case Qt::Key_PageUp:
-            if (mods != Qt::ControlModifier) {
-                return false;
-            }
-            Step(key->key() == Qt::Key_PageDown ? +1 : -1);
-            return true;
-        case Qt::Key_F1:
-            return mods == Qt::NoModifier;  // no help engine: swallow it
-        default:
-            return false;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (qobject_cast<QPushButton*>(target) != nullptr) {
+                    return false;  // a focused push button takes Enter as a press
+                }
+                if (buttons_[IDOK] != nullptr && buttons_[IDOK]->isEnabled()) {
+                    sheet_.PressOk();
+                }
+                return true;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                if ((mods & Qt::ControlModifier) == 0) {
+                    return false;
+                }
+                Step((mods & Qt::ShiftModifier) != 0 || key->key() == Qt::Key_Backtab ? -1 : +1);
+                return true;
+            case Qt::Key_PageDown:
+            case Qt::Key_PageUp:
+                if (mods != Qt::ControlModifier) {
+                    return false;
+                }
+                Step(key->key() == Qt::Key_PageDown ? +1 : -1);
+                return true;
+            case Qt::Key_F1: return mods == Qt::NoModifier;  // no help engine: swallow it
+            default: return false;
         }
     }
 
@@ -148,11 +146,13 @@ bool CPropertySheet::OnInitDialog()
     pageSize.setWidth(std::max(pageSize.width(), w.tabs_->sizeHint().width() - frame));
     const QRect stackRect(margin.x(), margin.y() + w.tabs_->sizeHint().height(), pageSize.width() + 2 * frame,
                           pageSize.height() + 2 * frame);
-    w.tabs_->setGeometry(margin.x() + frame, margin.y(), stackRect.width() - frame, w.tabs_->sizeHint().height());
+    w.tabs_->setGeometry(margin.x() + frame, margin.y(), stackRect.width() - frame,
+                         w.tabs_->sizeHint().height());
     w.stack_->setGeometry(stackRect);
     w.tabs_->raise();
 
-    const QSize buttonSize = dlu(0, 0, 50, 14).size().expandedTo(QPushButton(QStringLiteral("Cancel")).sizeHint());
+    const QSize buttonSize =
+        dlu(0, 0, 50, 14).size().expandedTo(QPushButton(QStringLiteral("Cancel")).sizeHint());
     const int gap = dlu(4, 0, 0, 0).x();
     const int buttonTop = stackRect.bottom() + 1 + dlu(0, 7, 0, 0).y();
     struct Standard {

@@ -56,8 +56,8 @@ private:
     void Run();
 
     mutable std::mutex mutex_;
-    std::condition_variable wake_;  // to the thread: work queued, or stop
-    std::condition_variable done_;  // to Flush: a batch has been written, dropped or put back
+    std::condition_variable wake_;         // to the thread: work queued, or stop
+    std::condition_variable done_;         // to Flush: a batch has been written, dropped or put back
     std::map<std::string, Batch> queued_;  // by store file
     std::string writingFile_;
     Batch writing_;

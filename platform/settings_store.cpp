@@ -81,7 +81,8 @@ std::optional<QByteArray> DataPathOf(const QByteArray& path)
             return current;
         }
         QByteArray target(static_cast<qsizetype>(std::max<off_t>(info.st_size, 0)) + 256, '\0');
-        const ssize_t length = ::readlink(current.constData(), target.data(), static_cast<size_t>(target.size()));
+        const ssize_t length =
+            ::readlink(current.constData(), target.data(), static_cast<size_t>(target.size()));
         if (length < 0 || length >= target.size()) {
             return std::nullopt;  // changed under us, or unreadable: do not guess
         }
@@ -178,7 +179,8 @@ bool WriteWhole(int fd, const QByteArray& bytes)
 {
     qsizetype written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        const ssize_t n =
+            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -235,7 +237,8 @@ bool ReplaceFile(const QByteArray& target, const QByteArray& bytes)
     return true;
 }
 
-std::optional<QJsonValue> ReadEntry(const std::string& filePath, const std::string& section, const std::string& entry)
+std::optional<QJsonValue> ReadEntry(const std::string& filePath, const std::string& section,
+                                    const std::string& entry)
 {
     if (filePath.empty()) {
         return std::nullopt;
@@ -243,14 +246,10 @@ std::optional<QJsonValue> ReadEntry(const std::string& filePath, const std::stri
     const QString path = QString::fromStdString(filePath);
     QJsonObject root;
     switch (ReadStore(path, root)) {
-    case FileState::Good:
-        break;
-    case FileState::Corrupt:
-        SetAsideIfStillCorrupt(path);
-        return std::nullopt;
-    case FileState::Missing:
-    case FileState::Unreadable:
-        return std::nullopt;
+        case FileState::Good: break;
+        case FileState::Corrupt: SetAsideIfStillCorrupt(path); return std::nullopt;
+        case FileState::Missing:
+        case FileState::Unreadable: return std::nullopt;
     }
     // A member of another kind reads as an empty section.
     const QJsonObject sectionObject = root.value(QString::fromStdString(section)).toObject();
@@ -282,12 +281,9 @@ WriteResult WriteEntries(const std::string& filePath, const std::vector<Settings
     }
     StoreLock lock;
     switch (lock.Acquire(path, WriteLockBudget)) {
-    case StoreLock::Result::Locked:
-        break;
-    case StoreLock::Result::Busy:
-        return WriteResult::LockBusy;
-    case StoreLock::Result::Failed:
-        return WriteResult::Failed;
+        case StoreLock::Result::Locked: break;
+        case StoreLock::Result::Busy: return WriteResult::LockBusy;
+        case StoreLock::Result::Failed: return WriteResult::Failed;
     }
     const std::optional<QByteArray> dataPath = DataPathOf(QFile::encodeName(path));
     if (!dataPath) {
@@ -295,17 +291,16 @@ WriteResult WriteEntries(const std::string& filePath, const std::vector<Settings
     }
     QJsonObject root;
     switch (ReadStore(path, root)) {
-    case FileState::Good:
-    case FileState::Missing:
-        break;
-    case FileState::Unreadable:
-        return WriteResult::Failed;  // cannot merge with what we cannot read, so leave it alone
-    case FileState::Corrupt:
-        if (!SetAside(path)) {
-            return WriteResult::Failed;
-        }
-        root = QJsonObject();
-        break;
+        case FileState::Good:
+        case FileState::Missing: break;
+        case FileState::Unreadable:
+            return WriteResult::Failed;  // cannot merge with what we cannot read, so leave it alone
+        case FileState::Corrupt:
+            if (!SetAside(path)) {
+                return WriteResult::Failed;
+            }
+            root = QJsonObject();
+            break;
     }
     // Only the entries written change; every other member stays as it was. A section name that
     // holds something other than an object becomes the section: the page's entries are ours.
@@ -339,7 +334,8 @@ std::string SettingsFilePath(const std::string& organisation, const std::string&
 
 SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePath)) {}
 
-std::optional<std::string> SettingsStore::ReadString(const std::string& section, const std::string& entry) const
+std::optional<std::string> SettingsStore::ReadString(const std::string& section,
+                                                     const std::string& entry) const
 {
     const std::optional<QJsonValue> value = ReadEntry(filePath_, section, entry);
     if (!value || !value->isString()) {
@@ -348,7 +344,8 @@ std::optional<std::string> SettingsStore::ReadString(const std::string& section,
     return value->toString().toStdString();
 }
 
-std::optional<std::uint32_t> SettingsStore::ReadInt(const std::string& section, const std::string& entry) const
+std::optional<std::uint32_t> SettingsStore::ReadInt(const std::string& section,
+                                                    const std::string& entry) const
 {
     const std::optional<QJsonValue> value = ReadEntry(filePath_, section, entry);
     if (!value || !value->isDouble()) {
@@ -373,7 +370,8 @@ bool SettingsStore::Write(const std::vector<SettingsEntry>& entries)
     return TryWrite(entries) == WriteResult::Written;
 }
 
-bool SettingsStore::WriteString(const std::string& section, const std::string& entry, const std::string& value)
+bool SettingsStore::WriteString(const std::string& section, const std::string& entry,
+                                const std::string& value)
 {
     return Write({SettingsEntry{section, entry, value}});
 }

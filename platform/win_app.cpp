@@ -61,7 +61,8 @@ std::string CWinApp::GetProfileString(const std::string& section, const std::str
     if (path.empty()) {
         return defaultValue;
     }
-    if (const std::optional<SettingsValue> pending = SettingsSaver::Instance().Pending(path, section, entry)) {
+    if (const std::optional<SettingsValue> pending =
+            SettingsSaver::Instance().Pending(path, section, entry)) {
         const auto* text = std::get_if<std::string>(&*pending);
         return text != nullptr ? *text : defaultValue;
     }
@@ -76,14 +77,16 @@ std::uint32_t CWinApp::GetProfileInt(const std::string& section, const std::stri
     if (path.empty()) {
         return fallback;
     }
-    if (const std::optional<SettingsValue> pending = SettingsSaver::Instance().Pending(path, section, entry)) {
+    if (const std::optional<SettingsValue> pending =
+            SettingsSaver::Instance().Pending(path, section, entry)) {
         const auto* number = std::get_if<std::int32_t>(&*pending);
         return number != nullptr ? static_cast<std::uint32_t>(*number) : fallback;
     }
     return SettingsStore(path).ReadInt(section, entry).value_or(fallback);
 }
 
-bool CWinApp::WriteProfileString(const std::string& section, const std::string& entry, const std::string& value)
+bool CWinApp::WriteProfileString(const std::string& section, const std::string& entry,
+                                 const std::string& value)
 {
     return WriteProfileEntries(section, {{entry, value}});
 }

@@ -54,8 +54,9 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv)
         // placeholder in its usage line.
         QString text = options.parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), QStringLiteral("norvane"));
-        text += QStringLiteral("\nQt's own options, such as -platform and -style, are accepted too.\n"
-                               "See norvane(1).\n");
+        text += QStringLiteral(
+            "\nQt's own options, such as -platform and -style, are accepted too.\n"
+            "See norvane(1).\n");
         Print(stdout, text);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }

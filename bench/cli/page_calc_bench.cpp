@@ -18,7 +18,8 @@
 namespace norvane {
 namespace {
 
-std::vector<std::string> RandomPoints(std::size_t count) {
+std::vector<std::string> RandomPoints(std::size_t count)
+{
     std::mt19937_64 random(1);
     std::uniform_real_distribution<double> lat(-80.0, 84.0);
     std::uniform_real_distribution<double> lon(-180.0, 180.0);
@@ -31,12 +32,14 @@ std::vector<std::string> RandomPoints(std::size_t count) {
     return points;
 }
 
-const std::vector<std::string>& Points() {
+const std::vector<std::string>& Points()
+{
     static const std::vector<std::string> points = RandomPoints(4096);
     return points;
 }
 
-void BM_CalculateCoordConversion(benchmark::State& state) {
+void BM_CalculateCoordConversion(benchmark::State& state)
+{
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(CalculateCoordConversion(Points()[i++ % Points().size()]));
@@ -44,7 +47,8 @@ void BM_CalculateCoordConversion(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateCoordConversion);
 
-void BM_CalculateDistance(benchmark::State& state) {
+void BM_CalculateDistance(benchmark::State& state)
+{
     const int method = static_cast<int>(state.range(0));
     std::size_t i = 0;
     for (auto _ : state) {
@@ -56,7 +60,8 @@ void BM_CalculateDistance(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateDistance)->Arg(0)->Arg(1)->Arg(2);
 
-void BM_CalculateProjection(benchmark::State& state) {
+void BM_CalculateProjection(benchmark::State& state)
+{
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
@@ -65,7 +70,8 @@ void BM_CalculateProjection(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateProjection);
 
-void BM_CalculateDatumConversion(benchmark::State& state) {
+void BM_CalculateDatumConversion(benchmark::State& state)
+{
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(CalculateDatumConversion(Points()[i++ % Points().size()], 1, 0));
@@ -73,14 +79,16 @@ void BM_CalculateDatumConversion(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateDatumConversion);
 
-void BM_CalculateWaypoint(benchmark::State& state) {
+void BM_CalculateWaypoint(benchmark::State& state)
+{
     for (auto _ : state) {
         benchmark::DoNotOptimize(CalculateWaypoint("GCZZZZZ"));
     }
 }
 BENCHMARK(BM_CalculateWaypoint);
 
-void BM_CalculateChecksums(benchmark::State& state) {
+void BM_CalculateChecksums(benchmark::State& state)
+{
     for (auto _ : state) {
         benchmark::DoNotOptimize(CalculateChecksums("N 47 36.5 W 122 20.5"));
     }

@@ -26,26 +26,26 @@ std::string Repeated(const std::string& unit)
 std::string Shape(int shape)
 {
     switch (shape) {
-    case 0: return std::string(TextSize, ' ');
-    case 1: return Repeated("LAT");
-    case 2: return Repeated("N 47\xC2\xB0 12.500' E 008\xC2\xB0 23.500' ");
-    case 3: {  // LA...LAT...T: each removal of LAT forms the next, so the text vanishes in a chain
-        std::string text;
-        text.reserve(TextSize);
-        for (size_t i = 0; i < TextSize / 3; ++i) text += "LA";
-        text += "LAT";
-        text.append(TextSize / 3, 'T');
-        return text;
-    }
-    case 4: return Repeated("NORTHORTH ");
-    default: return "n 47\xC2\xB0 12.500' w 122\xC2\xB0 30.000'" + std::string(TextSize, ' ');
+        case 0: return std::string(TextSize, ' ');
+        case 1: return Repeated("LAT");
+        case 2: return Repeated("N 47\xC2\xB0 12.500' E 008\xC2\xB0 23.500' ");
+        case 3: {  // LA...LAT...T: each removal of LAT forms the next, so the text vanishes in a chain
+            std::string text;
+            text.reserve(TextSize);
+            for (size_t i = 0; i < TextSize / 3; ++i) text += "LA";
+            text += "LAT";
+            text.append(TextSize / 3, 'T');
+            return text;
+        }
+        case 4: return Repeated("NORTHORTH ");
+        default: return "n 47\xC2\xB0 12.500' w 122\xC2\xB0 30.000'" + std::string(TextSize, ' ');
     }
 }
 
 const char* ShapeName(int shape)
 {
-    static const char* const names[] = {"blanks", "LATLAT", "coordinate", "LALA..TT", "NORTHORTH",
-                                          "coordinate+blanks"};
+    static const char* const names[] = {"blanks",   "LATLAT",    "coordinate",
+                                        "LALA..TT", "NORTHORTH", "coordinate+blanks"};
     return names[shape];
 }
 
@@ -97,8 +97,8 @@ const std::vector<std::string>& TypedTexts(int style)
 
 const char* StyleName(int style)
 {
-    static const char* const names[] = {"decimal pair", "N DM W DM", "degree signs", "N DMS W DMS", "UTM",
-                                        "Lat:, Lon:"};
+    static const char* const names[] = {"decimal pair", "N DM W DM", "degree signs",
+                                        "N DMS W DMS",  "UTM",       "Lat:, Lon:"};
     return names[style];
 }
 

@@ -25,11 +25,11 @@ std::string Repeated(const std::string& piece, std::size_t length)
 std::string Shape(int shape, std::size_t length)
 {
     switch (shape) {
-    case 0: return Repeated("N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00 ", length);
-    case 1: return std::string(length / 2, '(') + "X" + std::string(length / 2, ')');
-    case 2: return "(" + Repeated("X*Y+Z-", length) + "1)";
-    case 3: return "(" + Repeated("cs(XY)ics[Z]+", length) + "1)";
-    default: return Repeated("1X.(Y) ", length);
+        case 0: return Repeated("N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00 ", length);
+        case 1: return std::string(length / 2, '(') + "X" + std::string(length / 2, ')');
+        case 2: return "(" + Repeated("X*Y+Z-", length) + "1)";
+        case 3: return "(" + Repeated("cs(XY)ics[Z]+", length) + "1)";
+        default: return Repeated("1X.(Y) ", length);
     }
 }
 
@@ -51,11 +51,26 @@ void CompileAndSubstitute(benchmark::State& state, int shape)
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK_CAPTURE(CompileAndSubstitute, listings, 0)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(CompileAndSubstitute, nested, 1)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(CompileAndSubstitute, chain, 2)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(CompileAndSubstitute, joined, 3)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(CompileAndSubstitute, fractions, 4)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(CompileAndSubstitute, listings, 0)
+    ->RangeMultiplier(4)
+    ->Range(1 << 12, 1 << 20)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(CompileAndSubstitute, nested, 1)
+    ->RangeMultiplier(4)
+    ->Range(1 << 12, 1 << 20)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(CompileAndSubstitute, chain, 2)
+    ->RangeMultiplier(4)
+    ->Range(1 << 12, 1 << 20)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(CompileAndSubstitute, joined, 3)
+    ->RangeMultiplier(4)
+    ->Range(1 << 12, 1 << 20)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(CompileAndSubstitute, fractions, 4)
+    ->RangeMultiplier(4)
+    ->Range(1 << 12, 1 << 20)
+    ->Complexity(benchmark::oN);
 
 // The worst request the window accepts for a listing: 1,000 candidates, each read and checked.
 void ThousandCandidates(benchmark::State& state)

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include <GeographicLib/Geodesic.hpp>
 #include <benchmark/benchmark.h>
+#include <GeographicLib/Geodesic.hpp>
 
 #include "geodesy/datum_catalogue.h"
 #include "geodesy/datum_transform.h"
@@ -99,7 +99,8 @@ void KarneyInverse(benchmark::State& state)
 {
     Run(state, TestPairs().converging, [](const Pair& p) {
         double s12, azi1, azi2;
-        benchmark::DoNotOptimize(Karney().Inverse(p.from.lat, p.from.lon, p.to.lat, p.to.lon, s12, azi1, azi2));
+        benchmark::DoNotOptimize(
+            Karney().Inverse(p.from.lat, p.from.lon, p.to.lat, p.to.lon, s12, azi1, azi2));
         benchmark::DoNotOptimize(s12);
         benchmark::DoNotOptimize(azi1);
         benchmark::DoNotOptimize(azi2);
@@ -119,16 +120,16 @@ void KarneyInverseNearAntipodal(benchmark::State& state)
 {
     Run(state, TestPairs().antipodal, [](const Pair& p) {
         double s12, azi1, azi2;
-        benchmark::DoNotOptimize(Karney().Inverse(p.from.lat, p.from.lon, p.to.lat, p.to.lon, s12, azi1, azi2));
+        benchmark::DoNotOptimize(
+            Karney().Inverse(p.from.lat, p.from.lon, p.to.lat, p.to.lon, s12, azi1, azi2));
         benchmark::DoNotOptimize(s12);
     });
 }
 
 void VincentyDirect(benchmark::State& state)
 {
-    Run(state, TestPairs().converging, [](const Pair& p) {
-        benchmark::DoNotOptimize(ProjectVincenty(p.from, p.metres, p.bearing));
-    });
+    Run(state, TestPairs().converging,
+        [](const Pair& p) { benchmark::DoNotOptimize(ProjectVincenty(p.from, p.metres, p.bearing)); });
 }
 
 void KarneyDirect(benchmark::State& state)
@@ -152,9 +153,8 @@ void GreatCircleDistance(benchmark::State& state)
 
 void GreatCircleProject(benchmark::State& state)
 {
-    Run(state, TestPairs().converging, [](const Pair& p) {
-        benchmark::DoNotOptimize(ProjectGreatCircle(p.from, p.metres, p.bearing));
-    });
+    Run(state, TestPairs().converging,
+        [](const Pair& p) { benchmark::DoNotOptimize(ProjectGreatCircle(p.from, p.metres, p.bearing)); });
 }
 
 void RhumbLineDistance(benchmark::State& state)
@@ -168,18 +168,16 @@ void RhumbLineDistance(benchmark::State& state)
 
 void RhumbLineProject(benchmark::State& state)
 {
-    Run(state, TestPairs().converging, [](const Pair& p) {
-        benchmark::DoNotOptimize(ProjectRhumbLine(p.from, p.metres, p.bearing));
-    });
+    Run(state, TestPairs().converging,
+        [](const Pair& p) { benchmark::DoNotOptimize(ProjectRhumbLine(p.from, p.metres, p.bearing)); });
 }
 
 void MolodenskyConvertDatum(benchmark::State& state)
 {
     const DatumParams nad27 = ParamsOf(Datums[1]);
     const DatumParams wgs84 = ParamsOf(Datums[0]);
-    Run(state, TestPairs().converging, [&](const Pair& p) {
-        benchmark::DoNotOptimize(ConvertDatum(p.from, nad27, wgs84));
-    });
+    Run(state, TestPairs().converging,
+        [&](const Pair& p) { benchmark::DoNotOptimize(ConvertDatum(p.from, nad27, wgs84)); });
 }
 
 BENCHMARK(VincentyInverse);

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include <GeographicLib/Geodesic.hpp>
 #include <benchmark/benchmark.h>
+#include <GeographicLib/Geodesic.hpp>
 
 #include "geometry/centroid.h"
 #include "geometry/circle_crossing.h"
@@ -28,7 +28,10 @@
 namespace norvane {
 namespace {
 
-const GeographicLib::Geodesic& Earth() { return GeographicLib::Geodesic::WGS84(); }
+const GeographicLib::Geodesic& Earth()
+{
+    return GeographicLib::Geodesic::WGS84();
+}
 
 GeoPoint Along(const GeoPoint& p, double azimuth, double metres)
 {
@@ -127,7 +130,8 @@ void Midpoint(benchmark::State& state)
 
 void CentreOfThreePoints(benchmark::State& state)
 {
-    Run(state, Local(), [](const Case& c) { benchmark::DoNotOptimize(CentreOfThree(c.p[0], c.p[1], c.p[2])); });
+    Run(state, Local(),
+        [](const Case& c) { benchmark::DoNotOptimize(CentreOfThree(c.p[0], c.p[1], c.p[2])); });
 }
 
 void CentroidOfFour(benchmark::State& state)
@@ -181,16 +185,14 @@ void ThreeCircles(benchmark::State& state)
 
 void ReverseProjectionLocal(benchmark::State& state)
 {
-    Run(state, Local(), [](const Case& c) {
-        benchmark::DoNotOptimize(StartOfProjection(c.p[0], c.distance, c.azimuth[0]));
-    });
+    Run(state, Local(),
+        [](const Case& c) { benchmark::DoNotOptimize(StartOfProjection(c.p[0], c.distance, c.azimuth[0])); });
 }
 
 void ReverseProjectionGlobal(benchmark::State& state)
 {
-    Run(state, Global(), [](const Case& c) {
-        benchmark::DoNotOptimize(StartOfProjection(c.p[0], c.distance, c.azimuth[0]));
-    });
+    Run(state, Global(),
+        [](const Case& c) { benchmark::DoNotOptimize(StartOfProjection(c.p[0], c.distance, c.azimuth[0])); });
 }
 
 BENCHMARK(KarneyInverse)->Unit(benchmark::kMicrosecond);
@@ -229,8 +231,7 @@ public:
         ConsoleReporter::Finalize();
         const auto inverse = microseconds_.find("KarneyInverse");
         if (inverse == microseconds_.end()) return;
-        std::printf("\nmicroseconds per call, and as inverse solutions (%.3f us each):\n",
-                    inverse->second);
+        std::printf("\nmicroseconds per call, and as inverse solutions (%.3f us each):\n", inverse->second);
         for (const auto& [name, us] : microseconds_) {
             std::printf("  %-26s %9.3f us  %7.1f x\n", name.c_str(), us, us / inverse->second);
         }

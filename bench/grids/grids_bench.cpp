@@ -31,7 +31,8 @@ struct Sample {
     std::string plusCode;
 };
 
-const std::vector<Sample>& Samples() {
+const std::vector<Sample>& Samples()
+{
     static const std::vector<Sample> samples = [] {
         std::mt19937_64 random(1);
         std::uniform_real_distribution<double> lat(-80.0, 84.0);
@@ -47,9 +48,8 @@ const std::vector<Sample>& Samples() {
             const double alat = s.lat < 0 ? -s.lat : s.lat;
             const double alon = s.lon < 0 ? -s.lon : s.lon;
             std::snprintf(text, sizeof text, "%c %d %06.3f %c %03d %06.3f", s.lat < 0 ? 'S' : 'N',
-                          static_cast<int>(alat), (alat - static_cast<int>(alat)) * 60,
-                          s.lon < 0 ? 'W' : 'E', static_cast<int>(alon),
-                          (alon - static_cast<int>(alon)) * 60);
+                          static_cast<int>(alat), (alat - static_cast<int>(alat)) * 60, s.lon < 0 ? 'W' : 'E',
+                          static_cast<int>(alon), (alon - static_cast<int>(alon)) * 60);
             s.dm = text;
             s.mgrs = FormatMgrs(s.lat, s.lon);
             s.plusCode = FormatPlusCode(s.lat, s.lon, 11);
@@ -61,7 +61,8 @@ const std::vector<Sample>& Samples() {
 }
 
 // The ordinary reading as the pages did it before the hook, and through the hook.
-void BM_ParseOrdinary(benchmark::State& state) {
+void BM_ParseOrdinary(benchmark::State& state)
+{
     std::size_t i = 0;
     for (auto _ : state) {
         const Sample& s = Samples()[i++ % Samples().size()];
@@ -74,7 +75,8 @@ void BM_ParseOrdinary(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseOrdinary)->Arg(0)->Arg(1);
 
-void BM_ReadPointOrdinary(benchmark::State& state) {
+void BM_ReadPointOrdinary(benchmark::State& state)
+{
     std::size_t i = 0;
     for (auto _ : state) {
         const Sample& s = Samples()[i++ % Samples().size()];
@@ -87,19 +89,22 @@ void BM_ReadPointOrdinary(benchmark::State& state) {
 BENCHMARK(BM_ReadPointOrdinary)->Arg(0)->Arg(1);
 
 // The check alone, on texts that are neither shape: what the hook adds to every ordinary reading.
-void BM_GridCheckOrdinary(benchmark::State& state) {
+void BM_GridCheckOrdinary(benchmark::State& state)
+{
     std::size_t i = 0;
     for (auto _ : state) {
         const Sample& s = Samples()[i++ % Samples().size()];
         double lat = 0;
         double lon = 0;
         std::string written;
-        benchmark::DoNotOptimize(ReadGridReference(state.range(0) == 0 ? s.decimal : s.dm, lat, lon, written));
+        benchmark::DoNotOptimize(
+            ReadGridReference(state.range(0) == 0 ? s.decimal : s.dm, lat, lon, written));
     }
 }
 BENCHMARK(BM_GridCheckOrdinary)->Arg(0)->Arg(1);
 
-void BM_ReadPointMgrs(benchmark::State& state) {
+void BM_ReadPointMgrs(benchmark::State& state)
+{
     std::size_t i = 0;
     for (auto _ : state) {
         std::string text = Samples()[i++ % Samples().size()].mgrs;
@@ -109,7 +114,8 @@ void BM_ReadPointMgrs(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPointMgrs);
 
-void BM_ReadPointPlusCode(benchmark::State& state) {
+void BM_ReadPointPlusCode(benchmark::State& state)
+{
     std::size_t i = 0;
     for (auto _ : state) {
         std::string text = Samples()[i++ % Samples().size()].plusCode;
@@ -120,25 +126,42 @@ void BM_ReadPointPlusCode(benchmark::State& state) {
 BENCHMARK(BM_ReadPointPlusCode);
 
 template <std::string (*Format)(double, double)>
-void BM_Format(benchmark::State& state) {
+void BM_Format(benchmark::State& state)
+{
     std::size_t i = 0;
     for (auto _ : state) {
         const Sample& s = Samples()[i++ % Samples().size()];
         benchmark::DoNotOptimize(Format(s.lat, s.lon));
     }
 }
-std::string Mgrs(double lat, double lon) { return FormatMgrs(lat, lon); }
-std::string UtmUps(double lat, double lon) { return FormatUtmUps(lat, lon); }
-std::string PlusCode(double lat, double lon) { return FormatPlusCode(lat, lon, 11); }
-std::string Maidenhead(double lat, double lon) { return FormatMaidenhead(lat, lon, 4); }
-std::string Geohash(double lat, double lon) { return FormatGeohash(lat, lon, 10); }
+std::string Mgrs(double lat, double lon)
+{
+    return FormatMgrs(lat, lon);
+}
+std::string UtmUps(double lat, double lon)
+{
+    return FormatUtmUps(lat, lon);
+}
+std::string PlusCode(double lat, double lon)
+{
+    return FormatPlusCode(lat, lon, 11);
+}
+std::string Maidenhead(double lat, double lon)
+{
+    return FormatMaidenhead(lat, lon, 4);
+}
+std::string Geohash(double lat, double lon)
+{
+    return FormatGeohash(lat, lon, 10);
+}
 BENCHMARK_TEMPLATE(BM_Format, Mgrs);
 BENCHMARK_TEMPLATE(BM_Format, UtmUps);
 BENCHMARK_TEMPLATE(BM_Format, PlusCode);
 BENCHMARK_TEMPLATE(BM_Format, Maidenhead);
 BENCHMARK_TEMPLATE(BM_Format, Geohash);
 
-void BM_GridTextsOf(benchmark::State& state) {
+void BM_GridTextsOf(benchmark::State& state)
+{
     std::size_t i = 0;
     for (auto _ : state) {
         const Sample& s = Samples()[i++ % Samples().size()];
@@ -147,12 +170,12 @@ void BM_GridTextsOf(benchmark::State& state) {
 }
 BENCHMARK(BM_GridTextsOf);
 
-void BM_CalculateCoordConversion(benchmark::State& state) {
+void BM_CalculateCoordConversion(benchmark::State& state)
+{
     const CoordGridRows rows = state.range(0) == 0 ? CoordGridRows::Left : CoordGridRows::Filled;
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            CalculateCoordConversion(Samples()[i++ % Samples().size()].decimal, rows));
+        benchmark::DoNotOptimize(CalculateCoordConversion(Samples()[i++ % Samples().size()].decimal, rows));
     }
 }
 BENCHMARK(BM_CalculateCoordConversion)->Arg(0)->Arg(1);

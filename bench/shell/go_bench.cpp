@@ -161,7 +161,8 @@ void StoreWriteWithoutFlush(benchmark::State& state)
     const QByteArray temporary = target + ".tmp";
     for (auto _ : state) {
         const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        const bool ok = fd >= 0 && ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+        const bool ok =
+            fd >= 0 && ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
         if (fd >= 0) {
             ::close(fd);
         }
@@ -215,12 +216,11 @@ struct Program {
 
     explicit Program(int shown)
     {
-        for (norvane::CPropertyPage* page : {static_cast<norvane::CPropertyPage*>(&convert),
-                                             static_cast<norvane::CPropertyPage*>(&distance),
-                                             static_cast<norvane::CPropertyPage*>(&projection),
-                                             static_cast<norvane::CPropertyPage*>(&datum),
-                                             static_cast<norvane::CPropertyPage*>(&number),
-                                             static_cast<norvane::CPropertyPage*>(&checksum)}) {
+        for (norvane::CPropertyPage* page :
+             {static_cast<norvane::CPropertyPage*>(&convert), static_cast<norvane::CPropertyPage*>(&distance),
+              static_cast<norvane::CPropertyPage*>(&projection), static_cast<norvane::CPropertyPage*>(&datum),
+              static_cast<norvane::CPropertyPage*>(&number),
+              static_cast<norvane::CPropertyPage*>(&checksum)}) {
             sheet.AddPage(page);
         }
         sheet.Create();
@@ -275,8 +275,10 @@ void RegisterEnterBenchmarks()
 {
     for (bool held : {false, true}) {
         for (int page = 0; page < 6; ++page) {
-            const std::string name = std::string("EnterOnPage/") + PageNames[page] + (held ? "/lock_held" : "/lock_free");
-            benchmark::RegisterBenchmark(name.c_str(), EnterOnPage, page, held)->Unit(benchmark::kMillisecond);
+            const std::string name =
+                std::string("EnterOnPage/") + PageNames[page] + (held ? "/lock_held" : "/lock_free");
+            benchmark::RegisterBenchmark(name.c_str(), EnterOnPage, page, held)
+                ->Unit(benchmark::kMillisecond);
         }
     }
 }
@@ -290,8 +292,7 @@ int HoldLock(const char* storePath)
         return 1;
     }
     char buffer[64];
-    while (::read(0, buffer, sizeof buffer) > 0) {
-    }
+    while (::read(0, buffer, sizeof buffer) > 0) {}
     return 0;
 }
 
@@ -304,8 +305,9 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never the real home, and on a disk rather than a memory file system.
-    const QString base = qEnvironmentVariableIsEmpty("NORVANE_BENCH_DIR") ? QDir::currentPath()
-                                                                         : qEnvironmentVariable("NORVANE_BENCH_DIR");
+    const QString base = qEnvironmentVariableIsEmpty("NORVANE_BENCH_DIR")
+                             ? QDir::currentPath()
+                             : qEnvironmentVariable("NORVANE_BENCH_DIR");
     QTemporaryDir config(base + QStringLiteral("/norvane-go-bench-XXXXXX"));
     if (!config.isValid()) {
         std::fprintf(stderr, "cannot make a folder under %s\n", qPrintable(base));

@@ -24,8 +24,9 @@ namespace {
 
 bool WriteScreenPpm(xcb_connection_t* connection, xcb_screen_t* screen, const char* path)
 {
-    const xcb_get_image_cookie_t cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0,
-                                                        screen->width_in_pixels, screen->height_in_pixels, ~0u);
+    const xcb_get_image_cookie_t cookie =
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, screen->width_in_pixels,
+                      screen->height_in_pixels, ~0u);
     xcb_get_image_reply_t* reply = xcb_get_image_reply(connection, cookie, nullptr);
     if (reply == nullptr) {
         return false;
@@ -75,7 +76,8 @@ int main(int argc, char** argv)
         }
     }
     if (i + 1 >= argc) {
-        std::fprintf(stderr, "usage: %s [--screenshot FILE.ppm] [--settle MS] -- PROGRAM [ARGS...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--screenshot FILE.ppm] [--settle MS] -- PROGRAM [ARGS...]\n",
+                     argv[0]);
         return 2;
     }
     char** program = argv + i + 1;
@@ -106,13 +108,15 @@ int main(int argc, char** argv)
     pollfd fd{xcb_get_file_descriptor(connection), POLLIN, 0};
     while (shownMs < 0) {
         const auto waited = std::chrono::steady_clock::now() - start;
-        const int left = 20000 - static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count());
+        const int left =
+            20000 - static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count());
         if (left <= 0 || poll(&fd, 1, left) <= 0) {
             break;
         }
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && shownMs < 0) {
-                shownMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                shownMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                              .count();
             }
             free(event);
         }

@@ -78,7 +78,11 @@ TEST(PointFormats, EveryIndexSelectsAFormatter)
 // norvane-cli reads a choice by its name in any case or by its index, nothing else.
 TEST(ChoiceTable, ReadChoiceTakesANameOrAnIndex)
 {
-    struct Case { const char* text; bool read; int index; };
+    struct Case {
+        const char* text;
+        bool read;
+        int index;
+    };
     // clang-format off
     const Case cases[] = {
         {"mi", true, 0}, {"nv", true, 6}, {"m", true, 4}, {"0", true, 0}, {"6", true, 6},
@@ -171,7 +175,10 @@ TEST(DatumChoices, NamesReadWithoutCaseBlanksHyphensAndUnderscores)
             EXPECT_EQ(index, static_cast<int>(i)) << text;
         }
     }
-    struct Spelling { const char* correct; const char* catalogue; };
+    struct Spelling {
+        const char* correct;
+        const char* catalogue;
+    };
     for (const Spelling& s : {Spelling{"Caribbean (NAD27)", "Carribean (NAD27)"},
                               Spelling{"Easter Island 1967", "Easter lsland 1967"},
                               Spelling{"United Arab Emirates (Nahrwan)", "Unites Arab Emirates (Nahrwan)"},

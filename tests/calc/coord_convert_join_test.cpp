@@ -1,10 +1,10 @@
 // The conversion page writes each angle once and joins the two-angle texts itself; they must
 // stay exactly what the two-angle formatters write, also at the carries and signs.
 
+#include "calc/coord_convert_calc.h"
 #include "core/coord_format.h"
 #include "core/coord_parser.h"
 #include "core/geo_point.h"
-#include "calc/coord_convert_calc.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,12 @@ TEST(CoordConversionJoin, TwoAngleTextsEqualTheFormatters)
     std::mt19937_64 rng(5);
     std::uniform_real_distribution<double> lat(-90.0, 90.0);
     std::uniform_real_distribution<double> lon(-180.0, 180.0);
-    const char* fixed[] = {"0, 0", "-0.0, -0.0", "47.99999999, -8.9999999", "-89.9999999, 179.99999999",
-                           "N 47 59.9996 W 8 59 59.996", "32U 500000 5300000"};
+    const char* fixed[] = {"0, 0",
+                           "-0.0, -0.0",
+                           "47.99999999, -8.9999999",
+                           "-89.9999999, 179.99999999",
+                           "N 47 59.9996 W 8 59 59.996",
+                           "32U 500000 5300000"};
     for (int i = 0; i < 20000; ++i) {
         char text[64];
         if (i < static_cast<int>(std::size(fixed))) {

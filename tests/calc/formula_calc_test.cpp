@@ -1,5 +1,5 @@
-#include "calc/coord_convert_calc.h"
 #include "calc/formula_calc.h"
+#include "calc/coord_convert_calc.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,7 @@ void ExpectSameConversion(const CoordConversionResult& got, const std::string& t
 
 TEST(CalculateFormula, OneCandidateAsTheCoordConversionPageWritesIt)
 {
-    const FormulaCalcResult r =
-        CalculateFormula("N 53 08.(850-2*X) O 9 5[Y+1].[Z*3]00", "X=380 Y=2 Z=3");
+    const FormulaCalcResult r = CalculateFormula("N 53 08.(850-2*X) O 9 5[Y+1].[Z*3]00", "X=380 Y=2 Z=3");
     ASSERT_EQ(r.status, CalcStatus::Succeeded);
     ASSERT_EQ(r.candidates.size(), 1u);
     EXPECT_EQ(r.shown, 0);

@@ -2,9 +2,9 @@
 // inputs, the units and formats, the fields of each tool and the messages. The numerics
 // themselves are tested in tests/geometry; here the texts are compared with the solvers'.
 
+#include "calc/geometry_calc.h"
 #include "calc/choice_table.h"
 #include "calc/distance_units.h"
-#include "calc/geometry_calc.h"
 #include "calc/geometry_tools.h"
 #include "calc/point_formats.h"
 #include "core/c_number.h"
@@ -46,7 +46,7 @@ int Format(const char* name)
 }
 
 GeometryResult Calc(GeometryToolKind kind, std::vector<std::string> inputs, const char* units = "m",
-                   const char* format = "deg")
+                    const char* format = "deg")
 {
     return CalculateGeometry(ToolIndex(kind), inputs.data(), inputs.size(), Units(units), Format(format));
 }
@@ -137,7 +137,8 @@ TEST(CalculateGeometry, FieldsOfEachTool)
     const GeometryResult two = Calc(GeometryToolKind::Circles, {"47, 8", "800", "47, 8.01", "800"});
     ASSERT_EQ(two.status, CalcStatus::Succeeded);
     const CircleCrossings cc = CrossingsOfCircles(Pt(47, 8), 800, Pt(47, 8.01), 800);
-    EXPECT_EQ(Texts(two), (std::vector<std::string>{"2", FormatDeg(cc.points[0]), FormatDeg(cc.points[1]), ""}));
+    EXPECT_EQ(Texts(two),
+              (std::vector<std::string>{"2", FormatDeg(cc.points[0]), FormatDeg(cc.points[1]), ""}));
     const GeometryResult none = Calc(GeometryToolKind::Circles, {"47, 8", "100", "47, 8.01", "100"});
     ASSERT_EQ(none.status, CalcStatus::Succeeded);
     const CircleCrossings apart = CrossingsOfCircles(Pt(47, 8), 100, Pt(47, 8.01), 100);
@@ -157,11 +158,14 @@ TEST(CalculateGeometry, FieldsOfEachTool)
 
     const GeometryResult centroid = Calc(GeometryToolKind::Centroid, {"0, 179\t0, -179"});
     ASSERT_EQ(centroid.status, CalcStatus::Succeeded);
-    EXPECT_EQ(Texts(centroid), (std::vector<std::string>{"0.00000000,-180.00000000", "0.00000000,-180.00000000"}));
+    EXPECT_EQ(Texts(centroid),
+              (std::vector<std::string>{"0.00000000,-180.00000000", "0.00000000,-180.00000000"}));
 
-    const GeometryResult reverse = Calc(GeometryToolKind::ReverseProjection, {"47.36, 8.54", "1.2", "245"}, "km");
+    const GeometryResult reverse =
+        Calc(GeometryToolKind::ReverseProjection, {"47.36, 8.54", "1.2", "245"}, "km");
     ASSERT_EQ(reverse.status, CalcStatus::Succeeded);
-    EXPECT_EQ(Texts(reverse), (std::vector<std::string>{FormatDeg(StartOfProjection(Pt(47.36, 8.54), 1200, 245).start)}));
+    EXPECT_EQ(Texts(reverse),
+              (std::vector<std::string>{FormatDeg(StartOfProjection(Pt(47.36, 8.54), 1200, 245).start)}));
 
     // Every answer has the table's number of --tsv fields.
     const struct {
@@ -207,7 +211,8 @@ TEST(CalculateGeometry, UnitsAndFormats)
     EXPECT_EQ(miles.fields[4].text, "-0.500000");
     // A stale unit or format index computes with row 0, as everywhere.
     const std::string t[2] = {"47, 8", "47, 8.01"};
-    EXPECT_EQ(CalculateGeometry(0, t, 2, 99, 99).fields[0].text, FormatDegMin(MidpointOf(Pt(47, 8), Pt(47, 8.01)).point));
+    EXPECT_EQ(CalculateGeometry(0, t, 2, 99, 99).fields[0].text,
+              FormatDegMin(MidpointOf(Pt(47, 8), Pt(47, 8.01)).point));
     EXPECT_EQ(CalculateGeometry(-5, t, 2, 4, 1).fields.size(), 2u);  // a stale tool: row 0
 }
 
@@ -235,7 +240,8 @@ TEST(CalculateGeometry, MessagesNameTheInput)
     };
     // clang-format on
     for (const auto& c : cases) {
-        const GeometryResult r = Calc(c.kind, c.inputs, c.kind == GeometryToolKind::ReverseProjection ? "km" : "m");
+        const GeometryResult r =
+            Calc(c.kind, c.inputs, c.kind == GeometryToolKind::ReverseProjection ? "km" : "m");
         EXPECT_EQ(r.status, CalcStatus::Failed) << c.message;
         EXPECT_EQ(r.message, c.message);
         EXPECT_TRUE(r.fields.empty());

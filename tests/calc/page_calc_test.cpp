@@ -24,13 +24,15 @@ namespace norvane {
 namespace {
 
 // Reads the leading number of a result text such as "1.500000 km" or "45.000000°".
-double LeadingValue(const std::string& text) {
+double LeadingValue(const std::string& text)
+{
     double value = std::numeric_limits<double>::quiet_NaN();
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
-std::string DegreesText(double lat, double lon) {
+std::string DegreesText(double lat, double lon)
+{
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.7f, %.7f", lat, lon);
     return buffer;
@@ -39,7 +41,8 @@ std::string DegreesText(double lat, double lon) {
 // ---------------------------------------------------------------------------------------------
 // Coord Conversion
 
-TEST(CoordConversionCalc, WritesAllTenNotationsAndNormalisesTheInput) {
+TEST(CoordConversionCalc, WritesAllTenNotationsAndNormalisesTheInput)
+{
     const CoordConversionResult r = CalculateCoordConversion("n 45 e 8 15");
     ASSERT_EQ(r.status, CalcStatus::Succeeded);
     EXPECT_EQ(r.message, "");
@@ -56,7 +59,8 @@ TEST(CoordConversionCalc, WritesAllTenNotationsAndNormalisesTheInput) {
     EXPECT_EQ(r.utm.substr(0, 3), "32T");
 }
 
-TEST(CoordConversionCalc, UtmInputReadsBack) {
+TEST(CoordConversionCalc, UtmInputReadsBack)
+{
     const CoordConversionResult r = CalculateCoordConversion("31n e 500000 n 0");
     ASSERT_EQ(r.status, CalcStatus::Succeeded);
     EXPECT_EQ(r.coordText, "31N E 500000 N 0");
@@ -64,19 +68,20 @@ TEST(CoordConversionCalc, UtmInputReadsBack) {
     EXPECT_EQ(r.degMin, "N 0 00.000, E 3 00.000");
 }
 
-TEST(CoordConversionCalc, RejectedTextIsQuotedBackNormalisedWithEmptyResults) {
+TEST(CoordConversionCalc, RejectedTextIsQuotedBackNormalisedWithEmptyResults)
+{
     const CoordConversionResult r = CalculateCoordConversion("  hello ");
     EXPECT_EQ(r.status, CalcStatus::Failed);
     EXPECT_EQ(r.message, "Cannot parse coords HELLO");
     EXPECT_EQ(r.coordText, "HELLO");
-    for (const std::string* text : {&r.latDeg, &r.lonDeg, &r.deg, &r.latDegMin, &r.lonDegMin,
-                                    &r.degMin, &r.latDegMinSec, &r.lonDegMinSec, &r.degMinSec,
-                                    &r.utm}) {
+    for (const std::string* text : {&r.latDeg, &r.lonDeg, &r.deg, &r.latDegMin, &r.lonDegMin, &r.degMin,
+                                    &r.latDegMinSec, &r.lonDegMinSec, &r.degMinSec, &r.utm}) {
         EXPECT_EQ(*text, "");
     }
 }
 
-TEST(CoordConversionCalc, EmptyTextIsSkipped) {
+TEST(CoordConversionCalc, EmptyTextIsSkipped)
+{
     const CoordConversionResult r = CalculateCoordConversion("");
     EXPECT_EQ(r.status, CalcStatus::Skipped);
     EXPECT_EQ(r.message, "");
@@ -84,7 +89,8 @@ TEST(CoordConversionCalc, EmptyTextIsSkipped) {
 }
 
 // What the page writes reads back through the page to the same texts (within the decimals).
-TEST(CoordConversionCalc, EveryNotationReadsBackToItself) {
+TEST(CoordConversionCalc, EveryNotationReadsBackToItself)
+{
     std::mt19937_64 random(6);
     std::uniform_real_distribution<double> lat(-89.9, 89.9);
     std::uniform_real_distribution<double> lon(-179.9, 179.9);
@@ -102,7 +108,8 @@ TEST(CoordConversionCalc, EveryNotationReadsBackToItself) {
 
 // Every page reads the normal form it shows as the parser reads any text, normalising it again:
 // LALONT 5, 6 is shown as LAT 5, 6 and read as 5, 6.
-TEST(PageCalcs, ReadTheNormalFormTheyShowAsTheParserReadsIt) {
+TEST(PageCalcs, ReadTheNormalFormTheyShowAsTheParserReadsIt)
+{
     const CoordConversionResult convert = CalculateCoordConversion("LALONT 5, 6");
     EXPECT_EQ(convert.coordText, "LAT 5, 6");
     EXPECT_EQ(convert.deg, "5.00000000,6.00000000");
@@ -115,7 +122,8 @@ TEST(PageCalcs, ReadTheNormalFormTheyShowAsTheParserReadsIt) {
     EXPECT_EQ(CalculateCoordConversion("31LALONTN 500000 0").utm, "31N E 500000 N 0");
 }
 
-TEST(DistanceCalc, IdenticalPointsGiveZeros) {
+TEST(DistanceCalc, IdenticalPointsGiveZeros)
+{
     const DistanceResult r = CalculateDistance("N 47 36.5 W 122 20.5", "n 47 36.5 w 122 20.5", 3, 0);
     ASSERT_EQ(r.status, CalcStatus::Succeeded);
     EXPECT_EQ(r.distance, "0.000000 km");
@@ -124,8 +132,13 @@ TEST(DistanceCalc, IdenticalPointsGiveZeros) {
     EXPECT_EQ(r.point2Text, "N 47 36.5 W 122 20.5");
 }
 
-TEST(DistanceCalc, EveryUnitShowsItsAbbreviationAndFactor) {
-    struct Case { int index; const char* abbreviation; double perMetre; };
+TEST(DistanceCalc, EveryUnitShowsItsAbbreviationAndFactor)
+{
+    struct Case {
+        int index;
+        const char* abbreviation;
+        double perMetre;
+    };
     // clang-format off
     const Case cases[] = {
         {0, " mi", 0.000621371192237334}, {1, " yd", 1.09361329833771}, {2, " ft", 3.28083989501312},
@@ -150,7 +163,8 @@ TEST(DistanceCalc, EveryUnitShowsItsAbbreviationAndFactor) {
     }
 }
 
-TEST(DistanceCalc, MethodIndexSelectsTheMethodAndAnyOtherValueIsVincenty) {
+TEST(DistanceCalc, MethodIndexSelectsTheMethodAndAnyOtherValueIsVincenty)
+{
     const std::string p1 = "N 10 E 10", p2 = "N 20 E 30";
     const DistanceResult vincenty = CalculateDistance(p1, p2, 4, 0);
     const DistanceResult great = CalculateDistance(p1, p2, 4, 1);
@@ -169,7 +183,8 @@ TEST(DistanceCalc, MethodIndexSelectsTheMethodAndAnyOtherValueIsVincenty) {
     EXPECT_EQ(east.reverseAzimuth, "270.000000°");
 }
 
-TEST(DistanceCalc, RejectedPointEmptiesResultsSilentlyAndKeepsTheTypedTexts) {
+TEST(DistanceCalc, RejectedPointEmptiesResultsSilentlyAndKeepsTheTypedTexts)
+{
     for (const auto& pair : {std::make_pair("hello", "n 1 e 1"), std::make_pair("n 1 e 1", "hello")}) {
         const DistanceResult r = CalculateDistance(pair.first, pair.second, 0, 0);
         EXPECT_EQ(r.status, CalcStatus::Failed);
@@ -182,7 +197,8 @@ TEST(DistanceCalc, RejectedPointEmptiesResultsSilentlyAndKeepsTheTypedTexts) {
     }
 }
 
-TEST(DistanceCalc, EitherEmptyTextSkips) {
+TEST(DistanceCalc, EitherEmptyTextSkips)
+{
     EXPECT_EQ(CalculateDistance("", "N 1 E 1", 0, 0).status, CalcStatus::Skipped);
     EXPECT_EQ(CalculateDistance("N 1 E 1", "", 0, 0).status, CalcStatus::Skipped);
     EXPECT_EQ(CalculateDistance("hello", "", 0, 0).status, CalcStatus::Skipped);
@@ -191,8 +207,13 @@ TEST(DistanceCalc, EitherEmptyTextSkips) {
 // Vincenty and its fallback are tested against Karney's geodesic in the geodesy tests; these rows
 // prove the wiring from texts to metres and azimuths. Each agrees with GeographicLib's Inverse to
 // 0.1 mm and to the digits shown of the azimuths (reverse = its azi2 + 180).
-TEST(DistanceCalc, VincentyRowsFromTextToText) {
-    struct Case { const char* point1; const char* point2; const char* distance, *forward, *reverse; };
+TEST(DistanceCalc, VincentyRowsFromTextToText)
+{
+    struct Case {
+        const char* point1;
+        const char* point2;
+        const char *distance, *forward, *reverse;
+    };
     const Case cases[] = {
         {"N 47 36.5 W 122 20.5", "N 45 31.0 W 122 40.8", "233956.447023 m", "186.489359°", "6.243645°"},
         {"S 33 51.5 E 151 12.7", "N 51 28.6 W 0 0.5", "16983026.517887 m", "319.168460°", "60.560171°"},
@@ -211,9 +232,13 @@ TEST(DistanceCalc, VincentyRowsFromTextToText) {
 // ---------------------------------------------------------------------------------------------
 // Projection
 
-TEST(ProjectionCalc, ReadLeadingNumberReadsLikeStrtodInTheCLocale) {
+TEST(ProjectionCalc, ReadLeadingNumberReadsLikeStrtodInTheCLocale)
+{
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case { const char* text; double value; };
+    struct Case {
+        const char* text;
+        double value;
+    };
     // clang-format off
     const Case cases[] = {
         {"12.5", 12.5}, {"  \t\n12.5e1x", 125.0}, {"1,5", 1.0}, {"12km", 12.0},
@@ -232,8 +257,13 @@ TEST(ProjectionCalc, ReadLeadingNumberReadsLikeStrtodInTheCLocale) {
 
 // The command line's distance: a number and nothing else. Oracle: strtod in the "C" locale,
 // which reads exactly these texts when no hexadecimal, inf or nan can occur.
-TEST(ProjectionCalc, ReadWholeNumberTakesANumberAndBlanksOnly) {
-    struct Case { const char* text; bool read; double value; };
+TEST(ProjectionCalc, ReadWholeNumberTakesANumberAndBlanksOnly)
+{
+    struct Case {
+        const char* text;
+        bool read;
+        double value;
+    };
     // clang-format off
     const Case cases[] = {
         {"12", true, 12}, {" \t12.5\n", true, 12.5}, {"-3", true, -3}, {"+.5", true, 0.5}, {"5.", true, 5},
@@ -268,9 +298,10 @@ TEST(ProjectionCalc, ReadWholeNumberTakesANumberAndBlanksOnly) {
 }
 
 // The command line's bearing: what ParseAngle reads to the end, ranges aside.
-TEST(ProjectionCalc, IsWholeAngleTakesDegreesMinutesSecondsOnly) {
-    for (const char* whole : {"45", " -7.5 ", "45 30", "45 30 10.5", "45° 30' 10\"", "+45", "0", "361",
-                              "45 75", "047.50"}) {
+TEST(ProjectionCalc, IsWholeAngleTakesDegreesMinutesSecondsOnly)
+{
+    for (const char* whole :
+         {"45", " -7.5 ", "45 30", "45 30 10.5", "45° 30' 10\"", "+45", "0", "361", "45 75", "047.50"}) {
         EXPECT_TRUE(IsWholeAngle(whole)) << whole;
     }
     for (const char* partial : {"", " ", "abc", "north", "N 45", "45N", "45,5", "1.2.5", "45 30 10 20",
@@ -284,29 +315,29 @@ TEST(ProjectionCalc, IsWholeAngleTakesDegreesMinutesSecondsOnly) {
     }
 }
 
-TEST(ProjectionCalc, DistanceTextAndUnitGiveTheSameMetres) {
+TEST(ProjectionCalc, DistanceTextAndUnitGiveTheSameMetres)
+{
     auto project = [](const char* distance, int units) {
         const ProjectionResult r = CalculateProjection("N 47 36.5 W 122 20.5", distance, "45", units, 1, 0);
         EXPECT_EQ(r.status, CalcStatus::Succeeded) << distance;
         return r.result;
     };
-    EXPECT_EQ(project("1", 3), project("1000", 4));     // 1 km is 1000 m
-    EXPECT_EQ(project("1,5", 3), project("1", 3));      // the comma ends the number
+    EXPECT_EQ(project("1", 3), project("1000", 4));  // 1 km is 1000 m
+    EXPECT_EQ(project("1,5", 3), project("1", 3));   // the comma ends the number
     EXPECT_EQ(project("12 km", 3), project("12", 3));
-    EXPECT_EQ(project("1", 9), project("1", 0));        // a stale units index counts as miles
+    EXPECT_EQ(project("1", 9), project("1", 0));  // a stale units index counts as miles
     char nauticalMile[40];  // 1 / 0.000539947160442591 m, written so that it reads back exactly
     std::snprintf(nauticalMile, sizeof nauticalMile, "%.17g", 1.0 / 0.000539947160442591);
     EXPECT_EQ(project("1", 5), project(nauticalMile, 4));
-    EXPECT_NE(project("1", 5), project("1852", 4));     // not the international nautical mile
+    EXPECT_NE(project("1", 5), project("1852", 4));             // not the international nautical mile
     EXPECT_EQ(project("abc", 3), "47.60833333,-122.34166667");  // no number: distance 0
     EXPECT_EQ(project("0", 4), "47.60833333,-122.34166667");
-    EXPECT_NE(project("-1", 3), project("1", 3));       // negative distances travel backwards
+    EXPECT_NE(project("-1", 3), project("1", 3));  // negative distances travel backwards
 }
 
-TEST(ProjectionCalc, FormatIndexChoosesTheNotationOfTheSamePoint) {
-    auto project = [](int format) {
-        return CalculateProjection("45, 8.25", "0", "0", 4, format, 0).result;
-    };
+TEST(ProjectionCalc, FormatIndexChoosesTheNotationOfTheSamePoint)
+{
+    auto project = [](int format) { return CalculateProjection("45, 8.25", "0", "0", 4, format, 0).result; };
     EXPECT_EQ(project(0), "N 45 00.000, E 8 15.000");
     EXPECT_EQ(project(1), "45.00000000,8.25000000");
     EXPECT_EQ(project(2), "N 45 00 00.00, E 8 15 00.00");
@@ -314,7 +345,8 @@ TEST(ProjectionCalc, FormatIndexChoosesTheNotationOfTheSamePoint) {
     EXPECT_EQ(project(-1), project(0));
 }
 
-TEST(ProjectionCalc, FailuresCarryThePageMessagesAndTheRightStartText) {
+TEST(ProjectionCalc, FailuresCarryThePageMessagesAndTheRightStartText)
+{
     const ProjectionResult badStart = CalculateProjection("hello", "1", "45", 0, 0, 0);
     EXPECT_EQ(badStart.status, CalcStatus::Failed);
     EXPECT_EQ(badStart.message, "Error Parsing Coordinates");
@@ -332,9 +364,9 @@ TEST(ProjectionCalc, FailuresCarryThePageMessagesAndTheRightStartText) {
     EXPECT_EQ(good.message, "");
     EXPECT_EQ(good.startPointText, "N 45 E 8");
 
-    for (const auto& texts : {std::array<const char*, 3>{"", "1", "1"},
-                              std::array<const char*, 3>{"N 1 E 1", "", "1"},
-                              std::array<const char*, 3>{"N 1 E 1", "1", ""}}) {
+    for (const auto& texts :
+         {std::array<const char*, 3>{"", "1", "1"}, std::array<const char*, 3>{"N 1 E 1", "", "1"},
+          std::array<const char*, 3>{"N 1 E 1", "1", ""}}) {
         const ProjectionResult r = CalculateProjection(texts[0], texts[1], texts[2], 0, 0, 0);
         EXPECT_EQ(r.status, CalcStatus::Skipped);
         EXPECT_EQ(r.startPointText, texts[0]);
@@ -343,8 +375,14 @@ TEST(ProjectionCalc, FailuresCarryThePageMessagesAndTheRightStartText) {
 
 // Vincenty's direct formula is tested against Karney's in the geodesy tests; these rows prove the
 // wiring. Each agrees with GeographicLib's Direct to the eight decimals shown.
-TEST(ProjectionCalc, VincentyRowsFromTextToText) {
-    struct Case { const char* start; const char* kilometres; const char* bearing; const char* result; };
+TEST(ProjectionCalc, VincentyRowsFromTextToText)
+{
+    struct Case {
+        const char* start;
+        const char* kilometres;
+        const char* bearing;
+        const char* result;
+    };
     const Case cases[] = {
         {"N 47 36.5 W 122 20.5", "10", "45", "47.67189301,-122.24750792"},
         {"S 33 51.5 E 151 12.7", "15000", "-100.5", "16.73549032,17.98067356"},
@@ -359,13 +397,15 @@ TEST(ProjectionCalc, VincentyRowsFromTextToText) {
 // ---------------------------------------------------------------------------------------------
 // Datum Conversion
 
-TEST(DatumCalc, SameDatumGivesThePointBack) {
+TEST(DatumCalc, SameDatumGivesThePointBack)
+{
     const DatumConversionResult r = CalculateDatumConversion("45, 8.25", 0, 0);
     ASSERT_EQ(r.status, CalcStatus::Succeeded);
     EXPECT_EQ(r.result, "N 45 00.000, E 8 15.000");
 }
 
-TEST(DatumCalc, StaleIndexesComputeWithWgs84) {
+TEST(DatumCalc, StaleIndexesComputeWithWgs84)
+{
     const std::string text = "N 47 36.5 W 122 20.5";
     EXPECT_EQ(CalculateDatumConversion(text, 124, -1).result, CalculateDatumConversion(text, 0, 0).result);
     EXPECT_EQ(CalculateDatumConversion(text, 1, 500).result, CalculateDatumConversion(text, 1, 0).result);
@@ -374,7 +414,8 @@ TEST(DatumCalc, StaleIndexesComputeWithWgs84) {
 
 // The second parse puts UTM input on the source ellipsoid: on WGS 84 a grid reference and its
 // own degrees agree; on NAD27 (Clarke 1866) they do not.
-TEST(DatumCalc, UtmIsReadOnTheSourceEllipsoid) {
+TEST(DatumCalc, UtmIsReadOnTheSourceEllipsoid)
+{
     const CoordConversionResult grid = CalculateCoordConversion("N 47 36.5 W 122 20.5");
     ASSERT_EQ(grid.status, CalcStatus::Succeeded);
     EXPECT_EQ(CalculateDatumConversion(grid.utm, 0, 0).result,
@@ -383,7 +424,8 @@ TEST(DatumCalc, UtmIsReadOnTheSourceEllipsoid) {
               CalculateDatumConversion(grid.deg, 1, 0).result);
 }
 
-TEST(DatumCalc, RejectedAndEmptyTexts) {
+TEST(DatumCalc, RejectedAndEmptyTexts)
+{
     const DatumConversionResult bad = CalculateDatumConversion("hello", 1, 2);
     EXPECT_EQ(bad.status, CalcStatus::Failed);
     EXPECT_EQ(bad.message, "Error Parsing Coordinates");
@@ -399,8 +441,14 @@ TEST(DatumCalc, RejectedAndEmptyTexts) {
 // The code rules are tested where they live (codetools); these rows prove the wiring: the input
 // comes back upper-cased, a number of 0 leaves both results empty, and every other number,
 // the largest included, is written in full.
-TEST(WaypointCalc, ShowsTheCodeAndTheNumberOrNothing) {
-    struct Case { const char* typed; const char* input; const char* waypoint; const char* number; };
+TEST(WaypointCalc, ShowsTheCodeAndTheNumberOrNothing)
+{
+    struct Case {
+        const char* typed;
+        const char* input;
+        const char* waypoint;
+        const char* number;
+    };
     const Case cases[] = {
         {"", "", "", ""},
         {"gc", "GC", "", ""},
@@ -420,8 +468,14 @@ TEST(WaypointCalc, ShowsTheCodeAndTheNumberOrNothing) {
 // ---------------------------------------------------------------------------------------------
 // Checksums
 
-TEST(ChecksumCalc, PageTable) {
-    struct Case { const char* typed; CalcStatus status; int sums[3]; int roots[3]; };
+TEST(ChecksumCalc, PageTable)
+{
+    struct Case {
+        const char* typed;
+        CalcStatus status;
+        int sums[3];
+        int roots[3];
+    };
     // clang-format off
     const Case cases[] = {
         {"N 47 36.5 W 122 20.5", CalcStatus::Succeeded, {37, 25, 12}, {1, 7, 3}},

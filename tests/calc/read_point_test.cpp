@@ -1,13 +1,13 @@
 // The one reading of a point that every page and command uses: MGRS references and full Plus
 // codes first, every other text exactly as the coordinate parser reads it.
 
+#include "calc/read_point.h"
 #include "calc/checksum_calc.h"
 #include "calc/coord_convert_calc.h"
 #include "calc/datum_calc.h"
 #include "calc/distance_calc.h"
 #include "calc/grids_calc.h"
 #include "calc/projection_calc.h"
-#include "calc/read_point.h"
 #include "core/coord_parser.h"
 #include "core/coord_text.h"
 #include "grids/grid_text.h"
@@ -23,7 +23,10 @@
 namespace norvane {
 namespace {
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // Texts near the two shapes and far from them: random bytes of the characters that matter,
 // and valid MGRS references and Plus codes with one to three random edits.
@@ -31,7 +34,8 @@ class NearGridTexts {
 public:
     explicit NearGridTexts(unsigned seed) : random_(seed) {}
 
-    std::string Next() {
+    std::string Next()
+    {
         switch (Pick(3)) {
             case 0: return RandomText();
             case 1: return Edited(FormatMgrs(Latitude(), Longitude()));
@@ -44,28 +48,35 @@ private:
     double Latitude() { return std::uniform_real_distribution<double>(-90, 90)(random_); }
     double Longitude() { return std::uniform_real_distribution<double>(-180, 180)(random_); }
 
-    char RandomChar() {
+    char RandomChar()
+    {
         static const char Alphabet[] =
             "0123456789012345678901234567890123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdnsewxyz"
             "IO   \t+.,-'\"\xb0\xc2NSEW";
         return Alphabet[Pick(sizeof Alphabet - 1)];
     }
 
-    std::string RandomText() {
+    std::string RandomText()
+    {
         std::string text;
         const std::size_t length = Pick(24);
         for (std::size_t i = 0; i < length; ++i) text += RandomChar();
         return text;
     }
 
-    std::string Edited(std::string text) {
+    std::string Edited(std::string text)
+    {
         const std::size_t edits = 1 + Pick(3);
         for (std::size_t e = 0; e < edits; ++e) {
             const std::size_t at = Pick(text.size() + 1);
             switch (Pick(4)) {
-                case 0: if (at < text.size()) text.erase(at, 1); break;
+                case 0:
+                    if (at < text.size()) text.erase(at, 1);
+                    break;
                 case 1: text.insert(at, 1, RandomChar()); break;
-                case 2: if (at < text.size()) text[at] = RandomChar(); break;
+                case 2:
+                    if (at < text.size()) text[at] = RandomChar();
+                    break;
                 default: text.insert(at, " "); break;
             }
         }
@@ -77,7 +88,8 @@ private:
 
 // Every text that is neither shape reads exactly as before: same outcome, same text written back,
 // the same point to the bit, and an untouched point on failure.
-TEST(ReadPoint, EveryOtherTextReadsExactlyAsTheParserReadsIt) {
+TEST(ReadPoint, EveryOtherTextReadsExactlyAsTheParserReadsIt)
+{
     NearGridTexts texts(2024);
     int other = 0;
     int grid = 0;
@@ -122,12 +134,13 @@ TEST(ReadPoint, EveryOtherTextReadsExactlyAsTheParserReadsIt) {
 // ---------------------------------------------------------------------------------------------
 // Every calculation reads MGRS references and Plus codes, and writes them back in their form.
 
-TEST(GridReading, CoordConversionShowsTheCentreAndTheGridRows) {
+TEST(GridReading, CoordConversionShowsTheCentreAndTheGridRows)
+{
     const CoordConversionResult r = CalculateCoordConversion(" 31u dq 48251 11932 ");
     ASSERT_EQ(r.status, CalcStatus::Succeeded);
     EXPECT_EQ(r.coordText, "31U DQ 48251 11932");
     EXPECT_EQ(r.deg, "48.85819838,2.29449600");  // GeoConvert: 48.858198377 2.294495998
-    EXPECT_EQ(r.mgrs, "31U DQ 48251 11932");       // the centre of the square writes it again
+    EXPECT_EQ(r.mgrs, "31U DQ 48251 11932");     // the centre of the square writes it again
     EXPECT_EQ(r.utm, "31U E 448251 N 5411933");
 
     const CoordConversionResult plus = CalculateCoordConversion("8fvc9g8f+6x");
@@ -137,7 +150,8 @@ TEST(GridReading, CoordConversionShowsTheCentreAndTheGridRows) {
     EXPECT_EQ(plus.plusCode.substr(0, 11), "8FVC9G8F+6X");
 }
 
-TEST(GridReading, CoordConversionGridRowsOfATypedPoint) {
+TEST(GridReading, CoordConversionGridRowsOfATypedPoint)
+{
     const CoordConversionResult r = CalculateCoordConversion("N 47 12.5 W 122 30");
     ASSERT_EQ(r.status, CalcStatus::Succeeded);
     EXPECT_EQ(r.mgrs, "10T ET 37864 28437");  // GeoConvert -m: 10TET3786428437
@@ -160,7 +174,8 @@ TEST(GridReading, CoordConversionGridRowsOfATypedPoint) {
     EXPECT_EQ(south.mgrs.substr(0, 1), "B");
 }
 
-TEST(GridReading, LatitudesBeyondThePolesHaveNoGridRows) {
+TEST(GridReading, LatitudesBeyondThePolesHaveNoGridRows)
+{
     const CoordConversionResult r = CalculateCoordConversion("95, 10");
     ASSERT_EQ(r.status, CalcStatus::Succeeded);
     EXPECT_EQ(r.latDeg, "95.00000000");
@@ -170,7 +185,8 @@ TEST(GridReading, LatitudesBeyondThePolesHaveNoGridRows) {
     EXPECT_EQ(grids.message, "No grid reference beyond the poles: 95, 10");
 }
 
-TEST(GridReading, AnMgrsShapeThatNamesNoSquareFailsWithItsTextWritten) {
+TEST(GridReading, AnMgrsShapeThatNamesNoSquareFailsWithItsTextWritten)
+{
     const CoordConversionResult r = CalculateCoordConversion("31n dq 48251 11932");
     EXPECT_EQ(r.status, CalcStatus::Failed);
     EXPECT_EQ(r.coordText, "31N DQ 48251 11932");
@@ -181,7 +197,8 @@ TEST(GridReading, AnMgrsShapeThatNamesNoSquareFailsWithItsTextWritten) {
     EXPECT_EQ(grids.message, "Cannot parse coords 18L AT 12345 67890");
 }
 
-TEST(GridReading, DistanceProjectionDatumAndChecksumsReadThemToo) {
+TEST(GridReading, DistanceProjectionDatumAndChecksumsReadThemToo)
+{
     const DistanceResult d = CalculateDistance("31udq4825111932", "48.858198377, 2.294495998", 4, 0);
     ASSERT_EQ(d.status, CalcStatus::Succeeded);
     EXPECT_EQ(d.point1Text, "31U DQ 48251 11932");
@@ -206,7 +223,8 @@ TEST(GridReading, DistanceProjectionDatumAndChecksumsReadThemToo) {
     EXPECT_EQ(CalculateChecksums("31N DQ 48251 11932").status, CalcStatus::Failed);
 }
 
-TEST(GridReading, ShortPlusCodesReadAsBefore) {
+TEST(GridReading, ShortPlusCodesReadAsBefore)
+{
     const CoordConversionResult r = CalculateCoordConversion("9G8F+6X");
     GeoPoint point;
     std::string normal = "9G8F+6X";
@@ -216,7 +234,8 @@ TEST(GridReading, ShortPlusCodesReadAsBefore) {
     EXPECT_EQ(r.coordText, "9G8F 6X");
 }
 
-TEST(GridReading, GridsWritesAllFiveAndFailsAsConvertDoes) {
+TEST(GridReading, GridsWritesAllFiveAndFailsAsConvertDoes)
+{
     const GridsResult r = CalculateGrids("n 47 12.5 w 122 30");
     ASSERT_EQ(r.status, CalcStatus::Succeeded);
     EXPECT_EQ(r.coordText, "N 47 12.5 W 122 30");

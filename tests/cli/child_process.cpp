@@ -1,15 +1,15 @@
 #include "child_process.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include <stdexcept>
 
@@ -19,8 +19,8 @@ namespace norvane::testing {
 
 namespace {
 
-[[noreturn]] void ExecCli(const std::vector<std::string>& args,
-                          const std::vector<std::string>& environment) {
+[[noreturn]] void ExecCli(const std::vector<std::string>& args, const std::vector<std::string>& environment)
+{
     for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(NORVANE_CLI_PATH));
@@ -30,12 +30,16 @@ namespace {
     ::_exit(127);
 }
 
-int ExitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+int ExitCodeOf(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 }  // namespace
 
 RunResult RunCli(const std::vector<std::string>& args, const std::string& input,
-                 const std::vector<std::string>& environment) {
+                 const std::vector<std::string>& environment)
+{
     int in[2], out[2], err[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) throw std::runtime_error("pipe");
     const pid_t pid = ::fork();
@@ -98,7 +102,8 @@ RunResult RunCli(const std::vector<std::string>& args, const std::string& input,
     return result;
 }
 
-bool PseudoTerminalsAvailable() {
+bool PseudoTerminalsAvailable()
+{
     int master = -1;
     int slave = -1;
     if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return false;
@@ -107,7 +112,8 @@ bool PseudoTerminalsAvailable() {
     return true;
 }
 
-InteractiveCli::InteractiveCli(const std::vector<std::string>& args, bool stdoutOnTerminal) {
+InteractiveCli::InteractiveCli(const std::vector<std::string>& args, bool stdoutOnTerminal)
+{
     int in[2];
     int out[2];
     if (::pipe(in) != 0) throw std::runtime_error("pipe");
@@ -132,7 +138,8 @@ InteractiveCli::InteractiveCli(const std::vector<std::string>& args, bool stdout
     ::signal(SIGPIPE, SIG_IGN);
 }
 
-InteractiveCli::~InteractiveCli() {
+InteractiveCli::~InteractiveCli()
+{
     if (in_ >= 0) ::close(in_);
     if (out_ >= 0) ::close(out_);
     if (pid_ > 0) {
@@ -141,13 +148,15 @@ InteractiveCli::~InteractiveCli() {
     }
 }
 
-void InteractiveCli::Write(const std::string& text) {
+void InteractiveCli::Write(const std::string& text)
+{
     if (::write(in_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
         throw std::runtime_error("write");
     }
 }
 
-std::string InteractiveCli::ReadLine(int millis) {
+std::string InteractiveCli::ReadLine(int millis)
+{
     for (;;) {
         const std::size_t newline = pending_.find('\n');
         if (newline != std::string::npos) {
@@ -164,12 +173,12 @@ std::string InteractiveCli::ReadLine(int millis) {
     }
 }
 
-int InteractiveCli::Finish() {
+int InteractiveCli::Finish()
+{
     ::close(in_);
     in_ = -1;
     char buffer[4096];
-    while (::read(out_, buffer, sizeof buffer) > 0) {
-    }
+    while (::read(out_, buffer, sizeof buffer) > 0) {}
     int status = 0;
     ::waitpid(pid_, &status, 0);
     pid_ = -1;

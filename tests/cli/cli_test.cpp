@@ -14,11 +14,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <fstream>
-#include <locale.h>
 #include <ostream>
 #include <random>
 #include <string>
@@ -27,12 +27,13 @@
 namespace norvane {
 namespace {
 
+using ::testing::HasSubstr;
 using testing::RunCli;
 using testing::RunResult;
-using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> Lines(const std::string& text)
+{
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -44,11 +45,12 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-std::string ConvertTsvOf(const std::string& text) {
+std::string ConvertTsvOf(const std::string& text)
+{
     const CoordConversionResult r = CalculateCoordConversion(text);
-    return r.coordText + '\t' + r.latDeg + '\t' + r.lonDeg + '\t' + r.deg + '\t' + r.latDegMin +
-           '\t' + r.lonDegMin + '\t' + r.degMin + '\t' + r.latDegMinSec + '\t' + r.lonDegMinSec +
-           '\t' + r.degMinSec + '\t' + r.utm;
+    return r.coordText + '\t' + r.latDeg + '\t' + r.lonDeg + '\t' + r.deg + '\t' + r.latDegMin + '\t' +
+           r.lonDegMin + '\t' + r.degMin + '\t' + r.latDegMinSec + '\t' + r.lonDegMinSec + '\t' +
+           r.degMinSec + '\t' + r.utm;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -61,14 +63,16 @@ struct TsvCase {
     int exitCode;
 };
 
-void PrintTo(const TsvCase& c, std::ostream* os) {
+void PrintTo(const TsvCase& c, std::ostream* os)
+{
     for (const std::string& option : c.options) *os << option << ' ';
     for (const std::string& text : c.request) *os << '\'' << text << "' ";
 }
 
 class TsvRequests : public ::testing::TestWithParam<TsvCase> {};
 
-TEST_P(TsvRequests, OperandsAndStdinGiveTheSameLine) {
+TEST_P(TsvRequests, OperandsAndStdinGiveTheSameLine)
+{
     const TsvCase& c = GetParam();
     std::vector<std::string> args = c.options;
     args.push_back("--tsv");
@@ -141,13 +145,14 @@ INSTANTIATE_TEST_SUITE_P(Cli, TsvRequests, ::testing::Values(
 // ---------------------------------------------------------------------------------------------
 // Batches
 
-TEST(CliBatch, MixedGoodAndBadLinesAreAllAnsweredInOrderAndExitWithOne) {
+TEST(CliBatch, MixedGoodAndBadLinesAreAllAnsweredInOrderAndExitWithOne)
+{
     const RunResult r = RunCli({"convert", "--tsv"}, "45, 8.25\nhello\n\nN 1 E 1\r\n   \n31N E 500000 N 0");
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 6u) << r.out;
     EXPECT_EQ(lines[0], ConvertTsvOf("45, 8.25"));
     EXPECT_EQ(lines[1], "ERROR\tCannot parse coords HELLO");
-    EXPECT_EQ(lines[2], "");  // blank lines are copied, not answered
+    EXPECT_EQ(lines[2], "");                       // blank lines are copied, not answered
     EXPECT_EQ(lines[3], ConvertTsvOf("N 1 E 1"));  // a CRLF line ends like any other
     EXPECT_EQ(lines[4], "   ");
     EXPECT_EQ(lines[5], ConvertTsvOf("31N E 500000 N 0"));  // a last line without newline counts
@@ -156,25 +161,29 @@ TEST(CliBatch, MixedGoodAndBadLinesAreAllAnsweredInOrderAndExitWithOne) {
 
 // A line of a two- or three-text command must hold exactly that many fields; an empty field is
 // empty input, as an empty box is on the page.
-TEST(CliBatch, FieldsAreCountedAndEmptyFieldsAreEmptyInput) {
+TEST(CliBatch, FieldsAreCountedAndEmptyFieldsAreEmptyInput)
+{
     const RunResult distance =
         RunCli({"distance", "--tsv"}, "N 1 E 1\nN 1 E 1\tN 2 E 2\n\tN 2 E 2\nN 1 E 1\tN 2 E 2\tN 3 E 3\n");
-    EXPECT_EQ(Lines(distance.out),
-              (std::vector<std::string>{"ERROR\tExpected 2 fields separated by TAB, got 1",
-                                        Lines(RunCli({"distance", "--tsv", "N 1 E 1", "N 2 E 2"}).out)[0],
-                                        "ERROR\tEmpty input",
-                                        "ERROR\tExpected 2 fields separated by TAB, got 3"}));
+    EXPECT_EQ(
+        Lines(distance.out),
+        (std::vector<std::string>{"ERROR\tExpected 2 fields separated by TAB, got 1",
+                                  Lines(RunCli({"distance", "--tsv", "N 1 E 1", "N 2 E 2"}).out)[0],
+                                  "ERROR\tEmpty input", "ERROR\tExpected 2 fields separated by TAB, got 3"}));
     EXPECT_EQ(distance.exitCode, 1);
     const RunResult project = RunCli({"project", "--tsv"}, "N 1 E 1 5 90\nN 1 E 1\t5\nN 1 E 1\t\t90\n");
-    EXPECT_EQ(Lines(project.out), (std::vector<std::string>{"ERROR\tExpected 3 fields separated by TAB, got 1",
-                                                            "ERROR\tExpected 3 fields separated by TAB, got 2",
-                                                            "ERROR\tEmpty input"}));
+    EXPECT_EQ(
+        Lines(project.out),
+        (std::vector<std::string>{"ERROR\tExpected 3 fields separated by TAB, got 1",
+                                  "ERROR\tExpected 3 fields separated by TAB, got 2", "ERROR\tEmpty input"}));
     EXPECT_EQ(project.exitCode, 1);
     // In the readable form the failure is a block of its own.
-    EXPECT_EQ(RunCli({"project"}, "N 1 E 1\n").out, "Error            Expected 3 fields separated by TAB, got 1\n");
+    EXPECT_EQ(RunCli({"project"}, "N 1 E 1\n").out,
+              "Error            Expected 3 fields separated by TAB, got 1\n");
 }
 
-TEST(CliBatch, AllGoodLinesExitWithZero) {
+TEST(CliBatch, AllGoodLinesExitWithZero)
+{
     const RunResult r = RunCli({"checksum", "--tsv"}, "N 47 36.5 W 122 20.5\n47.5, 8.25\n");
     EXPECT_EQ(r.out, "37\t25\t12\t1\t7\t3\n31\t16\t15\t4\t7\t6\n");
     EXPECT_EQ(r.exitCode, 0);
@@ -183,13 +192,15 @@ TEST(CliBatch, AllGoodLinesExitWithZero) {
     EXPECT_EQ(empty.exitCode, 0);
 }
 
-TEST(CliBatch, EchoedInputNeverBreaksTheLine) {
+TEST(CliBatch, EchoedInputNeverBreaksTheLine)
+{
     const RunResult r = RunCli({"waypoint", "--tsv", "gc\t1\na"});
     EXPECT_EQ(r.out, "GC 1 A\t\t\n");
 }
 
 // Window and command line share one calculation: every --tsv line equals the page's texts.
-TEST(CliBatch, LongStreamIsAnsweredLineForLine) {
+TEST(CliBatch, LongStreamIsAnsweredLineForLine)
+{
     std::mt19937_64 random(2026);
     std::uniform_real_distribution<double> lat(-89.0, 89.0);
     std::uniform_real_distribution<double> lon(-180.0, 180.0);
@@ -219,14 +230,16 @@ TEST(CliBatch, LongStreamIsAnsweredLineForLine) {
         if (i % 1000 == 999) {
             EXPECT_EQ(lines[i], "ERROR\tError Parsing Coordinates") << i;
         } else {
-            EXPECT_EQ(lines[i], expected.distance + '\t' + expected.forwardAzimuth + '\t' +
-                                    expected.reverseAzimuth) << i;
+            EXPECT_EQ(lines[i],
+                      expected.distance + '\t' + expected.forwardAzimuth + '\t' + expected.reverseAzimuth)
+                << i;
         }
     }
 }
 
 // Batches are answered in shares on several threads; every answer must land on its own line.
-TEST(CliBatch, EveryAnswerStaysOnItsLineInLongStreams) {
+TEST(CliBatch, EveryAnswerStaysOnItsLineInLongStreams)
+{
     const int count = 300000;
     std::string input;
     for (int i = 1; i <= count; ++i) input += (i % 5000 == 0 ? "GC1O" : std::to_string(i)) + '\n';
@@ -245,7 +258,8 @@ TEST(CliBatch, EveryAnswerStaysOnItsLineInLongStreams) {
 }
 
 // A line too long to hold is answered in place and costs no more memory than the limit.
-TEST(CliBatch, OverlongLineIsAnsweredInPlace) {
+TEST(CliBatch, OverlongLineIsAnsweredInPlace)
+{
     const std::string input = std::string(3 * 1024 * 1024, '7') + "\n45, 8.25\n";
     const RunResult r = RunCli({"convert", "--tsv"}, input);
     EXPECT_EQ(r.out, "ERROR\tLine too long\n" + ConvertTsvOf("45, 8.25") + "\n");
@@ -254,7 +268,8 @@ TEST(CliBatch, OverlongLineIsAnsweredInPlace) {
 
 // Random bytes on every command, under the sanitizers of the test build: every line gets exactly
 // one answer and the status stays 0 or 1.
-TEST(CliBatch, RandomLinesNeverBreakTheStream) {
+TEST(CliBatch, RandomLinesNeverBreakTheStream)
+{
     std::mt19937_64 random(99);
     const std::string alphabet = "0123456789 .,-+NSEWnsewGCgcXZ'\"\t\xb0\xc2\x01";
     std::string input;
@@ -263,16 +278,22 @@ TEST(CliBatch, RandomLinesNeverBreakTheStream) {
         const std::size_t length = random() % 40;
         std::string line;
         for (std::size_t j = 0; j < length; ++j) {
-            line += (random() % 8 == 0) ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
+            line += (random() % 8 == 0) ? static_cast<char>(random() % 256)
+                                        : alphabet[random() % alphabet.size()];
         }
         std::replace(line.begin(), line.end(), '\n', 'x');
         input += line;
         input += '\n';
     }
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"convert", "--tsv"}, {"distance", "--tsv", "--method", "rhumb"}, {"distance", "--tsv"},
-             {"project", "--tsv", "--method", "great-circle"}, {"project", "--tsv"},
-             {"datum", "--tsv", "--from", "3", "--to", "1"}, {"waypoint", "--tsv"}, {"checksum", "--tsv"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"convert", "--tsv"},
+                                               {"distance", "--tsv", "--method", "rhumb"},
+                                               {"distance", "--tsv"},
+                                               {"project", "--tsv", "--method", "great-circle"},
+                                               {"project", "--tsv"},
+                                               {"datum", "--tsv", "--from", "3", "--to", "1"},
+                                               {"waypoint", "--tsv"},
+                                               {"checksum", "--tsv"}}) {
         const RunResult r = RunCli(args, input);
         EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << args[0] << " " << r.exitCode << "\n" << r.err;
         EXPECT_EQ(Lines(r.out).size(), static_cast<std::size_t>(count)) << args[0];
@@ -283,7 +304,8 @@ TEST(CliBatch, RandomLinesNeverBreakTheStream) {
 // ---------------------------------------------------------------------------------------------
 // The readable form
 
-TEST(CliReadable, ConvertShowsLabelledNotationsAndErrorsInPlace) {
+TEST(CliReadable, ConvertShowsLabelledNotationsAndErrorsInPlace)
+{
     const RunResult r = RunCli({"convert", "n 45 e 8 15", "hello"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out,
@@ -291,14 +313,21 @@ TEST(CliReadable, ConvertShowsLabelledNotationsAndErrorsInPlace) {
               "DDD.DDDD         45.00000000,8.25000000\n"
               "DD MM.MMM        N 45 00.000, E 8 15.000\n"
               "DD MM SS.SS      N 45 00 00.00, E 8 15 00.00\n"
-              "UTM              " + CalculateCoordConversion("n 45 e 8 15").utm + "\n"
-              "\n"
-              "Coordinate       HELLO\n"
-              "Error            Cannot parse coords HELLO\n");
+              "UTM              " +
+                  CalculateCoordConversion("n 45 e 8 15").utm +
+                  "\n"
+                  "\n"
+                  "Coordinate       HELLO\n"
+                  "Error            Cannot parse coords HELLO\n");
 }
 
-TEST(CliReadable, EveryCommandLabelsItsResults) {
-    struct Case { std::vector<std::string> args; std::vector<std::string> expected; int exitCode; };
+TEST(CliReadable, EveryCommandLabelsItsResults)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> expected;
+        int exitCode;
+    };
     // clang-format off
     const Case cases[] = {
         {{"distance", "--units", "km", "N 1 E 1", "n 1 e 1"},
@@ -325,7 +354,8 @@ TEST(CliReadable, EveryCommandLabelsItsResults) {
     }
 }
 
-TEST(CliReadable, DatumsListsTheCatalogue) {
+TEST(CliReadable, DatumsListsTheCatalogue)
+{
     const RunResult r = RunCli({"datums"});
     EXPECT_EQ(r.exitCode, 0);
     const std::vector<std::string> lines = Lines(r.out);
@@ -338,13 +368,15 @@ TEST(CliReadable, DatumsListsTheCatalogue) {
 // ---------------------------------------------------------------------------------------------
 // Usage
 
-TEST(CliUsage, VersionAndHelp) {
+TEST(CliUsage, VersionAndHelp)
+{
     const RunResult version = RunCli({"--version"});
     EXPECT_EQ(version.out, std::string("norvane-cli ") + NorvaneVersion + "\n");
     EXPECT_EQ(version.exitCode, 0);
     const RunResult top = RunCli({"--help"});
     EXPECT_EQ(top.exitCode, 0);
-    for (const char* command : {"convert", "distance", "project", "datum", "datums", "waypoint", "checksum"}) {
+    for (const char* command :
+         {"convert", "distance", "project", "datum", "datums", "waypoint", "checksum"}) {
         EXPECT_THAT(top.out, HasSubstr(command));
         const RunResult help = RunCli({command, "--help"});
         EXPECT_EQ(help.exitCode, 0) << command;
@@ -353,11 +385,13 @@ TEST(CliUsage, VersionAndHelp) {
 }
 
 // The option help and the usage errors list the choices as the tables name them.
-TEST(CliUsage, ChoicesAreListedInHelpAndErrors) {
+TEST(CliUsage, ChoicesAreListedInHelpAndErrors)
+{
     const std::string distanceHelp = RunCli({"distance", "--help"}).out;
     EXPECT_THAT(distanceHelp, HasSubstr("unit: mi yd ft km m nm nv, or 0-6 (default mi)"));
     EXPECT_THAT(distanceHelp, HasSubstr("method: vincenty, great-circle, rhumb, or 0-2 (default vincenty)"));
-    EXPECT_THAT(RunCli({"project", "--help"}).out, HasSubstr("result notation: dm, deg, dms, or 0-2 (default dm)"));
+    EXPECT_THAT(RunCli({"project", "--help"}).out,
+                HasSubstr("result notation: dm, deg, dms, or 0-2 (default dm)"));
     EXPECT_THAT(RunCli({"datum", "--help"}).out,
                 HasSubstr("source datum: index 0-123 or name (see datums; case, blanks, - and _ aside)"));
     // The message says what to use; nothing more to look up.
@@ -369,7 +403,8 @@ TEST(CliUsage, ChoicesAreListedInHelpAndErrors) {
               "norvane-cli: --format: unknown format 'x'; use dm, deg, dms or 0-2\n");
 }
 
-TEST(CliUsage, UsageErrorsExitWithTwoAndOneLineOnStderr) {
+TEST(CliUsage, UsageErrorsExitWithTwoAndOneLineOnStderr)
+{
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"bogus"},
@@ -403,13 +438,15 @@ TEST(CliUsage, UsageErrorsExitWithTwoAndOneLineOnStderr) {
         // What to do next is said once at most.
         std::size_t hints = 0;
         for (const char* hint : {"see ", "use ", "lists all"}) {
-            for (std::size_t at = r.err.find(hint); at != std::string::npos; at = r.err.find(hint, at + 1)) ++hints;
+            for (std::size_t at = r.err.find(hint); at != std::string::npos; at = r.err.find(hint, at + 1))
+                ++hints;
         }
         EXPECT_LE(hints, 1u) << shown << "\n" << r.err;
     }
 }
 
-TEST(CliUsage, NegativeNumbersAndDoubleDashAreOperands) {
+TEST(CliUsage, NegativeNumbersAndDoubleDashAreOperands)
+{
     EXPECT_EQ(RunCli({"convert", "--tsv", "-45.5, -8.25"}).out, ConvertTsvOf("-45.5, -8.25") + "\n");
     EXPECT_EQ(RunCli({"convert", "--tsv", "--", "-45.5, -8.25"}).out, ConvertTsvOf("-45.5, -8.25") + "\n");
     EXPECT_EQ(RunCli({"project", "--tsv", "--units", "m", "45, 8.25", "-0", "-90"}).out,
@@ -421,7 +458,8 @@ TEST(CliUsage, NegativeNumbersAndDoubleDashAreOperands) {
 
 // Blank lines and comments go through unchanged and fail nothing, so an annotated list of
 // requests keeps its annotations beside the answers.
-TEST(CliFilter, CommentsAndBlankLinesAreCopiedInBothModes) {
+TEST(CliFilter, CommentsAndBlankLinesAreCopiedInBothModes)
+{
     const std::string input = "# Seattle\n45, 8.25\n\n \t\n  # note\twith a TAB\n#\nN 1 E 1\n";
     const RunResult tsv = RunCli({"convert", "--tsv"}, input);
     EXPECT_EQ(tsv.out, "# Seattle\n" + ConvertTsvOf("45, 8.25") + "\n\n \t\n  # note\twith a TAB\n#\n" +
@@ -434,7 +472,7 @@ TEST(CliFilter, CommentsAndBlankLinesAreCopiedInBothModes) {
               "Coordinate       N 1 E 1\nChecksum         2  (latitude 1, longitude 1)\n"
               "Digital root     2  (latitude 1, longitude 1)\n"
               "\n# second\n"  // a comment is set apart from the answer before it ...
-              "\n"             // ... and a copied blank line is the only one
+              "\n"            // ... and a copied blank line is the only one
               "Coordinate       N 2 E 2\nChecksum         4  (latitude 2, longitude 2)\n"
               "Digital root     4  (latitude 2, longitude 2)\n"
               "\n"
@@ -444,7 +482,8 @@ TEST(CliFilter, CommentsAndBlankLinesAreCopiedInBothModes) {
 
     // Two- and three-text commands too: a comment is not a request with missing fields.
     const RunResult project = RunCli({"project", "--tsv"}, "#START\tDIST\tBEARING\n\n45, 8.25\t0\t0\n");
-    EXPECT_EQ(project.out, "#START\tDIST\tBEARING\n\n" + CalculateProjection("45, 8.25", "0", "0", 0, 0, 0).result + "\n");
+    EXPECT_EQ(project.out,
+              "#START\tDIST\tBEARING\n\n" + CalculateProjection("45, 8.25", "0", "0", 0, 0, 0).result + "\n");
     EXPECT_EQ(project.exitCode, 0);
     // Operands are requests, whatever they hold.
     EXPECT_EQ(RunCli({"convert", "--tsv", "# 45, 8"}).out, ConvertTsvOf("# 45, 8") + "\n");
@@ -452,7 +491,8 @@ TEST(CliFilter, CommentsAndBlankLinesAreCopiedInBothModes) {
 }
 
 // Batches answered on several threads copy the same lines in the same places.
-TEST(CliFilter, CommentsStayInPlaceInLongBatches) {
+TEST(CliFilter, CommentsStayInPlaceInLongBatches)
+{
     std::string input;
     std::vector<std::string> expected;
     for (int i = 0; i < 20000; ++i) {
@@ -477,7 +517,8 @@ TEST(CliFilter, CommentsStayInPlaceInLongBatches) {
     for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], expected[i]) << i;
 }
 
-TEST(CliFilter, InputFileOrStandardInput) {
+TEST(CliFilter, InputFileOrStandardInput)
+{
     const std::string path = ::testing::TempDir() + "norvane_cli_requests.txt";
     const std::string requests = "# two points\nN 47 36.5 W 122 20.5\tN 45 31.0 W 122 40.8\nhello\tN 1 E 1\n";
     {
@@ -494,7 +535,9 @@ TEST(CliFilter, InputFileOrStandardInput) {
     }
     const RunResult dash = RunCli({"distance", "--tsv", "--units", "km", "--input", "-"}, requests);
     EXPECT_EQ(dash.out, fromStdin.out);
-    EXPECT_EQ(RunCli({"convert", "--tsv", "--input=" + path}).out.substr(0, 14), "# two points\n" "E");
+    EXPECT_EQ(RunCli({"convert", "--tsv", "--input=" + path}).out.substr(0, 14),
+              "# two points\n"
+              "E");
 
     const RunResult missing = RunCli({"convert", "--input", path + ".missing"});
     EXPECT_EQ(missing.exitCode, 2);
@@ -503,7 +546,8 @@ TEST(CliFilter, InputFileOrStandardInput) {
     std::remove(path.c_str());
 }
 
-TEST(CliFilter, UnitMethodAndFormatNamesIgnoreCase) {
+TEST(CliFilter, UnitMethodAndFormatNamesIgnoreCase)
+{
     const std::string km = RunCli({"distance", "--tsv", "--units", "km", "N 1 E 1", "N 2 E 2"}).out;
     ASSERT_THAT(km, HasSubstr(" km\t"));
     for (const char* spelling : {"KM", "Km", "kM"}) {
@@ -517,8 +561,12 @@ TEST(CliFilter, UnitMethodAndFormatNamesIgnoreCase) {
 
 // Datum names read whole, with case, blanks, hyphens and underscores aside, and the four
 // misspelt catalogue names also by their correct spelling.
-TEST(CliFilter, DatumNamesAreForgiving) {
-    struct Case { const char* name; int index; };
+TEST(CliFilter, DatumNamesAreForgiving)
+{
+    struct Case {
+        const char* name;
+        int index;
+    };
     // clang-format off
     const Case cases[] = {
         {"WGS84", 0}, {"wgs 84", 0}, {"Wgs_84", 0}, {"nad27", 1}, {"NAD 27", 1}, {"nad-83", 2},
@@ -536,30 +584,37 @@ TEST(CliFilter, DatumNamesAreForgiving) {
     }
     const RunResult unknown = RunCli({"datum", "--from", "nad72", "--to", "0", point});
     EXPECT_EQ(unknown.exitCode, 2);
-    EXPECT_EQ(unknown.err, "norvane-cli: --from: no datum is named 'nad72'; nearest: 'NAD27', 'Cuba (NAD27)' "
-                           "or 'Alaska (NAD-27)' (norvane-cli datums lists all 124)\n");
+    EXPECT_EQ(unknown.err,
+              "norvane-cli: --from: no datum is named 'nad72'; nearest: 'NAD27', 'Cuba (NAD27)' "
+              "or 'Alaska (NAD-27)' (norvane-cli datums lists all 124)\n");
     EXPECT_THAT(RunCli({"datum", "--from", "0", "--to", "Hawaii", point}).err,
                 HasSubstr("--to: no datum is named 'Hawaii'; nearest: 'Old Hawaiian mean'"));
 }
 
 // --bare: the same digits without unit text and degree sign, for arithmetic; a command without
 // such fields answers as --tsv does.
-TEST(CliFilter, BareNumberFields) {
+TEST(CliFilter, BareNumberFields)
+{
     const std::string input = "# route\nN 47 36.5 W 122 20.5\tN 45 31.0 W 122 40.8\nhello\tN 1 E 1\n";
     const RunResult bare = RunCli({"distance", "--bare", "--units", "km"}, input);
     EXPECT_EQ(bare.out, "# route\n233.956447\t186.489359\t6.243645\nERROR\tError Parsing Coordinates\n");
     EXPECT_EQ(bare.exitCode, 1);
     for (const char* units : {"mi", "nm", "m"}) {
         const RunResult tsv = RunCli({"distance", "--tsv", "--units", units, "S 33 E 151", "N 51 W 0.5"});
-        const RunResult stripped = RunCli({"distance", "--bare", "--tsv", "--units", units, "S 33 E 151", "N 51 W 0.5"});
+        const RunResult stripped =
+            RunCli({"distance", "--bare", "--tsv", "--units", units, "S 33 E 151", "N 51 W 0.5"});
         std::string expected = tsv.out;
         expected.erase(expected.find(' '), std::string(" ").size() + std::string(units).size());
-        for (std::size_t at; (at = expected.find("°")) != std::string::npos;) expected.erase(at, std::string("°").size());
+        for (std::size_t at; (at = expected.find("°")) != std::string::npos;)
+            expected.erase(at, std::string("°").size());
         EXPECT_EQ(stripped.out, expected) << units;
     }
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"convert", "45, 8.25"}, {"project", "45, 8.25", "1", "90"}, {"checksum", "N 47 36.5 W 122 20.5"},
-             {"datum", "--from", "1", "--to", "0", "45, 8.25"}, {"waypoint", "GC1A"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"convert", "45, 8.25"},
+                                               {"project", "45, 8.25", "1", "90"},
+                                               {"checksum", "N 47 36.5 W 122 20.5"},
+                                               {"datum", "--from", "1", "--to", "0", "45, 8.25"},
+                                               {"waypoint", "GC1A"}}) {
         std::vector<std::string> tsv = args;
         tsv.insert(tsv.begin() + 1, "--tsv");
         std::vector<std::string> bareArgs = args;
@@ -571,14 +626,19 @@ TEST(CliFilter, BareNumberFields) {
 // ---------------------------------------------------------------------------------------------
 // Locale and terminals
 
-TEST(CliLocale, DecimalCommaLocaleGivesIdenticalOutput) {
+TEST(CliLocale, DecimalCommaLocaleGivesIdenticalOutput)
+{
     locale_t german = ::newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
     if (german == nullptr) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
     ::freelocale(german);
     const std::string input = "N 47 36.5 W 122 20.5\t47,5 8,25\n45.5, 8.25\t-10.25, 100.125\nhello\t1\n";
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"distance", "--tsv", "--units", "km"}, {"distance"},
-             {"convert", "--tsv"}, {"convert"}, {"checksum", "--tsv"}, {"datum", "--tsv", "--from", "1", "--to", "0"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"distance", "--tsv", "--units", "km"},
+                                               {"distance"},
+                                               {"convert", "--tsv"},
+                                               {"convert"},
+                                               {"checksum", "--tsv"},
+                                               {"datum", "--tsv", "--from", "1", "--to", "0"}}) {
         const RunResult c = RunCli(args, input, {"LC_ALL=C"});
         const RunResult de = RunCli(args, input, {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"});
         EXPECT_EQ(de.out, c.out) << args[0];
@@ -590,7 +650,8 @@ TEST(CliLocale, DecimalCommaLocaleGivesIdenticalOutput) {
 
 // A program that writes one request and waits for its answer must get it before sending more,
 // whether our output goes to a pipe or to a terminal.
-TEST(CliInteractive, EachLineIsAnsweredBeforeTheNextArrives) {
+TEST(CliInteractive, EachLineIsAnsweredBeforeTheNextArrives)
+{
     for (const bool terminal : {false, true}) {
         if (terminal && !testing::PseudoTerminalsAvailable()) {
             std::printf("no pseudo-terminal here: only the pipe is tried\n");

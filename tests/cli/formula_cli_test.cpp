@@ -19,9 +19,9 @@
 namespace norvane {
 namespace {
 
+using ::testing::HasSubstr;
 using testing::RunCli;
 using testing::RunResult;
-using ::testing::HasSubstr;
 
 std::string Tab(const std::vector<std::string>& fields)
 {
@@ -102,21 +102,23 @@ TEST(CliFormula, PointsAreTheCoordConversionTexts)
 
 TEST(CliFormula, BatchLinesAreAnsweredInOrderWithBadLinesInPlaceAndCommentsCopied)
 {
-    const RunResult r = RunCli({"formula", "--tsv"}, "N 47 A.5 E 8 0\tA=1-2\n"
-                                                     "\n"
-                                                     "# the final\n"
-                                                     "\tA=1\n"
-                                                     "N 47 (A.5 E 8\n"
-                                                     "N 47 A.5 E 8 0\ta=3 A=4\n"
-                                                     "N 47 A.5 E 8 0\tA=3\tB=1\n");
-    EXPECT_EQ(r.out, "A=1\tN 47 1.5 E 8 0\tN 47 01.500, E 8 00.000\t\n"
-                     "A=2\tN 47 2.5 E 8 0\tN 47 02.500, E 8 00.000\t\n"
-                     "\n"
-                     "# the final\n"
-                     "ERROR\tEmpty input\n"
-                     "ERROR\tunbalanced brackets: ( at character 6 is not closed\n"
-                     "ERROR\tvalues: A is assigned twice\n"
-                     "A=3\tN 47 3.5 E 8 0\tN 47 03.500, E 8 00.000\t\n");
+    const RunResult r = RunCli({"formula", "--tsv"},
+                               "N 47 A.5 E 8 0\tA=1-2\n"
+                               "\n"
+                               "# the final\n"
+                               "\tA=1\n"
+                               "N 47 (A.5 E 8\n"
+                               "N 47 A.5 E 8 0\ta=3 A=4\n"
+                               "N 47 A.5 E 8 0\tA=3\tB=1\n");
+    EXPECT_EQ(r.out,
+              "A=1\tN 47 1.5 E 8 0\tN 47 01.500, E 8 00.000\t\n"
+              "A=2\tN 47 2.5 E 8 0\tN 47 02.500, E 8 00.000\t\n"
+              "\n"
+              "# the final\n"
+              "ERROR\tEmpty input\n"
+              "ERROR\tunbalanced brackets: ( at character 6 is not closed\n"
+              "ERROR\tvalues: A is assigned twice\n"
+              "A=3\tN 47 3.5 E 8 0\tN 47 03.500, E 8 00.000\t\n");
     EXPECT_EQ(r.exitCode, 1);
 }
 
@@ -137,21 +139,23 @@ TEST(CliFormula, TakesTheRequestOptionsOfEveryCommand)
 TEST(CliFormula, ReadableFormLabelsEveryCandidate)
 {
     const RunResult r = RunCli({"formula", "N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00", "X=380", "Y=2", "Z=0,3"});
-    EXPECT_EQ(r.out, "Template         N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00\n"
-                     "Values           X=380 Y=2 Z=0\n"
-                     "Coordinate       N 53 08.090 E 9 53.000\n"
-                     "DD MM.MMM        N 53 08.090, E 9 53.000\n"
-                     "Warning          (850-2*X) padded to 090\n"
-                     "Values           X=380 Y=2 Z=3\n"
-                     "Coordinate       N 53 08.090 E 9 53.900\n"
-                     "DD MM.MMM        N 53 08.090, E 9 53.900\n"
-                     "Warning          (850-2*X) padded to 090\n");
+    EXPECT_EQ(r.out,
+              "Template         N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00\n"
+              "Values           X=380 Y=2 Z=0\n"
+              "Coordinate       N 53 08.090 E 9 53.000\n"
+              "DD MM.MMM        N 53 08.090, E 9 53.000\n"
+              "Warning          (850-2*X) padded to 090\n"
+              "Values           X=380 Y=2 Z=3\n"
+              "Coordinate       N 53 08.090 E 9 53.900\n"
+              "DD MM.MMM        N 53 08.090, E 9 53.900\n"
+              "Warning          (850-2*X) padded to 090\n");
     EXPECT_EQ(r.exitCode, 0);
 
     const RunResult bad = RunCli({"formula", "N 47 (A/0).000 E 8 0", "A=1"}, "");
-    EXPECT_EQ(bad.out, "Template         N 47 (A/0).000 E 8 0\n"
-                       "Values           A=1\n"
-                       "Error            (A/0) divides by zero: 1/0\n");
+    EXPECT_EQ(bad.out,
+              "Template         N 47 (A/0).000 E 8 0\n"
+              "Values           A=1\n"
+              "Error            (A/0) divides by zero: 1/0\n");
     EXPECT_EQ(bad.exitCode, 1);
 }
 
@@ -192,8 +196,8 @@ TEST(CliFormula, LongBatchesKeepEveryCandidateInOrder)
         for (int a = 0; a < 3; ++a) {
             const std::string text = "N 47 1" + std::to_string(a) + "." + std::to_string(i % 10) + "12 E 8 " +
                                      std::to_string(i % 60);
-            expected.push_back(Tab({"A=" + std::to_string(a) + " B=" + std::to_string(i % 10) + " C=1 D=2", text,
-                                    CalculateCoordConversion(text).degMin, ""}));
+            expected.push_back(Tab({"A=" + std::to_string(a) + " B=" + std::to_string(i % 10) + " C=1 D=2",
+                                    text, CalculateCoordConversion(text).degMin, ""}));
         }
     }
     ASSERT_EQ(LineCount(r.out), expected.size());

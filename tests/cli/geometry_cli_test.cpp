@@ -18,9 +18,9 @@
 namespace norvane {
 namespace {
 
+using ::testing::HasSubstr;
 using testing::RunCli;
 using testing::RunResult;
-using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 int Tool(GeometryToolKind kind)
@@ -121,7 +121,8 @@ TEST(GeometryCli, DefaultsAreMetresAndDegrees)
 
 TEST(GeometryCli, ReadableFormLabelsResultsWithUnits)
 {
-    const RunResult r = RunCli({"intersect", "--units", "km", "47.375, 8.545", "240", "47.375, 8.578", "300"});
+    const RunResult r =
+        RunCli({"intersect", "--units", "km", "47.375, 8.545", "240", "47.375, 8.578", "300"});
     EXPECT_EQ(r.exitCode, 0);
     const std::vector<std::string> lines = {"Crossing", "Along A", "Along B", "Note"};
     for (const std::string& label : lines) EXPECT_THAT(r.out, HasSubstr(label)) << r.out;
@@ -140,7 +141,8 @@ TEST(GeometryCli, CentroidSets)
 {
     const RunResult sets = RunCli({"centroid", "--tsv"}, "0, 10\t0, 20\n10, 0\t-10, 0\t0, 30\n0, 0\n\n");
     EXPECT_EQ(sets.out, "0.00000000,15.00000000\t0.00000000,15.00000000\n" +
-                            TsvOf(GeometryToolKind::Centroid, {"10, 0\t-10, 0\t0, 30"}) + "\n"
+                            TsvOf(GeometryToolKind::Centroid, {"10, 0\t-10, 0\t0, 30"}) +
+                            "\n"
                             "ERROR\tA centroid needs 2 to 1000 points\n"
                             "\n");  // a blank line is copied, as by every command
     EXPECT_EQ(sets.exitCode, 1);

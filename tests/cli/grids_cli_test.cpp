@@ -15,9 +15,10 @@ using testing::RunResult;
 
 // The MGRS and UTM/UPS fields as GeoConvert -m and -u write them (blanks added to MGRS); 180 east
 // is 180 west in every notation; the poles fall into the first and last rows.
-TEST(CliGrids, TsvFieldsForPolesTheAntimeridianAndNorway) {
-    const std::vector<std::string> texts = {"N 90 E 0", "S 90 E 0", "0, 180", "0, -180", "60, 5",
-                                            "78, 10", "S 80.0001 E 10"};
+TEST(CliGrids, TsvFieldsForPolesTheAntimeridianAndNorway)
+{
+    const std::vector<std::string> texts = {"N 90 E 0", "S 90 E 0", "0, 180",        "0, -180",
+                                            "60, 5",    "78, 10",   "S 80.0001 E 10"};
     const std::string expected =
         "Z AH 00000 00000\tn 2000000 2000000\tCFX2X2X2+X2R\tJR09ax09\tupbpbpbpbp\n"
         "B AN 00000 00000\ts 2000000 2000000\t2F222222+222\tJA00aa00\th000000000\n"
@@ -38,9 +39,10 @@ TEST(CliGrids, TsvFieldsForPolesTheAntimeridianAndNorway) {
     EXPECT_EQ(RunCli(args).out, expected);
 }
 
-TEST(CliGrids, GridReferencesReadAndFailuresAnswerInPlace) {
-    const RunResult r = RunCli({"grids", "--tsv"},
-                               "31u dq 48251 11932\nhello\n8FVC9G8F+6X\n95, 10\n31N DQ 48251 11932\n\n");
+TEST(CliGrids, GridReferencesReadAndFailuresAnswerInPlace)
+{
+    const RunResult r =
+        RunCli({"grids", "--tsv"}, "31u dq 48251 11932\nhello\n8FVC9G8F+6X\n95, 10\n31N DQ 48251 11932\n\n");
     EXPECT_EQ(r.out,
               "31U DQ 48251 11932\t31n 448252 5411932\t8FW4V75V+7QH\tJN18du55\tu09tunqg9s\n"
               "ERROR\tCannot parse coords HELLO\n"
@@ -51,7 +53,8 @@ TEST(CliGrids, GridReferencesReadAndFailuresAnswerInPlace) {
     EXPECT_EQ(r.exitCode, 1);
 }
 
-TEST(CliGrids, ReadableFormLabelsEachNotation) {
+TEST(CliGrids, ReadableFormLabelsEachNotation)
+{
     const RunResult r = RunCli({"grids", "n 47 12.5 w 122 30"});
     EXPECT_EQ(r.out,
               "Coordinate       N 47 12.5 W 122 30\n"
@@ -65,7 +68,8 @@ TEST(CliGrids, ReadableFormLabelsEachNotation) {
 
 // convert keeps its eleven fields and reads an MGRS reference and a full Plus code as such; a
 // short Plus code reads as it always has.
-TEST(CliGrids, ConvertReadsGridReferencesAndKeepsItsFields) {
+TEST(CliGrids, ConvertReadsGridReferencesAndKeepsItsFields)
+{
     const RunResult r = RunCli({"convert", "--tsv", "31U DQ 48251 11932", "8fvc9g8f+6x"});
     EXPECT_EQ(r.out,
               "31U DQ 48251 11932\t48.85819838\t2.29449600\t48.85819838,2.29449600\t"

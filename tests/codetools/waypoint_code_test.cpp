@@ -85,8 +85,8 @@ TEST(WaypointCode, PageTable)
 TEST(WaypointCode, RoundTrip)
 {
     const std::uint32_t last = 4294967295u - CodeOffset;
-    std::vector<std::uint32_t> numbers = {1, 15, 16, 255, 4095, 4096, 65534, 65535, 65536, 65537, 923521 - CodeOffset,
-                                          last - 1, last};
+    std::vector<std::uint32_t> numbers = {
+        1, 15, 16, 255, 4095, 4096, 65534, 65535, 65536, 65537, 923521 - CodeOffset, last - 1, last};
     std::mt19937 random(11);
     std::uniform_int_distribution<std::uint32_t> any(1, last);
     for (int i = 0; i < 100000; ++i) numbers.push_back(any(random));
@@ -136,7 +136,8 @@ std::uint32_t OracleCodeToNumber(std::string text)
     }
     if (text.rfind("GC", 0) == 0) text = text.substr(2);
     while (text.size() < 4) text = "0" + text;
-    if (text.size() == 4 && text <= "FFFF") return static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 16));
+    if (text.size() == 4 && text <= "FFFF")
+        return static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 16));
     std::uint64_t value = 0;
     for (const char c : text) value = (value * 31 + alphabet.find(c)) % 4294967296u;
     return static_cast<std::uint32_t>((value + 4294967296u - CodeOffset) % 4294967296u);

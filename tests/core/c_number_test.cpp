@@ -15,13 +15,15 @@
 namespace norvane {
 namespace {
 
-std::string Printf(double value, int decimals) {
+std::string Printf(double value, int decimals)
+{
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     return buffer;
 }
 
-TEST(FormatFixed, MatchesPrintfOnRandomValuesOfEveryScale) {
+TEST(FormatFixed, MatchesPrintfOnRandomValuesOfEveryScale)
+{
     std::mt19937_64 random(20261215);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
     std::uniform_int_distribution<int> scale(-12, 17);
@@ -33,7 +35,8 @@ TEST(FormatFixed, MatchesPrintfOnRandomValuesOfEveryScale) {
     }
 }
 
-TEST(FormatFixed, MatchesPrintfOnRandomBitPatterns) {
+TEST(FormatFixed, MatchesPrintfOnRandomBitPatterns)
+{
     std::mt19937_64 random(7);
     for (int i = 0; i < 200000; ++i) {
         const std::uint64_t bits = random();
@@ -47,7 +50,8 @@ TEST(FormatFixed, MatchesPrintfOnRandomBitPatterns) {
 }
 
 // Exact binary ties round half to even, as printf does; a neighbour one ulp away does not tie.
-TEST(FormatFixed, TiesAndTheirNeighbours) {
+TEST(FormatFixed, TiesAndTheirNeighbours)
+{
     std::mt19937_64 random(11);
     for (int d = 0; d <= 9; ++d) {
         for (int i = 0; i < 5000; ++i) {
@@ -61,11 +65,33 @@ TEST(FormatFixed, TiesAndTheirNeighbours) {
     }
 }
 
-TEST(FormatFixed, EdgeValues) {
-    const double values[] = {0.0, -0.0, 0.5, -0.5, 1.5, 2.5, 0.125, 0.375, -1e-7, 1e-300, -1e-300,
-                             4.9e-324, 9007199254740991.0, 9007199254740992.0, 9007199254740993.0,
-                             1e16, -1e16, 123456789.987654321, 1e300, -1e308,
-                             std::numeric_limits<double>::max(), 59.9995, 59.995, 0.0005, 0.00049999};
+TEST(FormatFixed, EdgeValues)
+{
+    const double values[] = {0.0,
+                             -0.0,
+                             0.5,
+                             -0.5,
+                             1.5,
+                             2.5,
+                             0.125,
+                             0.375,
+                             -1e-7,
+                             1e-300,
+                             -1e-300,
+                             4.9e-324,
+                             9007199254740991.0,
+                             9007199254740992.0,
+                             9007199254740993.0,
+                             1e16,
+                             -1e16,
+                             123456789.987654321,
+                             1e300,
+                             -1e308,
+                             std::numeric_limits<double>::max(),
+                             59.9995,
+                             59.995,
+                             0.0005,
+                             0.00049999};
     for (double value : values) {
         for (int d = 0; d <= 12; ++d) {
             EXPECT_EQ(FormatFixed(value, d), Printf(value, d)) << value << " %." << d << "f";
@@ -75,7 +101,8 @@ TEST(FormatFixed, EdgeValues) {
     EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::infinity(), 6), "-inf");
 }
 
-TEST(FormatFixedZeroFilled, MatchesPrintf) {
+TEST(FormatFixedZeroFilled, MatchesPrintf)
+{
     std::mt19937_64 random(3);
     std::uniform_real_distribution<double> minutes(-60.0, 60.0);
     for (int i = 0; i < 100000; ++i) {

@@ -1,5 +1,5 @@
-#include "core/c_number.h"
 #include "core/coord_format.h"
+#include "core/c_number.h"
 #include "core/coord_parser.h"
 #include "tests/core/geo_point_test_support.h"
 
@@ -18,7 +18,10 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 using testing::At;
 
-GeoPoint AtLat(double lat) { return At(lat, 0); }
+GeoPoint AtLat(double lat)
+{
+    return At(lat, 0);
+}
 
 TEST(Format, ExampleRowsInAllNineNotations)
 {
@@ -79,7 +82,11 @@ TEST(Format, RoundingCarries)
 // minute a second time. The texts on the right read back to the point.
 TEST(Format, SecondsDoNotCarryAMinuteTheAllowanceAlreadyCounted)
 {
-    const struct { double v; const char* lat; const char* lon; } cases[] = {
+    const struct {
+        double v;
+        const char* lat;
+        const char* lon;
+    } cases[] = {
         {47.49999999999999, "N 47 30 00.00", "E 47 30 00.00"},      // was N 47 31 00.00
         {-8.249999999999998, "S 8 15 00.00", "W 8 15 00.00"},       // was S 8 16 00.00
         {1.4833333333333332, "N 1 29 00.00", "E 1 29 00.00"},       // was N 1 30 00.00
@@ -157,7 +164,8 @@ double NearEdge(std::mt19937_64& random)
     double v = degrees(random) + minutes(random) / 60.0;
     if (random() % 2) v += seconds(random) / 3600.0;
     for (int n = ulps(random); n != 0; n += n > 0 ? -1 : 1) v = std::nextafter(v, n > 0 ? 1e9 : -1e9);
-    if (random() % 4 == 0) v += std::ldexp(static_cast<double>(random() % 1000), -50 + static_cast<int>(random() % 20));
+    if (random() % 4 == 0)
+        v += std::ldexp(static_cast<double>(random() % 1000), -50 + static_cast<int>(random() % 20));
     return random() % 2 ? v : -v;
 }
 
@@ -217,7 +225,11 @@ TEST(Format, RoundTripsThroughTheParser)
 TEST(Format, HostileValuesAreWrittenWithoutOverflow)
 {
     const double Max = std::numeric_limits<double>::max();
-    const struct { double v; const char* degMin; const char* degMinSec; } cases[] = {
+    const struct {
+        double v;
+        const char* degMin;
+        const char* degMinSec;
+    } cases[] = {
         {1e10, "N 10000000000 00.000", "N 10000000000 00 00.00"},
         {-1e10, "S 10000000000 00.000", "S 10000000000 00 00.00"},
         {2147483648.5, "N 2147483648 30.000", "N 2147483648 30 00.00"},

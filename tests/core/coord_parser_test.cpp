@@ -76,14 +76,14 @@ TEST(Parse, AcceptedLatLonTexts)
 TEST(Parse, RejectedTextsLeaveThePointUnchanged)
 {
     const std::string texts[] = {
-        "47.5 -8.25",                   // no separator; after 47.5 comes "-"
-        "31 N 500000 0",                // blank between zone and band; 500000 is above 360
-        "N 47 60 E 8 0",                // minutes 60
-        "N 47 30 70 E 8 0",             // seconds 70
+        "47.5 -8.25",        // no separator; after 47.5 comes "-"
+        "31 N 500000 0",     // blank between zone and band; 500000 is above 360
+        "N 47 60 E 8 0",     // minutes 60
+        "N 47 30 70 E 8 0",  // seconds 70
         "N 361 E 8",
         "N 360.0000001 E 8",
-        "47 30 N",                      // empty longitude half
-        "N 47.5 E 8,5",                 // the comma splits after the 8
+        "47 30 N",       // empty longitude half
+        "N 47.5 E 8,5",  // the comma splits after the 8
         "N 47 12.5 W 122 30.0 extra",
         "hello",
         "",
@@ -92,9 +92,9 @@ TEST(Parse, RejectedTextsLeaveThePointUnchanged)
         "N 47 E",
         "N 47 30 59.9999999 E 8 0 60",  // seconds 60 on the longitude
         "N 47 59.99 60, E 1",
-        "N 47 -30 E 8",                 // a "-" after the degrees
+        "N 47 -30 E 8",  // a "-" after the degrees
         "N 1e5 E 8",
-        "N 47 .5 E 8",                  // a minutes field must start with a digit
+        "N 47 .5 E 8",                           // a minutes field must start with a digit
         "N 1" + std::string(400, '0') + " E 8",  // infinite degrees
     };
     for (const std::string& text : texts) {
@@ -193,15 +193,15 @@ TEST(ParseUtm, RejectedTexts)
 {
     const std::string texts[] = {
         "",
-        "N31 500000 0",        // must begin with a digit
-        "31 N 500000 0",       // the band directly after the zone digits
+        "N31 500000 0",   // must begin with a digit
+        "31 N 500000 0",  // the band directly after the zone digits
         "31",
-        "31N",                 // no digit after the band
+        "31N",  // no digit after the band
         "31N E N",
-        "31N 500000",          // nothing after the easting
-        "31N 500000   ",       // trailing blanks are trimmed first
-        "31N 500000 E",        // no digit after the easting
-        "31I 500000 0",        // I, O, A, B, Y, Z are not band letters
+        "31N 500000",     // nothing after the easting
+        "31N 500000   ",  // trailing blanks are trimmed first
+        "31N 500000 E",   // no digit after the easting
+        "31I 500000 0",   // I, O, A, B, Y, Z are not band letters
         "31O 500000 0",
         "31A 500000 0",
         "31Z 500000 0",
@@ -320,16 +320,23 @@ namespace {
 
 bool SameResult(const GeoPoint& a, const GeoPoint& b)
 {
-    return SameBits(a, b) || (std::isnan(a.lat) && std::isnan(b.lat) && std::isnan(a.lon) == std::isnan(b.lon));
+    return SameBits(a, b) ||
+           (std::isnan(a.lat) && std::isnan(b.lat) && std::isnan(a.lon) == std::isnan(b.lon));
 }
 
-bool SameAngle(double a, double b) { return (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b)); }
+bool SameAngle(double a, double b)
+{
+    return (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b));
+}
 
-std::string Shown(const GeoPoint& p) { return std::to_string(p.lat) + ", " + std::to_string(p.lon); }
+std::string Shown(const GeoPoint& p)
+{
+    return std::to_string(p.lat) + ", " + std::to_string(p.lon);
+}
 
 struct Tally {
-    int accepted = 0;     // texts Parse accepts
-    int renormalised = 0; // texts whose normal form changes when normalised again
+    int accepted = 0;      // texts Parse accepts
+    int renormalised = 0;  // texts whose normal form changes when normalised again
 };
 
 // Every entry point against the literal reader on one text, and the pages' reading: the text
@@ -355,7 +362,8 @@ void CompareWithLiteralReader(const std::string& text, size_t cut, Tally& tally)
     std::string actualText = text;
     ASSERT_EQ(NormalizeAndParse(actual, actualText), expectedPageOk) << "as the pages read it";
     ASSERT_EQ(actualText, expectedText);
-    ASSERT_TRUE(SameResult(actual, expected)) << "as the pages read it: " << Shown(actual) << " vs " << Shown(expected);
+    ASSERT_TRUE(SameResult(actual, expected))
+        << "as the pages read it: " << Shown(actual) << " vs " << Shown(expected);
 
     expected = Sentinel();
     actual = Sentinel();
@@ -367,7 +375,8 @@ void CompareWithLiteralReader(const std::string& text, size_t cut, Tally& tally)
     const std::string lonText = text.substr(cut);
     expected = Sentinel();
     actual = Sentinel();
-    ASSERT_EQ(ParseLatLon(actual, latText, lonText), LiteralParseLatLon(expected, latText, lonText)) << "cut at " << cut;
+    ASSERT_EQ(ParseLatLon(actual, latText, lonText), LiteralParseLatLon(expected, latText, lonText))
+        << "cut at " << cut;
     ASSERT_TRUE(SameResult(actual, expected)) << "cut at " << cut;
 
     double expectedDegrees = 55;
@@ -380,9 +389,11 @@ void CompareWithLiteralReader(const std::string& text, size_t cut, Tally& tally)
 TEST(Parse, MatchesTheLiteralReaderOnRandomTexts)
 {
     static const std::string pieces[] = {
-        "0", "1", "2", "3", "4", "5", "7", "9", "00", "30", "59", "60", "360", "361", "500000",
-        " ", " ", " ", " ", ".", ".", "-", ",", "N", "S", "E", "W", "C", "U", "X", "Z", "I", "n", "e", "s", "w",
-        "NORTH", "SOUTH", "EAST", "WEST", "LAT", "LON", "ORTH", "\xC2\xB0", "'", "+", "\t", "99999999999"};
+        "0",   "1",   "2",    "3",        "4",      "5", "7",     "9",          "00",   "30",
+        "59",  "60",  "360",  "361",      "500000", " ", " ",     " ",          " ",    ".",
+        ".",   "-",   ",",    "N",        "S",      "E", "W",     "C",          "U",    "X",
+        "Z",   "I",   "n",    "e",        "s",      "w", "NORTH", "SOUTH",      "EAST", "WEST",
+        "LAT", "LON", "ORTH", "\xC2\xB0", "'",      "+", "\t",    "99999999999"};
     std::mt19937 rng(31);
     std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
     std::uniform_int_distribution<size_t> count(0, 14);
@@ -402,11 +413,20 @@ TEST(Parse, MatchesTheLiteralReaderOnRandomTexts)
 // the comma and inside the halves, so that every step's own normalising matters.
 std::string ChainText(std::mt19937& rng)
 {
-    static const std::string chains[] = {
-        "LALONT", "LAL,ONT", "LA,T", "L,AT", "LNAT", "LSAT", "LOENT", "LOWN", "LALALONTONTT", "LOLALONTN",
-        "LALONTITUDE", "LALONGITUDET", "LA", "L", "T", "ONT", "LO", "lalont", "LAT", "NORTLONH", "EALONST",
-        "WELATST", "SOULATTH", ",", ",", " ", " ", "  ", "\xC2\xB0", "'", "N", "S", "E", "W"};
-    static const std::string numbers[] = {"0", "1", "5", "12", "30", "47", "59", "12.5", "0.25", "360", "-", "-5"};
+    static const std::string chains[] = {"LALONT",    "LAL,ONT",     "LA,T",
+                                         "L,AT",      "LNAT",        "LSAT",
+                                         "LOENT",     "LOWN",        "LALALONTONTT",
+                                         "LOLALONTN", "LALONTITUDE", "LALONGITUDET",
+                                         "LA",        "L",           "T",
+                                         "ONT",       "LO",          "lalont",
+                                         "LAT",       "NORTLONH",    "EALONST",
+                                         "WELATST",   "SOULATTH",    ",",
+                                         ",",         " ",           " ",
+                                         "  ",        "\xC2\xB0",    "'",
+                                         "N",         "S",           "E",
+                                         "W"};
+    static const std::string numbers[] = {"0",  "1",    "5",    "12",  "30", "47",
+                                          "59", "12.5", "0.25", "360", "-",  "-5"};
     static const std::string zones[] = {"31", "1", "32", "60", "0", "7"};
     static const std::string bands[] = {"N", "M", "C", "X", "U", "S", "n", "m"};
     static const std::string grid[] = {"500000", "0", "10000000", "4649776", "123"};
@@ -427,19 +447,21 @@ std::string ChainText(std::mt19937& rng)
         return text;
     };
     switch (std::uniform_int_distribution<int>(0, 3)(rng)) {
-    case 0:  // a UTM reference
-        return junk() + pick(zones) + junk() + pick(bands) + junk() + " " + pick(grid) + junk() + " " + pick(grid) + junk();
-    case 1:  // two halves cut at a comma
-        return junk() + angle() + junk() + "," + junk() + " " + angle() + junk();
-    case 2:  // two halves cut by their hemisphere letters
-        return pick(bands) + junk() + " " + angle() + junk() + " " + (rng() % 2 ? "E" : "W") + junk() + " " + angle() + junk();
-    default: {
-        std::string text;
-        for (int k = std::uniform_int_distribution<int>(0, 10)(rng); k > 0; --k) {
-            text += rng() % 2 ? pick(chains) : pick(numbers);
+        case 0:  // a UTM reference
+            return junk() + pick(zones) + junk() + pick(bands) + junk() + " " + pick(grid) + junk() + " " +
+                   pick(grid) + junk();
+        case 1:  // two halves cut at a comma
+            return junk() + angle() + junk() + "," + junk() + " " + angle() + junk();
+        case 2:  // two halves cut by their hemisphere letters
+            return pick(bands) + junk() + " " + angle() + junk() + " " + (rng() % 2 ? "E" : "W") + junk() +
+                   " " + angle() + junk();
+        default: {
+            std::string text;
+            for (int k = std::uniform_int_distribution<int>(0, 10)(rng); k > 0; --k) {
+                text += rng() % 2 ? pick(chains) : pick(numbers);
+            }
+            return text;
         }
-        return text;
-    }
     }
 }
 
@@ -463,7 +485,7 @@ TEST(Parse, EveryStepNormalisesItsOwnCopy)
 {
     struct Case {
         std::string text;
-        bool parsed;      // by Parse
+        bool parsed;  // by Parse
         double lat, lon;
         bool pageParsed;  // by NormalizeAndParse
         double pageLat, pageLon;

@@ -15,10 +15,11 @@ namespace {
 std::string RandomText(std::mt19937& rng, size_t maxLength)
 {
     static const std::string pieces[] = {
-        "L", "A", "T", "I", "U", "D", "E", "O", "N", "G", "R", "H", "S", "W",
-        "LAT", "LON", "NORTH", "SOUTH", "EAST", "WEST", "ORTH", "OUTH", "AST", "EST", "ITUDE", "GITUDE",
-        " ", " ", "  ", "\t", ",", ".", "-", "'", "\"", ":", "+", "\xC2\xB0", "\xB0",
-        "l", "a", "t", "n", "o", "e", "s", "w", "0", "4", "7", "9"};
+        "L",   "A",   "T",     "I",      "U",        "D",     "E",     "O",    "N",    "G",    "R",
+        "H",   "S",   "W",     "LAT",    "LON",      "NORTH", "SOUTH", "EAST", "WEST", "ORTH", "OUTH",
+        "AST", "EST", "ITUDE", "GITUDE", " ",        " ",     "  ",    "\t",   ",",    ".",    "-",
+        "'",   "\"",  ":",     "+",      "\xC2\xB0", "\xB0",  "l",     "a",    "t",    "n",    "o",
+        "e",   "s",   "w",     "0",      "4",        "7",     "9"};
     std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
     std::uniform_int_distribution<size_t> length(0, maxLength);
     const size_t count = length(rng);
@@ -216,9 +217,9 @@ TEST(NormalizeCoordText, IsNotIdempotent)
 // Long runs of letters take the other search road (longer than 64 letters).
 TEST(NormalizeCoordText, MatchesTheLiteralAlgorithmOnLongRunsOfLetters)
 {
-    static const std::string pieces[] = {"L", "A", "T", "O", "N", "R", "H", "S", "U", "E", "W", "G",
-                                         "I", "D", "LAT", "LON", "NORTH", "ORTH", "EAST", "WEST",
-                                         "SOUTH", "ITUDE", "GITUDE", "l", "t", "1", " "};
+    static const std::string pieces[] = {
+        "L",   "A",   "T",     "O",    "N",    "R",    "H",     "S",     "U",      "E", "W", "G", "I", "D",
+        "LAT", "LON", "NORTH", "ORTH", "EAST", "WEST", "SOUTH", "ITUDE", "GITUDE", "l", "t", "1", " "};
     std::mt19937 rng(555);
     std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
     std::uniform_int_distribution<size_t> count(20, 120);

@@ -1,5 +1,5 @@
-#include "core/c_number.h"
 #include "core/geo_point.h"
+#include "core/c_number.h"
 
 #include <gtest/gtest.h>
 

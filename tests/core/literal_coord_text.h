@@ -36,12 +36,12 @@ inline void LiteralNormalize(std::string& text)
     for (char& c : text) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     }
-    const char* pairs[][2] = {{"LATITUDE", ""}, {"LONGITUDE", ""}, {"LAT", ""}, {"LON", ""},
+    const char* pairs[][2] = {{"LATITUDE", ""}, {"LONGITUDE", ""}, {"LAT", ""},   {"LON", ""},
                               {"NORTH", "N"},   {"SOUTH", "S"},    {"EAST", "E"}, {"WEST", "W"}};
     for (const auto& pair : pairs) LiteralReplaceAll(text, pair[0], pair[1]);
     for (char& c : text) {
-        const bool kept = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-                          c == ',';
+        const bool kept =
+            (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ',';
         if (!kept) c = ' ';
     }
     while (!text.empty() && LiteralIsSpace(text.front())) text.erase(0, 1);
@@ -90,7 +90,10 @@ inline void LiteralSplit(std::string& text, std::string& lat, std::string& lon)
     LiteralReplaceAll(lon, ",", "");
 }
 
-inline bool LiteralIsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool LiteralIsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 inline bool LiteralParseAngle(std::string text, double& degrees)
 {

@@ -22,10 +22,40 @@ namespace {
 // cross the eight-byte steps of the quick test.
 std::string NearNormalText(std::mt19937& rng)
 {
-    static const std::string pieces[] = {
-        "0", "1", "5", "9", "47", "122", "360", "500000", ".", ".", "-", ",", " ", " ", " ",
-        "N", "S", "E", "W", "C", "X", "NORTH", "LAT", "LON", "EA", "ST", "/", "+", ":", "n",
-        "\xC2\xB0", "\t", "1234567.890123", "-60.464339, 0.905672"};
+    static const std::string pieces[] = {"0",
+                                         "1",
+                                         "5",
+                                         "9",
+                                         "47",
+                                         "122",
+                                         "360",
+                                         "500000",
+                                         ".",
+                                         ".",
+                                         "-",
+                                         ",",
+                                         " ",
+                                         " ",
+                                         " ",
+                                         "N",
+                                         "S",
+                                         "E",
+                                         "W",
+                                         "C",
+                                         "X",
+                                         "NORTH",
+                                         "LAT",
+                                         "LON",
+                                         "EA",
+                                         "ST",
+                                         "/",
+                                         "+",
+                                         ":",
+                                         "n",
+                                         "\xC2\xB0",
+                                         "\t",
+                                         "1234567.890123",
+                                         "-60.464339, 0.905672"};
     std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
     std::uniform_int_distribution<size_t> count(0, 12);
     std::string text;
@@ -84,7 +114,8 @@ TEST(NormalTextShortcuts, NearlyNormalTextsReadAsTheLiteralReaderReadsThem)
     int parsed = 0;
     for (int i = 0; i < 100000; ++i) {
         std::string text = NearNormalText(rng);
-        if (i % 3 == 0) text = "-" + std::to_string(i % 400) + ".5, " + std::to_string(i % 7) + (i % 2 ? " " : "");
+        if (i % 3 == 0)
+            text = "-" + std::to_string(i % 400) + ".5, " + std::to_string(i % 7) + (i % 2 ? " " : "");
         GeoPoint expected;
         expected.lat = 12.25;
         expected.lon = -7.5;
@@ -118,10 +149,12 @@ TEST(NormalTextShortcuts, DecimalPairsReadAsTheirNumbers)
     std::uniform_int_distribution<int> coin(0, 3);
     const auto number = [&] {
         std::string text = coin(rng) == 0 ? "-" : "";
-        for (int k = digitCount(rng) % 4 + (coin(rng) == 0 ? 0 : 1); k > 0; --k) text += char('0' + digit(rng));
+        for (int k = digitCount(rng) % 4 + (coin(rng) == 0 ? 0 : 1); k > 0; --k)
+            text += char('0' + digit(rng));
         if (coin(rng) != 0) {
             text += '.';
-            for (int k = digitCount(rng) + (coin(rng) == 0 ? 10 : 0); k > 0; --k) text += char('0' + digit(rng));
+            for (int k = digitCount(rng) + (coin(rng) == 0 ? 10 : 0); k > 0; --k)
+                text += char('0' + digit(rng));
         }
         return text;
     };

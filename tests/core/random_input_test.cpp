@@ -22,10 +22,9 @@ using testing::Sentinel;
 // lengths are summed so that the calls cannot be optimised away.
 size_t FormatAll(const GeoPoint& p)
 {
-    return FormatLatDeg(p).size() + FormatLonDeg(p).size() + FormatDeg(p).size() +
-           FormatLatDegMin(p).size() + FormatLonDegMin(p).size() + FormatDegMin(p).size() +
-           FormatLatDegMinSec(p).size() + FormatLonDegMinSec(p).size() + FormatDegMinSec(p).size() +
-           FormatUtm(p).size();
+    return FormatLatDeg(p).size() + FormatLonDeg(p).size() + FormatDeg(p).size() + FormatLatDegMin(p).size() +
+           FormatLonDegMin(p).size() + FormatDegMin(p).size() + FormatLatDegMinSec(p).size() +
+           FormatLonDegMinSec(p).size() + FormatDegMinSec(p).size() + FormatUtm(p).size();
 }
 
 // Parses `text` on a sentinel point and checks the contract: failure writes nothing, success
@@ -71,9 +70,11 @@ TEST(RandomInput, AnyBytesParseOrFailCleanly)
 TEST(RandomInput, CoordinateLikeTextsParseOrFailCleanly)
 {
     static const std::string pieces[] = {
-        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "00", "59", "60", "360", "361", "99999999999",
-        " ", " ", " ", ".", "-", ",", "N", "S", "E", "W", "C", "X", "Z", "n", "e", "w", "s",
-        "LAT", "NORTH", "EAST", "\xC2\xB0", "'", "\t", "1234567890123456789012345678901234567890"};
+        "0", "1",   "2",     "3",    "4",        "5",   "6",   "7",
+        "8", "9",   "00",    "59",   "60",       "360", "361", "99999999999",
+        " ", " ",   " ",     ".",    "-",        ",",   "N",   "S",
+        "E", "W",   "C",     "X",    "Z",        "n",   "e",   "w",
+        "s", "LAT", "NORTH", "EAST", "\xC2\xB0", "'",   "\t",  "1234567890123456789012345678901234567890"};
     std::mt19937 rng(7);
     std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
     std::uniform_int_distribution<size_t> count(0, 24);
@@ -134,8 +135,22 @@ TEST(RandomInput, HostilePointsFormat)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double values[] = {0, -0.0, 1e10, -1e10, 1e300, -1e300, 2147483648.0 * 6, inf, -inf, nan, -nan,
-                             5e-324, 89.99999999999999, -179.99999999999997, 540, -540};
+    const double values[] = {0,
+                             -0.0,
+                             1e10,
+                             -1e10,
+                             1e300,
+                             -1e300,
+                             2147483648.0 * 6,
+                             inf,
+                             -inf,
+                             nan,
+                             -nan,
+                             5e-324,
+                             89.99999999999999,
+                             -179.99999999999997,
+                             540,
+                             -540};
     for (double lat : values) {
         for (double lon : values) {
             GeoPoint p;

@@ -1,14 +1,14 @@
+#include "core/utm.h"
 #include "core/c_number.h"
 #include "core/coord_format.h"
 #include "core/coord_parser.h"
-#include "core/utm.h"
 #include "core/utm_series.h"
 #include "tests/core/geo_point_test_support.h"
 
+#include <gtest/gtest.h>
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/TransverseMercator.hpp>
 #include <GeographicLib/UTMUPS.hpp>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
@@ -117,12 +117,12 @@ TEST(UtmBand, LettersAndZOutside)
 // Random points inside the bands, a quarter of them in the Norway and Svalbard exceptions.
 GeoPoint RandomPointInBands(std::mt19937_64& random, int i)
 {
-    std::uniform_real_distribution<double> lat(-80, 84), lon(-180, 180), norwayLat(56, 64),
-        norwayLon(3, 12), svalbardLat(72, 84), svalbardLon(0, 42);
+    std::uniform_real_distribution<double> lat(-80, 84), lon(-180, 180), norwayLat(56, 64), norwayLon(3, 12),
+        svalbardLat(72, 84), svalbardLon(0, 42);
     switch (i % 8) {
-    case 0: return At(norwayLat(random), norwayLon(random));
-    case 1: return At(svalbardLat(random), svalbardLon(random));
-    default: return At(lat(random), lon(random));
+        case 0: return At(norwayLat(random), norwayLon(random));
+        case 1: return At(svalbardLat(random), svalbardLon(random));
+        default: return At(lat(random), lon(random));
     }
 }
 
@@ -161,8 +161,8 @@ TEST(FormatUtm, SeriesAgreesWithGeographicLibWithinAMillimetre)
                                      FormatFixed(std::floor(ours.northing + 0.5), 0);
         ASSERT_EQ(FormatUtm(p), expected);
     }
-    std::printf("[ measured ] series - GeographicLib: easting %.3g m, northing %.3g m\n",
-                maxEasting, maxNorthing);
+    std::printf("[ measured ] series - GeographicLib: easting %.3g m, northing %.3g m\n", maxEasting,
+                maxNorthing);
 }
 
 // The point's own ellipsoid is used, not WGS 84's.
@@ -266,8 +266,8 @@ TEST(FromUtm, InverseAgreesWithGeographicLibAndTheTextReadsBack)
         maxRoundTrip = std::max(maxRoundTrip, roundTripError);
         ASSERT_LT(roundTripError, 1.0) << text;
     }
-    std::printf("[ measured ] FromUtm - GeographicLib: %.3g m; text round trip: %.3g m\n",
-                maxInverse, maxRoundTrip);
+    std::printf("[ measured ] FromUtm - GeographicLib: %.3g m; text round trip: %.3g m\n", maxInverse,
+                maxRoundTrip);
 }
 
 // Every grid reference FormatUtm writes inside the bands reads back in the band and hemisphere
@@ -278,8 +278,9 @@ TEST(FromUtm, InverseAgreesWithGeographicLibAndTheTextReadsBack)
 // N 10000000 and read back at 90.018 N); band edges and random points are checked alike.
 TEST(FormatUtm, EveryTextReadsBackInItsBandAndHemisphere)
 {
-    std::vector<double> lats = {-0.0, 0.0, 5e-324, -5e-324, -1e-300, -1e-16, -1e-15, -7e-15, -7.1e-15,
-                                -7.2e-15, -1e-14, -1e-13, 1e-15, -1e-9, 1e-9, -0.4e-5, -84, 84.0000001};
+    std::vector<double> lats = {-0.0,   0.0,    5e-324,   -5e-324,  -1e-300, -1e-16,
+                                -1e-15, -7e-15, -7.1e-15, -7.2e-15, -1e-14,  -1e-13,
+                                1e-15,  -1e-9,  1e-9,     -0.4e-5,  -84,     84.0000001};
     for (int k = 0; k <= 20; ++k) {
         const double edge = k == 20 ? 84.0 : -80.0 + 8 * k;
         for (double step : {0.0, 1e-13, 1e-9, 1e-6, 1e-3}) {
@@ -310,7 +311,8 @@ TEST(FormatUtm, EveryTextReadsBackInItsBandAndHemisphere)
             }
             if (UtmBand(back) != band) {
                 // Only a metre's rounding from a band edge (8 degrees apart from 80 S; X to 84 N).
-                const double fromEdge = std::min(std::fabs(std::remainder(lat + 80, 8.0)), std::fabs(lat - 84));
+                const double fromEdge =
+                    std::min(std::fabs(std::remainder(lat + 80, 8.0)), std::fabs(lat - 84));
                 ASSERT_LT(fromEdge, 1e-5) << "read back in band " << UtmBand(back);
             }
             ++checked;

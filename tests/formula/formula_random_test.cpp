@@ -162,7 +162,8 @@ private:
     bool AtOperand()
     {
         Skip();
-        return pos_ < s_.size() && (Digit(s_[pos_]) || Letter(s_[pos_]) || s_[pos_] == '(' || s_[pos_] == '[');
+        return pos_ < s_.size() &&
+               (Digit(s_[pos_]) || Letter(s_[pos_]) || s_[pos_] == '(' || s_[pos_] == '[');
     }
 
     Val Join()
@@ -267,8 +268,9 @@ Oracle::Outcome Library(const std::string& expr, const FormulaValues& values, st
     FormulaSubstitution s = SubstituteFormula(compiled, values);
     text = s.text;
     error = s.error;
-    return s.error.empty() || s.error.find(" is negative: ") != std::string::npos ? Oracle::Outcome::Value
-                                                                                   : Oracle::Outcome::Arithmetic;
+    return s.error.empty() || s.error.find(" is negative: ") != std::string::npos
+               ? Oracle::Outcome::Value
+               : Oracle::Outcome::Arithmetic;
 }
 
 void Compare(const std::string& expr, const FormulaValues& values, int& valued)
@@ -278,12 +280,13 @@ void Compare(const std::string& expr, const FormulaValues& values, int& valued)
     std::string text;
     std::string error;
     const Oracle::Outcome got = Library(expr, values, text, error);
-    ASSERT_EQ(static_cast<int>(got), static_cast<int>(want)) << "(" << expr << ") A=" << values[0] << " B=" << values[1]
-                                                             << " C=" << values[2] << ": " << error;
+    ASSERT_EQ(static_cast<int>(got), static_cast<int>(want))
+        << "(" << expr << ") A=" << values[0] << " B=" << values[1] << " C=" << values[2] << ": " << error;
     if (want != Oracle::Outcome::Value) return;
     ++valued;
     if (expected < 0) {
-        EXPECT_NE(error.find(" is negative: " + std::to_string(expected)), std::string::npos) << expr << ": " << error;
+        EXPECT_NE(error.find(" is negative: " + std::to_string(expected)), std::string::npos)
+            << expr << ": " << error;
     } else {
         EXPECT_EQ(text, std::to_string(expected)) << expr;
     }
@@ -295,7 +298,9 @@ FormulaValues RandomValues(std::mt19937& rng)
     std::uniform_int_distribution<int> kind(0, 9);
     for (std::int64_t& v : values) {
         const int k = kind(rng);
-        v = k < 6 ? rng() % 10 : k < 9 ? rng() % 1000 : static_cast<std::int64_t>((std::uint64_t{rng()} << 31) ^ rng());
+        v = k < 6   ? rng() % 10
+            : k < 9 ? rng() % 1000
+                    : static_cast<std::int64_t>((std::uint64_t{rng()} << 31) ^ rng());
     }
     return values;
 }
@@ -303,9 +308,48 @@ FormulaValues RandomValues(std::mt19937& rng)
 TEST(FormulaRandom, TokenSoupAgreesWithTheOracle)
 {
     static const char* const tokens[] = {
-        "0", "1", "2", "3", "7", "9", "05", "10", "99", "1000000007", "9223372036854775807", "A", "B", "C",
-        "a", "AB", "cs(", "ics(", "CS[", "sin(", "(", "(", "[", ")", ")", "]", "+", "-", "-", "*", "/", ":",
-        "%", "^", "\xC3\x97", "\xC3\xB7", " ", " ", "\t", ".", "x", "\xC2\xB0",
+        "0",
+        "1",
+        "2",
+        "3",
+        "7",
+        "9",
+        "05",
+        "10",
+        "99",
+        "1000000007",
+        "9223372036854775807",
+        "A",
+        "B",
+        "C",
+        "a",
+        "AB",
+        "cs(",
+        "ics(",
+        "CS[",
+        "sin(",
+        "(",
+        "(",
+        "[",
+        ")",
+        ")",
+        "]",
+        "+",
+        "-",
+        "-",
+        "*",
+        "/",
+        ":",
+        "%",
+        "^",
+        "\xC3\x97",
+        "\xC3\xB7",
+        " ",
+        " ",
+        "\t",
+        ".",
+        "x",
+        "\xC2\xB0",
     };
     std::mt19937 rng(7);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(tokens) - 1);
@@ -358,13 +402,19 @@ TEST(FormulaRandom, WellFormedExpressionsAgreeWithTheOracle)
 TEST(FormulaRandom, TemplatesFailOrGiveCandidatesCleanly)
 {
     static const char* const pieces[] = {
-        "N", "S", "E", "W", "O", " ", " ", " ", ",", ".", "47", "8", "0", "12", "A", "B", "C", "Z", "n", "e",
-        "(", ")", "[", "]", "(A+1)", "[B*3]", "(850-2*C)", "cs(A)", "\xC2\xB0", "'", "\"", "-", "/", "^", "\xFF",
-        "\xC3", "\t", "1A.BCD", "2E.FGH",
+        "N",         "S",     "E",        "W", "O",  " ", " ", " ", ",",    ".",    "47", "8",      "0",
+        "12",        "A",     "B",        "C", "Z",  "n", "e", "(", ")",    "[",    "]",  "(A+1)",  "[B*3]",
+        "(850-2*C)", "cs(A)", "\xC2\xB0", "'", "\"", "-", "/", "^", "\xFF", "\xC3", "\t", "1A.BCD", "2E.FGH",
     };
     static const char* const values[] = {
-        "A=1", "A=0-3", "B=2", "B=0,5,7", "C=380", "C=1-9/4", "Z=1", "E=6 F=7 G=8 H=9 D=5",
-        "A=99999999999", "B=9223372036854775807", " , ", "X=", "A=1-1000", "B=2-3", "C=12",
+        "A=1",           "A=0-3",
+        "B=2",           "B=0,5,7",
+        "C=380",         "C=1-9/4",
+        "Z=1",           "E=6 F=7 G=8 H=9 D=5",
+        "A=99999999999", "B=9223372036854775807",
+        " , ",           "X=",
+        "A=1-1000",      "B=2-3",
+        "C=12",
     };
     std::mt19937 rng(13);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
@@ -447,8 +497,8 @@ TEST(FormulaRandom, HugeTemplatesInLinearTimeWithoutRecursion)
     EXPECT_LT(error.size(), 80u);
 
     // The whole calculation on a long template, every candidate of a range.
-    const FormulaResult r = EvaluateFormula("N 47 " + repeat("(", N / 8) + "A" + repeat(")", N / 8) + ".000 E 8 0.000",
-                                            "A=1-3");
+    const FormulaResult r =
+        EvaluateFormula("N 47 " + repeat("(", N / 8) + "A" + repeat(")", N / 8) + ".000 E 8 0.000", "A=1-3");
     ASSERT_EQ(r.candidates.size(), 3u);
     EXPECT_EQ(r.candidates[2].text, "N 47 3.000 E 8 0.000");
 }

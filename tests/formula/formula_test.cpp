@@ -141,8 +141,8 @@ TEST(EvaluateFormula, CaseTable)
 
 TEST(EvaluateFormula, ReadsTheSubstitutedTextAsTheReaderDoes)
 {
-    const FormulaResult r = EvaluateFormula("N 47\xC2\xB0 1A.BCD O 008\xC2\xB0 2E.FGH",
-                                            "A=2 B=3 C=4 D=5 E=6 F=7 G=8 H=9");
+    const FormulaResult r =
+        EvaluateFormula("N 47\xC2\xB0 1A.BCD O 008\xC2\xB0 2E.FGH", "A=2 B=3 C=4 D=5 E=6 F=7 G=8 H=9");
     ASSERT_EQ(r.candidates.size(), 1u);
     const FormulaCandidate& c = r.candidates[0];
     EXPECT_EQ(c.text, "N 47\xC2\xB0 12.345 O 008\xC2\xB0 26.789");  // the O stays as typed
@@ -166,7 +166,9 @@ TEST(EvaluateFormula, ACallerMayReadTheTextItsOwnWay)
         p.lat = 91;
         return true;
     };
-    EXPECT_EQ(EvaluateFormula("1", "", readsFar).candidates[0].error, "latitude outside \xC2\xB1" "90: 91.00000000");
+    EXPECT_EQ(EvaluateFormula("1", "", readsFar).candidates[0].error,
+              "latitude outside \xC2\xB1"
+              "90: 91.00000000");
 }
 
 TEST(EvaluateFormula, VariablesAndMissingValues)
@@ -195,9 +197,8 @@ TEST(EvaluateFormula, RangesExpandAlphabeticallyWithTheLastFastest)
     // Written order within a list, descending ranges and steps; unused letters are ignored.
     const FormulaResult r = EvaluateFormula("N 47 B.A E 8 C", "C=8-2/3 Z=0-99999999999 B=1,0 A=5");
     ASSERT_EQ(r.error, "");
-    EXPECT_THAT(AssignmentsOf(r),
-                ElementsAre("A=5 B=1 C=8", "A=5 B=1 C=5", "A=5 B=1 C=2", "A=5 B=0 C=8", "A=5 B=0 C=5",
-                            "A=5 B=0 C=2"));
+    EXPECT_THAT(AssignmentsOf(r), ElementsAre("A=5 B=1 C=8", "A=5 B=1 C=5", "A=5 B=1 C=2", "A=5 B=0 C=8",
+                                              "A=5 B=0 C=5", "A=5 B=0 C=2"));
     EXPECT_EQ(FormulaVariableNames(r.ranged), "B C");
     EXPECT_EQ(r.candidates[0].values['C' - 'A'], 8);
     EXPECT_EQ(r.candidates[0].values['Z' - 'A'], 0);  // not used
@@ -205,8 +206,8 @@ TEST(EvaluateFormula, RangesExpandAlphabeticallyWithTheLastFastest)
     EXPECT_EQ(r.candidates[5].text, "N 47 0.5 E 8 2");
 
     const FormulaResult lists = EvaluateFormula("A.0, 0", "A=2-8/2,1-3 , 0,7,9-9/4");
-    EXPECT_THAT(AssignmentsOf(lists), ElementsAre("A=2", "A=4", "A=6", "A=8", "A=1", "A=2", "A=3",
-                                                  "A=0", "A=7", "A=9"));
+    EXPECT_THAT(AssignmentsOf(lists),
+                ElementsAre("A=2", "A=4", "A=6", "A=8", "A=1", "A=2", "A=3", "A=0", "A=7", "A=9"));
 }
 
 TEST(EvaluateFormula, AFailedCandidateDoesNotStopTheOthers)

@@ -88,8 +88,8 @@ TEST(DatumCatalogue, ParamsOf)
     EXPECT_EQ(nad27.dy, 160.0);
     EXPECT_EQ(nad27.dz, 176.0);
 
-    for (double DatumRecord::*field : {&DatumRecord::da, &DatumRecord::df, &DatumRecord::dx,
-                                       &DatumRecord::dy, &DatumRecord::dz}) {
+    for (double DatumRecord::*field :
+         {&DatumRecord::da, &DatumRecord::df, &DatumRecord::dx, &DatumRecord::dy, &DatumRecord::dz}) {
         EXPECT_EQ(Datums[35].*field, Datums[36].*field);
     }
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <random>
 
-#include <GeographicLib/Geocentric.hpp>
 #include <gtest/gtest.h>
+#include <GeographicLib/Geocentric.hpp>
 
 #include "geodesy/datum_catalogue.h"
 #include "geodesy_test_support.h"
@@ -28,7 +28,8 @@ TEST(ConvertDatum, ZeroRowsLeaveThePointWhereItIs)
                 const GeoPoint r = ConvertDatum(p, ParamsOf(Datums[static_cast<std::size_t>(from)]),
                                                 ParamsOf(Datums[static_cast<std::size_t>(to)]));
                 EXPECT_EQ(r.lat, p.lat * RadiansPerDegree / RadiansPerDegree) << from << ' ' << to;
-                EXPECT_EQ(r.lon, NormalizeLongitude(p.lon * RadiansPerDegree / RadiansPerDegree)) << from << ' ' << to;
+                EXPECT_EQ(r.lon, NormalizeLongitude(p.lon * RadiansPerDegree / RadiansPerDegree))
+                    << from << ' ' << to;
             }
         }
     }

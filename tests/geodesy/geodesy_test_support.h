@@ -41,7 +41,8 @@ inline double DegreesFromAntipode(const GeoPoint& p, const GeoPoint& q)
 {
     const double r = 3.14159265358979323846 / 180;
     const double lat = -q.lat * r, lon = (q.lon + 180) * r;
-    const double c = std::sin(p.lat * r) * std::sin(lat) + std::cos(p.lat * r) * std::cos(lat) * std::cos(p.lon * r - lon);
+    const double c =
+        std::sin(p.lat * r) * std::sin(lat) + std::cos(p.lat * r) * std::cos(lat) * std::cos(p.lon * r - lon);
     return std::acos(std::fmax(-1.0, std::fmin(1.0, c))) / r;
 }
 

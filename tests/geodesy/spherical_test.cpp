@@ -1,9 +1,9 @@
 #include <cmath>
 #include <random>
 
+#include <gtest/gtest.h>
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/Rhumb.hpp>
-#include <gtest/gtest.h>
 
 #include "geodesy/distance.h"
 #include "geodesy/projection.h"
@@ -60,7 +60,8 @@ TEST(GreatCircle, ShortAndCoincidentPoints)
 {
     double forward = 0, reverse = 0;
     // acos of a value rounded past 1 would be NaN; limited, these go to the flat formula.
-    for (const GeoPoint& p : {Point(37.7749, -122.4194), Point(0, 0), Point(-89.5, 179.9), Point(51.477928, -0.001545)}) {
+    for (const GeoPoint& p :
+         {Point(37.7749, -122.4194), Point(0, 0), Point(-89.5, 179.9), Point(51.477928, -0.001545)}) {
         const double d = DistanceGreatCircle(p, p, forward, reverse);
         EXPECT_EQ(d, 0.0) << p.lat;
         EXPECT_TRUE(std::isfinite(forward) && std::isfinite(reverse));
@@ -97,7 +98,8 @@ TEST(ProjectGreatCircle, EdgeCases)
     EXPECT_LT(east.lon, 0);
 
     // To a pole and past it: the arc sine's argument is limited, never NaN.
-    for (const double metres : {R * 90 * RadiansPerDegree, R * 45 * RadiansPerDegree, R * 90 * RadiansPerDegree * (1 + 1e-15)}) {
+    for (const double metres :
+         {R * 90 * RadiansPerDegree, R * 45 * RadiansPerDegree, R * 90 * RadiansPerDegree * (1 + 1e-15)}) {
         const GeoPoint pole = ProjectGreatCircle(Point(45, 10), metres, 0);
         EXPECT_TRUE(std::isfinite(pole.lat) && std::isfinite(pole.lon)) << metres;
     }
@@ -140,12 +142,14 @@ TEST(RhumbLine, AgreesWithKarneysRhumbOnASphere)
         const double bearing = std::uniform_real_distribution<double>(-400, 400)(random);
         const double metres = std::uniform_real_distribution<double>(0, 3e6)(random);
         // Courses that reach a pole are tested apart; near one the longitude is ill-conditioned.
-        if (std::fabs(p.lat + metres * std::cos(bearing * RadiansPerDegree) / R / RadiansPerDegree) > 89) continue;
+        if (std::fabs(p.lat + metres * std::cos(bearing * RadiansPerDegree) / R / RadiansPerDegree) > 89)
+            continue;
         double lat2 = 0, lon2 = 0;
         rhumb.Direct(p.lat, p.lon, bearing, metres, lat2, lon2);
         const GeoPoint end = ProjectRhumbLine(p, metres, bearing);
         ASSERT_NEAR(end.lat, lat2, 1e-8);
-        ASSERT_LT(AzimuthGap(end.lon, lon2), 1e-7) << p.lat << ' ' << p.lon << ' ' << bearing << ' ' << metres;
+        ASSERT_LT(AzimuthGap(end.lon, lon2), 1e-7)
+            << p.lat << ' ' << p.lon << ' ' << bearing << ' ' << metres;
     }
 }
 
@@ -194,7 +198,8 @@ TEST(ProjectRhumbLine, EdgeCases)
     for (const double bearing : {90.0, 270.0, -90.0}) {
         const GeoPoint end = ProjectRhumbLine(Point(60, 0), 1e5, bearing);
         EXPECT_NEAR(end.lat, 60, 1e-9) << bearing;
-        EXPECT_NEAR(std::fabs(end.lon), 1e5 / R / std::cos(60 * RadiansPerDegree) / RadiansPerDegree, 1e-9) << bearing;
+        EXPECT_NEAR(std::fabs(end.lon), 1e5 / R / std::cos(60 * RadiansPerDegree) / RadiansPerDegree, 1e-9)
+            << bearing;
     }
     const GeoPoint same = ProjectRhumbLine(Point(-12.5, 180), 0, 45);
     EXPECT_NEAR(same.lat, -12.5, 1e-12);
@@ -247,7 +252,8 @@ TEST(GeodesicMethod, EveryValueSelectsAMethod)
     EXPECT_EQ(Project(Vincenty, p, 1e5, 10).lat, ProjectVincenty(p, 1e5, 10).lat);
     for (const int other : {-1, 3, 7, -2147483647 - 1, 2147483647}) {
         EXPECT_EQ(Distance(static_cast<GeodesicMethod>(other), p, q, f, r), DistanceVincenty(p, q, f2, r2));
-        EXPECT_EQ(Project(static_cast<GeodesicMethod>(other), p, 1e5, 10).lat, ProjectVincenty(p, 1e5, 10).lat);
+        EXPECT_EQ(Project(static_cast<GeodesicMethod>(other), p, 1e5, 10).lat,
+                  ProjectVincenty(p, 1e5, 10).lat);
     }
 }
 

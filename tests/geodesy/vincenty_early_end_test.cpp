@@ -67,11 +67,11 @@ OldSolution OldVincentyInverse(const GeoPoint& from, const GeoPoint& to)
     const double uSq = cos2Alpha * (a * a - b * b) / (b * b);
     const double A = 1 + uSq / 16384 * (4096 + uSq * (-768 + uSq * (320 - 175 * uSq)));
     const double B = uSq / 1024 * (256 + uSq * (-128 + uSq * (74 - 47 * uSq)));
-    const double deltaSigma =
-        B * sinSigma *
-        (cos2SigmaM + B / 4 *
-                          (cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1) -
-                           B / 6 * cos2SigmaM * (4 * sinSigma * sinSigma - 3) * (4 * cos2SigmaM * cos2SigmaM - 3)));
+    const double deltaSigma = B * sinSigma *
+                              (cos2SigmaM + B / 4 *
+                                                (cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1) -
+                                                 B / 6 * cos2SigmaM * (4 * sinSigma * sinSigma - 3) *
+                                                     (4 * cos2SigmaM * cos2SigmaM - 3)));
     solution.distance = b * A * (sigma - deltaSigma);
     const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
     solution.forwardAzimuth =
@@ -79,8 +79,8 @@ OldSolution OldVincentyInverse(const GeoPoint& from, const GeoPoint& to)
     solution.reverseAzimuth =
         std::fmod(std::atan2(cosU1 * sinLambda, cosU1 * sinU2 * cosLambda - sinU1 * cosU2) / D + 180, 360);
     solution.passes = passes;
-    solution.settled = settled && std::isfinite(solution.distance) && std::isfinite(solution.forwardAzimuth) &&
-                       std::isfinite(solution.reverseAzimuth);
+    solution.settled = settled && std::isfinite(solution.distance) &&
+                       std::isfinite(solution.forwardAzimuth) && std::isfinite(solution.reverseAzimuth);
     return solution;
 }
 
@@ -120,7 +120,8 @@ TEST(VincentyInverse, EarlyEndChangesNoAnswerThatSettles)
             ++settled;
             if (old.passes > 100) ++slowSettled;
             ASSERT_EQ(now.passes, old.passes) << p.lat << ' ' << p.lon << ' ' << q.lat << ' ' << q.lon;
-            ASSERT_TRUE(SameBits(now.distance, old.distance) && SameBits(now.forwardAzimuth, old.forwardAzimuth) &&
+            ASSERT_TRUE(SameBits(now.distance, old.distance) &&
+                        SameBits(now.forwardAzimuth, old.forwardAzimuth) &&
                         SameBits(now.reverseAzimuth, old.reverseAzimuth))
                 << p.lat << ' ' << p.lon << ' ' << q.lat << ' ' << q.lon;
         } else {
@@ -132,8 +133,10 @@ TEST(VincentyInverse, EarlyEndChangesNoAnswerThatSettles)
     EXPECT_GT(slowSettled, 300);
     EXPECT_GT(unsettled, 20000);
     EXPECT_GT(stoppedEarly, unsettled * 9 / 10);
-    std::printf("%d settled (%d after more than 100 passes), %d unsettled, %d of them given up "
-                "within 40 passes\n", settled, slowSettled, unsettled, stoppedEarly);
+    std::printf(
+        "%d settled (%d after more than 100 passes), %d unsettled, %d of them given up "
+        "within 40 passes\n",
+        settled, slowSettled, unsettled, stoppedEarly);
 }
 
 }  // namespace

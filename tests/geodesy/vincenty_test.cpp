@@ -1,8 +1,8 @@
 #include <cmath>
 #include <random>
 
-#include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
+#include <GeographicLib/Geodesic.hpp>
 
 #include "geodesy/datum_catalogue.h"
 #include "geodesy/distance.h"
@@ -45,8 +45,10 @@ TEST(DistanceVincenty, AgreesWithKarneyOnRandomPairs)
         const double s = DistanceVincenty(p, q, forward, reverse);
         const Oracle k = Karney(Wgs84Oracle(), p, q);
         ASSERT_NEAR(s, k.distance, 1e-4) << p.lat << ' ' << p.lon << ' ' << q.lat << ' ' << q.lon;
-        ASSERT_LT(AzimuthGap(forward, k.forward), 1e-7) << p.lat << ' ' << p.lon << ' ' << q.lat << ' ' << q.lon;
-        ASSERT_LT(AzimuthGap(reverse, k.reverse), 1e-7) << p.lat << ' ' << p.lon << ' ' << q.lat << ' ' << q.lon;
+        ASSERT_LT(AzimuthGap(forward, k.forward), 1e-7)
+            << p.lat << ' ' << p.lon << ' ' << q.lat << ' ' << q.lon;
+        ASSERT_LT(AzimuthGap(reverse, k.reverse), 1e-7)
+            << p.lat << ' ' << p.lon << ' ' << q.lat << ' ' << q.lon;
         ASSERT_GE(forward, 0);
         ASSERT_LT(forward, 360);
         ASSERT_GE(reverse, 0);
@@ -82,7 +84,8 @@ TEST(DistanceVincenty, EquatorialAndAntipodalLinesReturnKarneysAnswer)
         const GeoPoint p = Point(c.lat1, c.lon1), q = Point(c.lat2, c.lon2);
         const detail::InverseSolution own = detail::VincentyInverse(p, q);
         EXPECT_LE(own.passes, detail::VincentyPassCap);
-        EXPECT_EQ(own.settled, c.settlesByItself) << c.lat1 << ' ' << c.lon1 << ' ' << c.lat2 << ' ' << c.lon2;
+        EXPECT_EQ(own.settled, c.settlesByItself)
+            << c.lat1 << ' ' << c.lon1 << ' ' << c.lat2 << ' ' << c.lon2;
 
         double forward = 0, reverse = 0;
         const double s = DistanceVincenty(p, q, forward, reverse);
@@ -164,8 +167,10 @@ TEST(DistanceVincenty, FallbackReadsLatitudesBeyondThePoleAsVincentyDoes)
         ASSERT_TRUE(own.settled) << pair[0].lat << ' ' << pair[1].lat;
         const detail::InverseSolution karney = detail::KarneyInverse(pair[0], pair[1]);
         EXPECT_NEAR(own.distance, karney.distance, 1e-4) << pair[0].lat << ' ' << pair[1].lat;
-        EXPECT_LT(AzimuthGap(own.forwardAzimuth, karney.forwardAzimuth), 1e-7) << pair[0].lat << ' ' << pair[1].lat;
-        EXPECT_LT(AzimuthGap(own.reverseAzimuth, karney.reverseAzimuth), 1e-7) << pair[0].lat << ' ' << pair[1].lat;
+        EXPECT_LT(AzimuthGap(own.forwardAzimuth, karney.forwardAzimuth), 1e-7)
+            << pair[0].lat << ' ' << pair[1].lat;
+        EXPECT_LT(AzimuthGap(own.reverseAzimuth, karney.reverseAzimuth), 1e-7)
+            << pair[0].lat << ' ' << pair[1].lat;
     }
     double forward = 0, reverse = 0;
     const double s = DistanceVincenty(Point(100, 0), Point(-80, 0.3), forward, reverse);
@@ -192,7 +197,8 @@ TEST(ProjectVincenty, LandsWhereTheInverseMeasured)
         const GeoPoint end = ProjectVincenty(p, metres, bearing);
         double lat2 = 0, lon2 = 0;
         Wgs84Oracle().Direct(p.lat, p.lon, bearing, metres, lat2, lon2);
-        ASSERT_LT(MetresApart(end, Point(lat2, lon2)), 1e-3) << p.lat << ' ' << p.lon << ' ' << bearing << ' ' << metres;
+        ASSERT_LT(MetresApart(end, Point(lat2, lon2)), 1e-3)
+            << p.lat << ' ' << p.lon << ' ' << bearing << ' ' << metres;
         ASSERT_GE(end.lon, -180);
         ASSERT_LT(end.lon, 180);
     }

@@ -43,14 +43,14 @@ TEST(WideInputs, FiniteInFiniteOut)
             double forward = NAN, reverse = NAN;
             const double d = Distance(method, p, q, forward, reverse);
             ASSERT_TRUE(std::isfinite(d) && std::isfinite(forward) && std::isfinite(reverse))
-                << method << ": " << p.lat << ' ' << p.lon << " -> " << q.lat << ' ' << q.lon << " = " << d << ' '
-                << forward << ' ' << reverse;
+                << method << ": " << p.lat << ' ' << p.lon << " -> " << q.lat << ' ' << q.lon << " = " << d
+                << ' ' << forward << ' ' << reverse;
             ASSERT_TRUE(forward >= 0 && forward <= 360 && reverse >= 0 && reverse <= 360) << method;
 
             const GeoPoint end = Project(method, p, distance, bearing);
             ASSERT_TRUE(end.lat >= -90 && end.lat <= 90 && end.lon >= -180 && end.lon < 180)
-                << method << ": " << p.lat << ' ' << p.lon << ' ' << distance << ' ' << bearing << " -> " << end.lat
-                << ' ' << end.lon;
+                << method << ": " << p.lat << ' ' << p.lon << ' ' << distance << ' ' << bearing << " -> "
+                << end.lat << ' ' << end.lon;
         }
         const GeoPoint moved = ConvertDatum(p, ParamsOf(Datums[row(random)]), ParamsOf(Datums[row(random)]));
         ASSERT_TRUE(moved.lat >= -90 && moved.lat <= 90 && moved.lon >= -180 && moved.lon < 180)

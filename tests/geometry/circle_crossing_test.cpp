@@ -238,8 +238,7 @@ TEST(CrossingsOfCircles, NearestApproach)
 TEST(CrossingsOfCircles, Cases)
 {
     EXPECT_EQ(CrossingsOfCircles(Pt(1, 2), 500, Pt(1, 2), 500).failure, GeometryFailure::SameCircle);
-    EXPECT_EQ(CrossingsOfCircles(Pt(1, 2), 500, Pt(1, 2), 500.00005).failure,
-              GeometryFailure::SameCircle);
+    EXPECT_EQ(CrossingsOfCircles(Pt(1, 2), 500, Pt(1, 2), 500.00005).failure, GeometryFailure::SameCircle);
     // A point circle on the other circle: that point.
     const GeoPoint c = Pt(1, 2), p = Along(c, 10, 500);
     const CircleCrossings point = CrossingsOfCircles(p, 0, c, 500);

@@ -113,7 +113,8 @@ TEST(FitOfCircles, Cases)
     EXPECT_LT(Metres(nearPole.point, pole), 1e-4);
     const GeoPoint date = Pt(-17, 180);
     const GeoPoint dateline[3] = {Pt(-17.01, 179.99), Pt(-16.99, -179.995), Pt(-17.02, -179.98)};
-    const double toDate[3] = {Metres(dateline[0], date), Metres(dateline[1], date), Metres(dateline[2], date)};
+    const double toDate[3] = {Metres(dateline[0], date), Metres(dateline[1], date),
+                              Metres(dateline[2], date)};
     const CircleFit acrossDate = FitOfCircles(dateline, toDate);
     ASSERT_EQ(acrossDate.failure, GeometryFailure::None);
     EXPECT_LT(Metres(acrossDate.point, date), 1e-4);
@@ -125,8 +126,7 @@ TEST(FitOfCircles, Cases)
 void ExpectArrives(const GeoPoint& q, double distance, double azimuth, const ReverseProjection& r)
 {
     ASSERT_EQ(r.failure, GeometryFailure::None) << q << ' ' << distance << ' ' << azimuth;
-    EXPECT_LT(Metres(Along(r.start, azimuth, distance), q), 1e-4)
-        << q << ' ' << distance << ' ' << azimuth;
+    EXPECT_LT(Metres(Along(r.start, azimuth, distance), q), 1e-4) << q << ' ' << distance << ' ' << azimuth;
     EXPECT_GE(r.start.lon, -180);
     EXPECT_LT(r.start.lon, 180);
 }

@@ -16,8 +16,7 @@ using testing::RandomNear;
 using testing::RandomPoint;
 
 // The exact solver's three distances from the centre agree with each other and the radius.
-void ExpectEquidistant(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c,
-                       const Circumcentre& r)
+void ExpectEquidistant(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c, const Circumcentre& r)
 {
     ASSERT_EQ(r.failure, GeometryFailure::None) << a << ' ' << b << ' ' << c;
     EXPECT_NEAR(Metres(r.point, a), r.radius, 1e-5) << a << ' ' << b << ' ' << c;
@@ -74,8 +73,7 @@ TEST(CentreOfThree, SymmetricInputsGiveSymmetricAnswers)
         expectSame(CentreOfThree(c, b, a), r.point, r.radius);
         expectSame(CentreOfThree(Pt(-a.lat, a.lon), Pt(-b.lat, b.lon), Pt(-c.lat, c.lon)),
                    Pt(-r.point.lat, r.point.lon), r.radius);
-        expectSame(CentreOfThree(Pt(a.lat, a.lon - 99.5), Pt(b.lat, b.lon - 99.5),
-                                 Pt(c.lat, c.lon - 99.5)),
+        expectSame(CentreOfThree(Pt(a.lat, a.lon - 99.5), Pt(b.lat, b.lon - 99.5), Pt(c.lat, c.lon - 99.5)),
                    Pt(r.point.lat, r.point.lon - 99.5), r.radius);
     }
     EXPECT_LE(borderline, 3);

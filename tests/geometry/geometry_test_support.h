@@ -22,7 +22,10 @@ inline GeoPoint Pt(double lat, double lon)
     return p;
 }
 
-inline const GeographicLib::GeodesicExact& Exact() { return GeographicLib::GeodesicExact::WGS84(); }
+inline const GeographicLib::GeodesicExact& Exact()
+{
+    return GeographicLib::GeodesicExact::WGS84();
+}
 
 // Metres between two points, and the azimuth at p towards q, by the exact solver.
 inline double Metres(const GeoPoint& p, const GeoPoint& q)

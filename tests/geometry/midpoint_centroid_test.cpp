@@ -3,9 +3,9 @@
 
 #include "geometry_test_support.h"
 
+#include <gtest/gtest.h>
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/Math.hpp>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
@@ -36,8 +36,7 @@ TEST(MidpointOf, HalfwayAlongTheGeodesic)
         EXPECT_NEAR(Metres(a, m.point), d / 2, 1e-6) << a << ' ' << b;
         EXPECT_NEAR(Metres(m.point, b), d / 2, 1e-6) << a << ' ' << b;
         if (d > 0.01 && d < 1.9e7) {
-            EXPECT_LT(AzimuthGap(AzimuthTo(a, m.point), AzimuthTo(a, b)),
-                      testing::AzimuthTolerance(d / 2))
+            EXPECT_LT(AzimuthGap(AzimuthTo(a, m.point), AzimuthTo(a, b)), testing::AzimuthTolerance(d / 2))
                 << a << ' ' << b;
         }
         const Midpoint back = MidpointOf(b, a);

@@ -100,7 +100,8 @@ TEST(GeometryTools, WildInputsEndWithAnAnswerOrAFailure)
             EXPECT_TRUE(std::isfinite(lci.distances[k]));
         }
 
-        const CircleCrossings cci = CrossingsOfCircles(a, w.Distance(RadiusLimit), b, w.Distance(RadiusLimit));
+        const CircleCrossings cci =
+            CrossingsOfCircles(a, w.Distance(RadiusLimit), b, w.Distance(RadiusLimit));
         for (int k = 0; k < cci.count; ++k) ExpectUsable(cci.points[k]);
         if (cci.failure == GeometryFailure::None && cci.count == 0) ExpectUsable(cci.nearest);
 
@@ -134,8 +135,10 @@ TEST(GeometryTools, LongitudesWholeTurnsAwayAreTheSamePlace)
     same(CentroidOf(set, 3).vectorMean, CentroidOf(farSet, 3).vectorMean);
     same(CentroidOf(set, 3).plainMean, CentroidOf(farSet, 3).plainMean);
     same(CrossingOfLines(a, 10, b, 200).point, CrossingOfLines(fa, 10, fb, 200).point);
-    same(CrossingOfLines(a, 10, a, 200).point, CrossingOfLines(a, 10, Pt(a.lat, a.lon - turns), 200 + turns).point);
-    same(CrossingsOfLineAndCircle(a, 10, c, 9000).points[0], CrossingsOfLineAndCircle(fa, 10, fc, 9000).points[0]);
+    same(CrossingOfLines(a, 10, a, 200).point,
+         CrossingOfLines(a, 10, Pt(a.lat, a.lon - turns), 200 + turns).point);
+    same(CrossingsOfLineAndCircle(a, 10, c, 9000).points[0],
+         CrossingsOfLineAndCircle(fa, 10, fc, 9000).points[0]);
     same(CrossingsOfCircles(a, 9000, c, 9000).points[0], CrossingsOfCircles(fa, 9000, fc, 9000).points[0]);
     const GeoPoint centres[3] = {a, b, c}, farCentres[3] = {fa, fb, fc};
     const double radii[3] = {5000, 6000, 7000};

@@ -14,7 +14,8 @@ namespace {
 
 // The published example of the system (Niemeyer's, used by GeographicLib's documentation) and
 // the short one of the usual description, both ways.
-TEST(Geohash, PublishedExamplesBothWays) {
+TEST(Geohash, PublishedExamplesBothWays)
+{
     EXPECT_EQ(FormatGeohash(57.64911, 10.40744, 11), "u4pruydqqvj");
     EXPECT_EQ(FormatGeohash(57.64911, 10.40744, 10), "u4pruydqqv");
     double lat = 0;
@@ -28,7 +29,8 @@ TEST(Geohash, PublishedExamplesBothWays) {
     EXPECT_EQ(FormatGeohash(lat, lon, 5), "ezs42");
 }
 
-TEST(Geohash, EdgesPolesAndRefusals) {
+TEST(Geohash, EdgesPolesAndRefusals)
+{
     EXPECT_EQ(FormatGeohash(90.0, 180.0, 10), FormatGeohash(90.0, -180.0, 10));
     EXPECT_EQ(FormatGeohash(-90.0, -180.0, 4), "0000");
     EXPECT_EQ(FormatGeohash(90.0, 179.999999999, 4), "zzzz");
@@ -37,8 +39,8 @@ TEST(Geohash, EdgesPolesAndRefusals) {
     EXPECT_EQ(FormatGeohash(std::numeric_limits<double>::quiet_NaN(), 0.0, 10), "");
     EXPECT_EQ(FormatGeohash(0.0, 0.0, 0), "");
     EXPECT_EQ(FormatGeohash(0.0, 0.0, 19), "");
-    for (const char* bad : {"", "u4pa", "u4pi", "u4pl", "u4po", "u4p ", "inv", "nan",
-                            "u4pruydqqvju4pruydq"}) {
+    for (const char* bad :
+         {"", "u4pa", "u4pi", "u4pl", "u4po", "u4p ", "inv", "nan", "u4pruydqqvju4pruydq"}) {
         double untouched = -1;
         EXPECT_FALSE(ReadGeohash(bad, untouched, untouched)) << bad;
         EXPECT_EQ(untouched, -1);
@@ -47,7 +49,8 @@ TEST(Geohash, EdgesPolesAndRefusals) {
 
 // Forward and back: the centre read lies within half a cell of the point and writes the same
 // geohash; the digits are GeographicLib's.
-TEST(Geohash, RoundTrips) {
+TEST(Geohash, RoundTrips)
+{
     std::mt19937_64 random(3);
     std::uniform_real_distribution<double> latitude(-90.0, 90.0);
     std::uniform_real_distribution<double> longitude(-180.0, 180.0);

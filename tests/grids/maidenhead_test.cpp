@@ -11,7 +11,8 @@ namespace norvane {
 namespace {
 
 // Published locators of published places.
-TEST(Maidenhead, PublishedExamples) {
+TEST(Maidenhead, PublishedExamples)
+{
     struct Case {
         double lat, lon;
         const char* locator;
@@ -33,7 +34,8 @@ TEST(Maidenhead, PublishedExamples) {
     EXPECT_EQ(FormatMaidenhead(0.0, 180.0 + 360 * 1e6, 1), "AJ");
 }
 
-TEST(Maidenhead, NoLocatorBeyondThePolesOrForBadPairCounts) {
+TEST(Maidenhead, NoLocatorBeyondThePolesOrForBadPairCounts)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(FormatMaidenhead(90.5, 0.0, 4), "");
     EXPECT_EQ(FormatMaidenhead(nan, 0.0, 4), "");
@@ -45,7 +47,8 @@ TEST(Maidenhead, NoLocatorBeyondThePolesOrForBadPairCounts) {
 // Typed degrees and minutes exactly on an edge fall into the cell north and east of it, though
 // 47 12 30 has no exact binary value: every 15-second edge of latitude and 30-second edge of
 // longitude.
-TEST(Maidenhead, TypedEdgesFallIntoTheCellAbove) {
+TEST(Maidenhead, TypedEdgesFallIntoTheCellAbove)
+{
     for (int k = 0; k < 43200; ++k) {
         const double lat = -90.0 + k / 240.0;
         const double lon = -180.0 + k / 120.0;
@@ -60,7 +63,8 @@ TEST(Maidenhead, TypedEdgesFallIntoTheCellAbove) {
 
 // A literal version of the system: take off whole fields, squares, subsquares and extended
 // squares one after another in floating point. It agrees away from the edges.
-std::string SlowLocator(double lat, double lon) {
+std::string SlowLocator(double lat, double lon)
+{
     double x = lon + 180.0;
     double y = lat + 90.0;
     std::string text;
@@ -78,7 +82,8 @@ std::string SlowLocator(double lat, double lon) {
     return text;
 }
 
-TEST(Maidenhead, AgreesWithTheLiteralSystemAndRoundTrips) {
+TEST(Maidenhead, AgreesWithTheLiteralSystemAndRoundTrips)
+{
     std::mt19937_64 random(11);
     std::uniform_real_distribution<double> latitude(-89.999, 89.999);
     std::uniform_real_distribution<double> longitude(-179.999, 179.999);
@@ -108,7 +113,8 @@ TEST(Maidenhead, AgreesWithTheLiteralSystemAndRoundTrips) {
     }
 }
 
-TEST(Maidenhead, ReadsLocatorsOfOneToFourPairsInAnyCase) {
+TEST(Maidenhead, ReadsLocatorsOfOneToFourPairsInAnyCase)
+{
     double lat = 0;
     double lon = 0;
     ASSERT_TRUE(ReadMaidenhead("jn58TD", lat, lon));
@@ -117,8 +123,8 @@ TEST(Maidenhead, ReadsLocatorsOfOneToFourPairsInAnyCase) {
     ASSERT_TRUE(ReadMaidenhead("JN", lat, lon));
     EXPECT_EQ(lat, 45.0);
     EXPECT_EQ(lon, 10.0);
-    for (const char* bad : {"", "J", "JN5", "SN58", "JS58", "JN5A", "JN58ty", "JN58td3x",
-                            "JN58td3", "JN58td3838", " JN58", "JN58 "}) {
+    for (const char* bad : {"", "J", "JN5", "SN58", "JS58", "JN5A", "JN58ty", "JN58td3x", "JN58td3",
+                            "JN58td3838", " JN58", "JN58 "}) {
         double untouched = -1;
         EXPECT_FALSE(ReadMaidenhead(bad, untouched, untouched)) << bad;
         EXPECT_EQ(untouched, -1);

@@ -1,5 +1,5 @@
-#include "grids/grid_text.h"
 #include "grids/mgrs.h"
+#include "grids/grid_text.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/UTMUPS.hpp>
@@ -77,7 +77,8 @@ const GeoConvertCase GeoConvertCases[] = {
     {48.8582, 2.2945, "31U DQ 48251 11932", "31n 448252 5411933"},
 };
 
-TEST(Mgrs, AgreesWithGeoConvertInEveryBandAndAtThePoles) {
+TEST(Mgrs, AgreesWithGeoConvertInEveryBandAndAtThePoles)
+{
     for (const GeoConvertCase& c : GeoConvertCases) {
         SCOPED_TRACE(testing::Message() << c.lat << ", " << c.lon);
         EXPECT_EQ(FormatMgrs(c.lat, c.lon), c.mgrs);
@@ -85,7 +86,8 @@ TEST(Mgrs, AgreesWithGeoConvertInEveryBandAndAtThePoles) {
     }
 }
 
-TEST(Mgrs, NoReferenceBeyondThePolesOrForNonFiniteAngles) {
+TEST(Mgrs, NoReferenceBeyondThePolesOrForNonFiniteAngles)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const double points[][2] = {{90.000001, 0}, {-95, 10}, {nan, 0}, {0, nan}, {0, inf}, {-inf, 0}};
@@ -100,7 +102,8 @@ TEST(Mgrs, NoReferenceBeyondThePolesOrForNonFiniteAngles) {
 
 // The digits are the UTM/UPS metres truncated, not rounded: checked on the projection itself,
 // on random points everywhere (UPS included).
-TEST(Mgrs, DigitsAreTheTruncatedMetres) {
+TEST(Mgrs, DigitsAreTheTruncatedMetres)
+{
     std::mt19937_64 random(13);
     std::uniform_real_distribution<double> latitude(-90.0, 90.0);
     std::uniform_real_distribution<double> longitude(-180.0, 180.0);
@@ -121,7 +124,8 @@ TEST(Mgrs, DigitsAreTheTruncatedMetres) {
     }
 }
 
-double MetresBetween(double lat1, double lon1, double lat2, double lon2) {
+double MetresBetween(double lat1, double lon1, double lat2, double lon2)
+{
     double metres = 0;
     GeographicLib::Geodesic::WGS84().Inverse(lat1, lon1, lat2, lon2, metres);
     return metres;
@@ -131,7 +135,8 @@ double MetresBetween(double lat1, double lon1, double lat2, double lon2) {
 // that holds it), near the poles and the zone edges too; the text written back is the text read.
 // (Writing the centre again need not give the same text: a centre may lie across a zone edge,
 // as the square 32C NS 19384 18247 at 80 S, whose centre is in UPS.)
-TEST(Mgrs, TextReadBackLandsWithinOneMetre) {
+TEST(Mgrs, TextReadBackLandsWithinOneMetre)
+{
     std::mt19937_64 random(31);
     std::uniform_real_distribution<double> latitude(-90.0, 90.0);
     std::uniform_real_distribution<double> polar(83.0, 90.0);
@@ -216,7 +221,8 @@ const ReadCase ReadCases[] = {
 };
 // clang-format on
 
-TEST(Mgrs, ReadsExactlyTheTextsOfItsShape) {
+TEST(Mgrs, ReadsExactlyTheTextsOfItsShape)
+{
     for (const ReadCase& c : ReadCases) {
         SCOPED_TRACE(c.text);
         double lat = -1234;

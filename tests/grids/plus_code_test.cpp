@@ -16,7 +16,8 @@ namespace {
 
 // The Open Location Code project's own test tables (olc_data/SOURCE), read as they are: '#'
 // lines are comments, fields are separated by commas.
-std::vector<std::vector<std::string>> ReadTable(const char* name) {
+std::vector<std::vector<std::string>> ReadTable(const char* name)
+{
     std::ifstream in(std::string(NORVANE_OLC_DATA) + "/" + name);
     std::vector<std::vector<std::string>> rows;
     std::string line;
@@ -32,9 +33,13 @@ std::vector<std::vector<std::string>> ReadTable(const char* name) {
     return rows;
 }
 
-double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+double Number(const std::string& text)
+{
+    return std::strtod(text.c_str(), nullptr);
+}
 
-TEST(PlusCode, EncodesThePublishedTable) {
+TEST(PlusCode, EncodesThePublishedTable)
+{
     const auto rows = ReadTable("encoding.csv");
     ASSERT_GT(rows.size(), 300u);
     int failures = 0;
@@ -47,7 +52,8 @@ TEST(PlusCode, EncodesThePublishedTable) {
     EXPECT_EQ(failures, 0);
 }
 
-TEST(PlusCode, DecodesThePublishedTable) {
+TEST(PlusCode, DecodesThePublishedTable)
+{
     const auto rows = ReadTable("decoding.csv");
     ASSERT_GT(rows.size(), 20u);
     for (const auto& row : rows) {
@@ -64,7 +70,8 @@ TEST(PlusCode, DecodesThePublishedTable) {
     }
 }
 
-TEST(PlusCode, TellsFullCodesAsThePublishedTableDoes) {
+TEST(PlusCode, TellsFullCodesAsThePublishedTableDoes)
+{
     const auto rows = ReadTable("validityTests.csv");
     ASSERT_GT(rows.size(), 15u);
     for (const auto& row : rows) {
@@ -83,7 +90,8 @@ TEST(PlusCode, TellsFullCodesAsThePublishedTableDoes) {
     EXPECT_FALSE(IsFullPlusCode("8F0C0000+"));     // padding with digits after it
 }
 
-TEST(PlusCode, NoCodeForLengthsOutsideTheSystemOrNonFiniteAngles) {
+TEST(PlusCode, NoCodeForLengthsOutsideTheSystemOrNonFiniteAngles)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     for (int length : {-1, 0, 1, 3, 5, 7, 9}) {
@@ -96,7 +104,8 @@ TEST(PlusCode, NoCodeForLengthsOutsideTheSystemOrNonFiniteAngles) {
 
 // A point typed exactly on a cell edge falls into the cell north and east of it, whatever the
 // rounding of its degrees: every 1/8000-degree edge of a band of latitudes and longitudes.
-TEST(PlusCode, DecimalsOnACellEdgeFallIntoTheCellAbove) {
+TEST(PlusCode, DecimalsOnACellEdgeFallIntoTheCellAbove)
+{
     for (int k = -720000; k < 720000; k += 37) {
         const double edge = k / 8000.0;  // the double nearest the edge, often just below it
         const std::string code = FormatPlusCode(edge, edge * 2, 10);
@@ -109,7 +118,8 @@ TEST(PlusCode, DecimalsOnACellEdgeFallIntoTheCellAbove) {
 
 // Encode, decode, encode again: the centre lies in the cell and gives back the same code, at
 // every length.
-TEST(PlusCode, RoundTripsAtEveryLength) {
+TEST(PlusCode, RoundTripsAtEveryLength)
+{
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> latitude(-90.0, 90.0);
     std::uniform_real_distribution<double> longitude(-180.0, 180.0);
@@ -125,15 +135,15 @@ TEST(PlusCode, RoundTripsAtEveryLength) {
             EXPECT_LT(lat, area.latHi);
             EXPECT_LE(area.lonLo, lon);
             EXPECT_LT(lon, area.lonHi);
-            EXPECT_EQ(FormatPlusCode((area.latLo + area.latHi) / 2, (area.lonLo + area.lonHi) / 2,
-                                     length),
+            EXPECT_EQ(FormatPlusCode((area.latLo + area.latHi) / 2, (area.lonLo + area.lonHi) / 2, length),
                       code);
         }
     }
 }
 
 // The reading rule: a whole full code of 10 or more digits, nothing else.
-TEST(PlusCode, ReadsWholeFullCodesOfTenOrMoreDigitsOnly) {
+TEST(PlusCode, ReadsWholeFullCodesOfTenOrMoreDigitsOnly)
+{
     struct Case {
         const char* text;
         const char* written;  // "" when the text is not read

@@ -28,10 +28,9 @@ using testing::Stored;
 
 using namespace coord_convert_controls;
 
-constexpr std::array<int, 14> ResultBoxes = {LatDegBox,       LonDegBox,    DegBox,    LatDegMinBox,
-                                             LonDegMinBox,    DegMinBox,    LatDegMinSecBox,
-                                             LonDegMinSecBox, DegMinSecBox, UtmBox,    MgrsBox,
-                                             PlusCodeBox,     MaidenheadBox, GeohashBox};
+constexpr std::array<int, 14> ResultBoxes = {
+    LatDegBox,       LonDegBox,    DegBox, LatDegMinBox, LonDegMinBox, DegMinBox,     LatDegMinSecBox,
+    LonDegMinSecBox, DegMinSecBox, UtmBox, MgrsBox,      PlusCodeBox,  MaidenheadBox, GeohashBox};
 
 // Which formatter fills which box: written out here independently of the page.
 struct BoxFormatter {
@@ -223,10 +222,10 @@ TEST_F(CoordConvertPage, EnterOnAnotherPageComputesNothingHere)
 TEST_F(CoordConvertPage, TabWalksTheLayoutTableOrder)
 {
     Harness h;
-    const int expected[] = {InputBox,     GoButton,        LatDegBox,       LonDegBox,    DegBox,
-                            LatDegMinBox, LonDegMinBox,    DegMinBox,       LatDegMinSecBox,
-                            LonDegMinSecBox, DegMinSecBox, UtmBox,          MgrsBox,
-                            PlusCodeBox,  MaidenheadBox,   GeohashBox};
+    const int expected[] = {InputBox,        GoButton,        LatDegBox,     LonDegBox,
+                            DegBox,          LatDegMinBox,    LonDegMinBox,  DegMinBox,
+                            LatDegMinSecBox, LonDegMinSecBox, DegMinSecBox,  UtmBox,
+                            MgrsBox,         PlusCodeBox,     MaidenheadBox, GeohashBox};
     ASSERT_EQ(QApplication::focusWidget(), h.Box(InputBox));
     for (std::size_t i = 1; i < std::size(expected); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -264,8 +263,9 @@ TEST_F(CoordConvertPage, LayoutFitsAndNoLabelIsClipped)
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
         EXPECT_TRUE(window->rect().contains(label->geometry())) << label->text().toStdString();
     }
-    EXPECT_EQ(labels, QStringList({"Coordinate String", "Latitude", "Longitude", "Both", "DDD.DDDD", "DD MM.MMM",
-                                   "DD MM SS.SS", "UTM", "MGRS", "Plus code", "Maidenhead", "Geohash"}));
+    EXPECT_EQ(labels,
+              QStringList({"Coordinate String", "Latitude", "Longitude", "Both", "DDD.DDDD", "DD MM.MMM",
+                           "DD MM SS.SS", "UTM", "MGRS", "Plus code", "Maidenhead", "Geohash"}));
     EXPECT_EQ(h.page.GetDlgItemText(GoButton), "Go");
     const QRect utm = h.page.GetDlgItem(UtmBox)->geometry();
     EXPECT_EQ(utm.left(), h.page.GetDlgItem(LatDegBox)->geometry().left());  // starts under "Latitude"

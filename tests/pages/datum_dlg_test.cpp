@@ -90,7 +90,7 @@ TEST_F(DatumPage, LayoutAndBothListsHoldTheCatalogueInOrder)
         for (int i = 0; i < 124; ++i) {
             EXPECT_EQ(list->itemText(i).toStdString(), Datums[static_cast<std::size_t>(i)].name) << i;
         }
-        EXPECT_EQ(list->currentIndex(), 0);  // "WGS-84" on first start
+        EXPECT_EQ(list->currentIndex(), 0);                  // "WGS-84" on first start
         EXPECT_LE(list->sizeHint().width(), list->width());  // the longest name fits the closed list
     }
     EXPECT_EQ(List(h, SourceList)->itemText(121), "WGS-72");
@@ -247,7 +247,7 @@ TEST_F(DatumPage, StoredIndexesOutsideTheCatalogueSelectWgs84)
 TEST_F(DatumPage, StoredTextOverTheLimitWarnsAndKeepsThePage)
 {
     const std::string text = "47.5, 8." + std::string(118, '2') + "5";  // 127 characters
-    const std::string longText = text + "00";                            // 129 characters
+    const std::string longText = text + "00";                           // 129 characters
     AfxGetApp()->WriteProfileString("Datum", "CoordString", longText);
     Harness h;
     EXPECT_EQ(h.Text(CoordBox), longText);

@@ -52,7 +52,8 @@ std::ostream& operator<<(std::ostream& os, const Shown& s)
 
 Shown ShownBy(const Harness& h)
 {
-    return {h.Text(Point1Box), h.Text(Point2Box), h.Text(DistanceBox), h.Text(ForwardAzimuthBox), h.Text(ReverseAzimuthBox)};
+    return {h.Text(Point1Box), h.Text(Point2Box), h.Text(DistanceBox), h.Text(ForwardAzimuthBox),
+            h.Text(ReverseAzimuthBox)};
 }
 
 // What the boxes must show after a successful Go on the two typed points.
@@ -273,7 +274,7 @@ TEST_F(DistancePage, SettingsSurviveARestartOfTheSheet)
 TEST_F(DistancePage, StoredIndexesOutsideTheirRanges)
 {
     struct Case {
-        int units, method;      // stored
+        int units, method;            // stored
         int shownUnits, shownMethod;  // selected in the window
         int savedUnits, savedMethod;  // stored after Go
     };
@@ -319,7 +320,8 @@ TEST_F(DistancePage, SwitchingTabsAwayAndBackChangesNothing)
 TEST_F(DistancePage, TabOrderAndLayout)
 {
     Harness h;
-    const int order[] = {Point1Box, Point2Box, GoButton, DistanceBox, ForwardAzimuthBox, ReverseAzimuthBox, UnitsList, FirstMethodRadio};
+    const int order[] = {Point1Box,         Point2Box,         GoButton,  DistanceBox,
+                         ForwardAzimuthBox, ReverseAzimuthBox, UnitsList, FirstMethodRadio};
     ASSERT_EQ(QApplication::focusWidget(), h.Box(Point1Box));
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

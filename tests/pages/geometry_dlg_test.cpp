@@ -32,7 +32,8 @@ constexpr int InputLabels[] = {FirstInputLabel,     FirstInputLabel + 2, FirstIn
 constexpr int ValueHeaders[] = {FirstValueHeader, FirstValueHeader + 1};
 constexpr int RowCaptions[] = {FirstRowCaption, FirstRowCaption + 10};
 constexpr int RowPoints[] = {FirstRowPoint, FirstRowPoint + 10};
-constexpr int RowValues[2][2] = {{FirstRowValue, FirstRowValue + 1}, {FirstRowValue + 10, FirstRowValue + 11}};
+constexpr int RowValues[2][2] = {{FirstRowValue, FirstRowValue + 1},
+                                 {FirstRowValue + 10, FirstRowValue + 11}};
 
 constexpr int Meters = 4;  // the units list's "meters"
 
@@ -46,7 +47,10 @@ int Tool(GeometryToolKind kind)
     return -1;
 }
 
-QComboBox* List(const Harness& h, int id) { return qobject_cast<QComboBox*>(h.page.GetDlgItem(id)); }
+QComboBox* List(const Harness& h, int id)
+{
+    return qobject_cast<QComboBox*>(h.page.GetDlgItem(id));
+}
 
 void Pick(Harness& h, int id, int index)
 {
@@ -92,7 +96,8 @@ Shown Expected(int tool, const std::vector<std::string>& inputs, int units, int 
         s.texts.push_back(r.rows[i].caption);
         s.texts.push_back(r.rows[i].point);
         for (const std::string& v : r.rows[i].values) {
-            s.texts.push_back(v.empty() ? v : v + " " + DistanceUnits[static_cast<std::size_t>(units)].abbreviation);
+            s.texts.push_back(
+                v.empty() ? v : v + " " + DistanceUnits[static_cast<std::size_t>(units)].abbreviation);
         }
     }
     s.texts.push_back(r.message);
@@ -123,13 +128,22 @@ std::vector<std::string> ExampleInputs(GeometryToolKind kind)
 {
     switch (kind) {
         case GeometryToolKind::Midpoint: return {"N 47 22.500 E 8 32.700", "N 47 23.100 E 8 33.900"};
-        case GeometryToolKind::Centre: return {"N 47 22.500 E 8 32.700", "N 47 23.100 E 8 33.900", "N 47 21.900 E 8 34.200"};
-        case GeometryToolKind::Centroid: return {"N 47 22.500 E 8 32.700; N 47 23.100 E 8 33.900", "N 47 21.900 E 8 34.200"};
-        case GeometryToolKind::Lines: return {"N 47 22.500 E 8 32.700", "60", "N 47 22.500 E 8 34.700", "300"};
-        case GeometryToolKind::LinesThrough: return {"N 47 22.500 E 8 32.700", "N 47 23.000 E 8 33.200", "N 47 22.500 E 8 34.700", "N 47 23.000 E 8 34.000"};
-        case GeometryToolKind::LineCircle: return {"N 47 22.500 E 8 32.700", "90", "N 47 22.600 E 8 33.500", "400"};
-        case GeometryToolKind::Circles: return {"N 47 22.500 E 8 32.700", "900", "N 47 22.600 E 8 33.500", "700"};
-        case GeometryToolKind::Trilateration: return {"N 47 22.500 E 8 32.700", "900", "N 47 22.600 E 8 33.500", "700", "N 47 22.000 E 8 33.000", "800"};
+        case GeometryToolKind::Centre:
+            return {"N 47 22.500 E 8 32.700", "N 47 23.100 E 8 33.900", "N 47 21.900 E 8 34.200"};
+        case GeometryToolKind::Centroid:
+            return {"N 47 22.500 E 8 32.700; N 47 23.100 E 8 33.900", "N 47 21.900 E 8 34.200"};
+        case GeometryToolKind::Lines:
+            return {"N 47 22.500 E 8 32.700", "60", "N 47 22.500 E 8 34.700", "300"};
+        case GeometryToolKind::LinesThrough:
+            return {"N 47 22.500 E 8 32.700", "N 47 23.000 E 8 33.200", "N 47 22.500 E 8 34.700",
+                    "N 47 23.000 E 8 34.000"};
+        case GeometryToolKind::LineCircle:
+            return {"N 47 22.500 E 8 32.700", "90", "N 47 22.600 E 8 33.500", "400"};
+        case GeometryToolKind::Circles:
+            return {"N 47 22.500 E 8 32.700", "900", "N 47 22.600 E 8 33.500", "700"};
+        case GeometryToolKind::Trilateration:
+            return {"N 47 22.500 E 8 32.700", "900", "N 47 22.600 E 8 33.500", "700",
+                    "N 47 22.000 E 8 33.000", "800"};
         case GeometryToolKind::ReverseProjection: return {"N 47 22.500 E 8 32.700", "1200", "245"};
     }
     return {};
@@ -177,12 +191,14 @@ TEST_F(GeometryPage, EveryToolAnswersThroughItsBoxes)
         }
         const std::vector<std::string> inputs = ExampleInputs(tool.kind);
         TypeInputs(h, inputs);
-        h.Press(InputBoxes[tool.kind == GeometryToolKind::Centroid ? 1 : tool.inputCount - 1], Qt::Key_Return);
+        h.Press(InputBoxes[tool.kind == GeometryToolKind::Centroid ? 1 : tool.inputCount - 1],
+                Qt::Key_Return);
         const Shown expected = Expected(static_cast<int>(t), inputs, Meters, 0);
         EXPECT_EQ(ShownBy(h), expected);
         EXPECT_FALSE(h.Text(RowPoints[0]).empty());
         for (std::size_t i = 0; i < inputs.size(); ++i) {
-            EXPECT_EQ(Stored("Geometry", (std::string(tool.settingsKey) + std::to_string(i + 1)).c_str()), inputs[i]);
+            EXPECT_EQ(Stored("Geometry", (std::string(tool.settingsKey) + std::to_string(i + 1)).c_str()),
+                      inputs[i]);
         }
         EXPECT_EQ(static_cast<int>(AfxGetApp()->GetProfileInt("Geometry", "Tool", 99)), static_cast<int>(t));
     }
@@ -224,7 +240,8 @@ TEST_F(GeometryPage, UnitAndFormatChangesRecompute)
     const std::vector<std::string> inputs = ExampleInputs(GeometryToolKind::Lines);
     TypeInputs(h, inputs);
     h.Click(GoButton);
-    for (const auto& [units, format] : std::vector<std::pair<int, int>>{{3, 0}, {3, 1}, {0, 1}, {6, 2}, {4, 0}}) {
+    for (const auto& [units, format] :
+         std::vector<std::pair<int, int>>{{3, 0}, {3, 1}, {0, 1}, {6, 2}, {4, 0}}) {
         SCOPED_TRACE(::testing::Message() << units << ' ' << format);
         Pick(h, UnitsList, units);
         Pick(h, FormatList, format);
@@ -249,7 +266,8 @@ TEST_F(GeometryPage, StatusLine)
 
     h.Type(InputBoxes[3], "seven hundred");
     h.Click(GoButton);
-    EXPECT_EQ(ShownBy(h).texts, (std::vector<std::string>{"", "", "", "", "", "", "", "", "Radius 2: Error Parsing Distance"}));
+    EXPECT_EQ(ShownBy(h).texts,
+              (std::vector<std::string>{"", "", "", "", "", "", "", "", "Radius 2: Error Parsing Distance"}));
     EXPECT_EQ(Stored("Geometry", "Circles4"), "seven hundred");
 
     h.Type(InputBoxes[3], "10");
@@ -321,7 +339,7 @@ TEST_F(GeometryPage, TabOrderAndLayout)
     Harness h;
     Pick(h, ToolList, Tool(GeometryToolKind::Trilateration));
     List(h, ToolList)->setFocus();
-    const int order[] = {ToolList,       InputBoxes[0], InputBoxes[1], InputBoxes[2], InputBoxes[3],
+    const int order[] = {ToolList,      InputBoxes[0], InputBoxes[1], InputBoxes[2], InputBoxes[3],
                          InputBoxes[4], InputBoxes[5], GoButton,      UnitsList,     FormatList};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -5,9 +5,9 @@
 // so Enter, tab switches and the active page record work as in the program. The store is named
 // as the program names it.
 
+#include "pages/page_protocol.h"
 #include "platform/win_app.h"
 #include "shell/main_sheet.h"
-#include "pages/page_protocol.h"
 #include "tests/support/widget_test_support.h"
 
 #include "norvane_release.h"

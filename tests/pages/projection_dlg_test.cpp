@@ -1,7 +1,7 @@
 #include "pages/projection_dlg.h"
 
-#include "core/coord_parser.h"
 #include "calc/projection_calc.h"
+#include "core/coord_parser.h"
 #include "page_harness.h"
 
 #include <QComboBox>
@@ -139,7 +139,8 @@ TEST_F(ProjectionPage, GoEnterAndEnterOnGoAgreeAndWriteBackTheNormalisedStart)
     ASSERT_EQ(expected.result.substr(0, 5), "N 47 ");
 
     // Enter in each box, on a list, on a radio button; a click of Go; Enter while Go has the focus.
-    for (int focus : {StartPointBox, DistanceBox, BearingBox, FormatList, MethodRadios[0], GoButton, -GoButton}) {
+    for (int focus :
+         {StartPointBox, DistanceBox, BearingBox, FormatList, MethodRadios[0], GoButton, -GoButton}) {
         SCOPED_TRACE(focus);
         Harness h;
         TypeAll(h, TypedStart, "12.5", "45 30");
@@ -332,8 +333,8 @@ TEST_F(ProjectionPage, SettingsSurviveARestartOfTheSheet)
 TEST_F(ProjectionPage, StoredIndexesOutsideTheirRanges)
 {
     struct Case {
-        int units, format, method;                    // stored
-        int shownUnits, shownFormat, shownMethod;     // selected in the window, and stored after Go
+        int units, format, method;                 // stored
+        int shownUnits, shownFormat, shownMethod;  // selected in the window, and stored after Go
     };
     const int min = std::numeric_limits<int>::min();
     const int max = std::numeric_limits<int>::max();
@@ -382,8 +383,10 @@ TEST_F(ProjectionPage, TabOrderAndLayout)
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
         EXPECT_TRUE(window->rect().contains(label->geometry())) << label->text().toStdString();
     }
-    EXPECT_EQ(labels, QStringList({"Point ", "Distance", "Bearing", "Distance Units", "Result", "Output Format"}));
-    for (int id : {GoButton, UnitsList, FormatList, MethodRadios[0], MethodRadios[1], MethodRadios[2], ResultBox}) {
+    EXPECT_EQ(labels,
+              QStringList({"Point ", "Distance", "Bearing", "Distance Units", "Result", "Output Format"}));
+    for (int id :
+         {GoButton, UnitsList, FormatList, MethodRadios[0], MethodRadios[1], MethodRadios[2], ResultBox}) {
         QWidget* control = h.page.GetDlgItem(id);
         EXPECT_TRUE(window->rect().contains(control->geometry())) << id;
         EXPECT_GE(control->width(), control->sizeHint().width()) << id;

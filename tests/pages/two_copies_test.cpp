@@ -2,13 +2,13 @@
 // page's section in the store always holds one copy's inputs and choices, never a mix. The copies
 // are this test program, run for its TwoCopies.Child test.
 
+#include "page_harness.h"
 #include "pages/checksum_dlg.h"
 #include "pages/coord_convert_dlg.h"
 #include "pages/datum_dlg.h"
 #include "pages/distance_dlg.h"
 #include "pages/number_dlg.h"
 #include "pages/projection_dlg.h"
-#include "page_harness.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -46,10 +46,10 @@ struct PageInputs {
     const char* checksum;
 };
 
-const PageInputs CopyA = {"N 10 E 10", "N 10 E 10", "N 11 E 11", 1, 1, "N 10 E 10", "1", "10", 1, 1, 1,
-                          "N 10 E 10", 1, 2, "GC10", "N 10 E 10"};
-const PageInputs CopyB = {"S 20 W 20", "S 20 W 20", "S 21 W 21", 3, 2, "S 20 W 20", "2", "20", 3, 2, 2,
-                          "S 20 W 20", 3, 4, "GC20", "S 20 W 20"};
+const PageInputs CopyA = {"N 10 E 10", "N 10 E 10", "N 11 E 11", 1, 1, "N 10 E 10", "1",        "10", 1,
+                          1,           1,           "N 10 E 10", 1, 2, "GC10",      "N 10 E 10"};
+const PageInputs CopyB = {"S 20 W 20", "S 20 W 20", "S 21 W 21", 3, 2, "S 20 W 20", "2",        "20", 3,
+                          2,           2,           "S 20 W 20", 3, 4, "GC20",      "S 20 W 20"};
 
 template <typename T>
 T* Control(const CPropertyPage& page, int id)

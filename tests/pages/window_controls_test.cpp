@@ -2,13 +2,13 @@
 // announces for each box, how lists open, how result boxes look, what a paste into a limited box
 // keeps, how a message quoting a pasted page of text fits the screen, and the tab strip's arrows.
 
+#include "page_harness.h"
 #include "pages/checksum_dlg.h"
 #include "pages/coord_convert_dlg.h"
 #include "pages/datum_dlg.h"
 #include "pages/distance_dlg.h"
 #include "pages/number_dlg.h"
 #include "pages/projection_dlg.h"
-#include "page_harness.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -66,7 +66,8 @@ QString AnnouncedLabel(QWidget* control)
         return box->text(QAccessible::Name);
     }
     const auto labels = box->relations(QAccessible::Label);
-    return labels.isEmpty() ? box->text(QAccessible::Description) : labels.first().first->text(QAccessible::Name);
+    return labels.isEmpty() ? box->text(QAccessible::Description)
+                            : labels.first().first->text(QAccessible::Name);
 }
 
 TEST_F(ProgramSheet, EveryBoxAndListIsAnnouncedByItsLabel)
@@ -120,7 +121,8 @@ TEST_F(ProgramSheet, EveryBoxAndListIsAnnouncedByItsLabel)
     for (CPropertyPage* page : pages_) {
         SCOPED_TRACE(page->Template().caption);
         for (QWidget* control : page->GetSafeHwnd()->findChildren<QWidget*>()) {
-            if (qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QComboBox*>(control) != nullptr) {
+            if (qobject_cast<QLineEdit*>(control) != nullptr ||
+                qobject_cast<QComboBox*>(control) != nullptr) {
                 EXPECT_FALSE(AnnouncedLabel(control).isEmpty()) << control->metaObject()->className();
             }
         }
@@ -134,7 +136,8 @@ TEST_F(ProgramSheet, ResultBoxesLookReadOnly)
         int readOnly = 0;
         for (QLineEdit* box : page->GetSafeHwnd()->findChildren<QLineEdit*>()) {
             const QPalette::ColorGroup expected = box->isReadOnly() ? QPalette::Disabled : QPalette::Active;
-            EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Base), app.color(expected, QPalette::Base))
+            EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Base),
+                      app.color(expected, QPalette::Base))
                 << page->Template().caption;
             readOnly += box->isReadOnly() ? 1 : 0;
         }
@@ -159,7 +162,8 @@ TEST_F(ProgramSheet, ListsOpenToTheHeightOfTheirTableRow)
         ASSERT_TRUE(sheet_.SetActivePage(l.page));
         auto* list = qobject_cast<QComboBox*>(pages_[l.page]->GetDlgItem(l.id));
         ASSERT_NE(list, nullptr);
-        const int row = MapDialogRect(BaseUnitsOf(pages_[l.page]->GetSafeHwnd()->font()), 0, 0, 0, l.rowHeight).height();
+        const int row =
+            MapDialogRect(BaseUnitsOf(pages_[l.page]->GetSafeHwnd()->font()), 0, 0, 0, l.rowHeight).height();
         list->showPopup();
         QWidget* popup = list->view()->window();
         ASSERT_TRUE(popup->isVisible());

@@ -65,8 +65,7 @@ int HoldLock(const char* file)
         return 3;
     }
     char buffer[64];
-    while (::read(0, buffer, sizeof buffer) > 0) {
-    }
+    while (::read(0, buffer, sizeof buffer) > 0) {}
     return 0;
 }
 

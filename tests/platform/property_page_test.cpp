@@ -3,17 +3,17 @@
 
 #include "tests/support/widget_test_support.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPalette>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -336,7 +336,8 @@ TEST_F(PageTest, ResultBoxesLookReadOnlyAndCanBeCopied)
     EXPECT_EQ(base(result), app.color(QPalette::Disabled, QPalette::Base));
     EXPECT_EQ(base(centred), app.color(QPalette::Disabled, QPalette::Base));
     EXPECT_NE(base(result), base(input));
-    EXPECT_EQ(result->palette().color(QPalette::Active, QPalette::Text), app.color(QPalette::Active, QPalette::Text));
+    EXPECT_EQ(result->palette().color(QPalette::Active, QPalette::Text),
+              app.color(QPalette::Active, QPalette::Text));
 
     page_.result = "N 47° 12.500";
     ASSERT_TRUE(page_.UpdateData(false));
@@ -614,8 +615,13 @@ TEST_F(SheetTest, F1DoesNothing)
 
 TEST(CPropertySheet, EveryTabCaptionIsShownWhole)
 {
-    const char* captions[] = {"Coord Conversion", "Distance", "Projection", "Datum Conversion",
-                              "GC Waypoint Number", "Checksums", "A Seventh Rather Long Caption"};
+    const char* captions[] = {"Coord Conversion",
+                              "Distance",
+                              "Projection",
+                              "Datum Conversion",
+                              "GC Waypoint Number",
+                              "Checksums",
+                              "A Seventh Rather Long Caption"};
     std::vector<DialogTemplate> dialogs;
     for (const char* caption : captions) {
         dialogs.push_back(MakeDialogTemplate(1, caption, 120, 40, TestControls));

@@ -54,7 +54,8 @@ TEST_F(SettingsSaverTest, ALockHeldElsewhereDelaysTheSaveAndLaterSavesMergeIntoI
     ASSERT_TRUE(holder.waitForReadyRead(30000));
     ASSERT_EQ(holder.readAllStandardOutput(), "locked\n");
 
-    saver_.Save(file_, {{"Distance", "Point1", "first"}, {"Distance", "Units", 1}, {"Checksum", "CoordString", "c"}});
+    saver_.Save(
+        file_, {{"Distance", "Point1", "first"}, {"Distance", "Units", 1}, {"Checksum", "CoordString", "c"}});
     saver_.Save(file_, {{"Distance", "Point1", "second"}, {"Distance", "Units", 2}});
     EXPECT_EQ(saver_.Pending(file_, "Distance", "Point1"), SettingsValue("second"));
     EXPECT_FALSE(saver_.Flush(2 * SettingsSaver::RetryPause));

@@ -119,7 +119,8 @@ TEST_F(SettingsStoreTest, EveryWriteIsOnDiskAtOnceAsReadableJson)
 TEST_F(SettingsStoreTest, HandEditedNumbersThatAreNoInt32ReadAsNothing)
 {
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    WriteAll(path_, R"({"S": {"half": 2.5, "huge": 1e300, "low": -2147483649, "top": 4294967295, "flag": true}})");
+    WriteAll(path_,
+             R"({"S": {"half": 2.5, "huge": 1e300, "low": -2147483649, "top": 4294967295, "flag": true}})");
     EXPECT_FALSE(store_.ReadInt("S", "half"));
     EXPECT_FALSE(store_.ReadInt("S", "huge"));
     EXPECT_FALSE(store_.ReadInt("S", "low"));
@@ -133,15 +134,16 @@ TEST_F(SettingsStoreTest, HandEditedNumbersThatAreNoInt32ReadAsNothing)
 // the next write starts a fresh store.
 TEST_F(SettingsStoreTest, CorruptOrTruncatedFileIsSetAsideNotOverwritten)
 {
-    const QByteArray valid = R"({"CoordConvert": {"CoordString": "N 47 12.5 W 122 30.0"}, "Distance": {"Units": 3}})";
+    const QByteArray valid =
+        R"({"CoordConvert": {"CoordString": "N 47 12.5 W 122 30.0"}, "Distance": {"Units": 3}})";
     const QByteArray damaged[] = {
         valid.left(valid.size() / 2),  // truncated
         valid.left(1),
-        QByteArray(),                  // empty
+        QByteArray(),  // empty
         QByteArray("\x00\x01\xff garbage", 12),
-        "[1, 2, 3]",                   // JSON, but no object to keep sections in
+        "[1, 2, 3]",  // JSON, but no object to keep sections in
         "\"N 1 E 2\"",
-        valid + "}",                   // trailing junk
+        valid + "}",  // trailing junk
     };
     QDir().mkpath(QFileInfo(path_).absolutePath());
     for (const QByteArray& bytes : damaged) {
@@ -233,7 +235,8 @@ TEST(SettingsStoreLinks, WritesGoThroughSymbolicLinksToTheirTarget)
     const QString hop = dir.filePath("dotfiles/current.json");
     const QString target = dir.filePath("dotfiles/norvane/norvane.json");
     WriteAll(target, R"({"Notes": "mine", "Distance": {"Units": 2}})");
-    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     // A relative link to a relative link: each is read against its own folder.
     ASSERT_EQ(::symlink("../../dotfiles/current.json", QFile::encodeName(link).constData()), 0);
     ASSERT_EQ(::symlink("norvane/norvane.json", QFile::encodeName(hop).constData()), 0);
@@ -362,7 +365,9 @@ long UnitOf(const QJsonObject& section)
 {
     const int b = section.value("B").toInt(-1);
     const QString n = QString::number(b);
-    return b >= 0 && section.value("A").toString() == "a" + n && section.value("C").toString() == "c" + n ? b : -1;
+    return b >= 0 && section.value("A").toString() == "a" + n && section.value("C").toString() == "c" + n
+               ? b
+               : -1;
 }
 
 // Two writers, each writing units to its own section, while this process reads the file again
@@ -390,7 +395,8 @@ TEST(SettingsStoreProcesses, TwoWritersAtOnceLoseNothingAndNeverShowHalfAUnit)
         ASSERT_EQ(error.error, QJsonParseError::NoError);
         for (const char* section : {"First", "Second"}) {
             if (root.contains(section)) {
-                ASSERT_GE(UnitOf(root.value(section).toObject()), 0) << section << ": " << bytes.toStdString();
+                ASSERT_GE(UnitOf(root.value(section).toObject()), 0)
+                    << section << ": " << bytes.toStdString();
             }
         }
         ++snapshots;
@@ -428,7 +434,8 @@ TEST(SettingsStoreProcesses, KilledWriterLeavesTheOldOrTheNewUnitNeverAMix)
         StartWriter(writer, path, section, 1000000);
         // Let it get going, then kill it somewhere inside a later write.
         ASSERT_TRUE(writer.waitForReadyRead(30000));
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
         writer.kill();  // SIGKILL
         ASSERT_TRUE(writer.waitForFinished(30000));
         ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit);
@@ -445,7 +452,8 @@ TEST(SettingsStoreProcesses, KilledWriterLeavesTheOldOrTheNewUnitNeverAMix)
         ASSERT_EQ(error.error, QJsonParseError::NoError) << "after run " << run;
         ASSERT_TRUE(CorruptCopies(path).isEmpty());
         const long unit = UnitOf(root.value(section).toObject());
-        EXPECT_TRUE(unit == last || unit == last + 1) << "run " << run << ": unit " << unit << ", last " << last;
+        EXPECT_TRUE(unit == last || unit == last + 1)
+            << "run " << run << ": unit " << unit << ", last " << last;
     }
     ASSERT_GT(completed.size(), static_cast<std::size_t>(Runs));
     const SettingsStore store(path.toStdString());

@@ -66,7 +66,7 @@ TEST(CWinApp, ProfileOperationsGoToTheUsersStoreOfThisProgram)
     EXPECT_EQ(app.GetProfileString("CoordConvert", "CoordString", ""), "N 1 E 2");
     EXPECT_EQ(static_cast<int>(app.GetProfileInt("Distance", "Vincenty", 0)), -1);
     EXPECT_EQ(app.GetProfileInt("CoordConvert", "CoordString", 7), 7u);  // a string is no integer
-    EXPECT_EQ(app.GetProfileString("Distance", "Vincenty", "d"), "d");    // and the other way round
+    EXPECT_EQ(app.GetProfileString("Distance", "Vincenty", "d"), "d");   // and the other way round
     ASSERT_TRUE(app.FlushProfile(std::chrono::seconds(30)));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(home.Path() + "/tallowmere/norvane.json")));
     EXPECT_EQ(SettingsStore(app.ProfilePath()).ReadString("CoordConvert", "CoordString"), "N 1 E 2");

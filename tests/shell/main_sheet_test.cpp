@@ -172,7 +172,8 @@ TEST(CNorvaneApp, StartUpShowsTheSheetAndEndsWhenItCloses)
         ASSERT_NE(tabs, nullptr);
         EXPECT_EQ(tabs->tabText(0), "Coord Conversion");
         EXPECT_EQ(sheet.GetActiveIndex(), 0);
-        EXPECT_EQ(static_cast<CNorvaneApp*>(AfxGetApp())->GetActivePageHandle(), sheet.GetPage(0)->GetSafeHwnd());
+        EXPECT_EQ(static_cast<CNorvaneApp*>(AfxGetApp())->GetActivePageHandle(),
+                  sheet.GetPage(0)->GetSafeHwnd());
         // Enter keeps it open; F1 does nothing; Esc closes it.
         QTest::keyClick(sheet.GetPage(0)->GetDlgItem(1001), Qt::Key_Return);
         QTest::keyClick(sheet.GetPage(0)->GetDlgItem(1001), Qt::Key_F1);

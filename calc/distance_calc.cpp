@@ -14,22 +14,33 @@ DistanceResult CalculateDistance(const std::string& point1Text, const std::strin
                                  int methodIndex)
 {
     DistanceResult out;
+    CalculateDistance(point1Text, point2Text, unitsIndex, methodIndex, out);
+    return out;
+}
+
+void CalculateDistance(const std::string& point1Text, const std::string& point2Text, int unitsIndex,
+                       int methodIndex, DistanceResult& out)
+{
+    out.message.clear();
+    out.distance.clear();
+    out.forwardAzimuth.clear();
+    out.reverseAzimuth.clear();
+    // The boxes' texts are normalised in place as they are read; on failure they go back to
+    // what was typed.
+    out.point1Text.assign(point1Text);
+    out.point2Text.assign(point2Text);
     if (point1Text.empty() || point2Text.empty()) {
-        out.point1Text = point1Text;
-        out.point2Text = point2Text;
-        return out;  // Skipped
+        out.status = CalcStatus::Skipped;
+        return;
     }
 
-    // The copies are normalised as they are read; the boxes get them only on success.
-    std::string normalised1 = point1Text;
-    std::string normalised2 = point2Text;
     GeoPoint point1;
     GeoPoint point2;
-    if (!ReadPoint(point1, normalised1) || !ReadPoint(point2, normalised2)) {
+    if (!ReadPoint(point1, out.point1Text) || !ReadPoint(point2, out.point2Text)) {
         out.status = CalcStatus::Failed;  // silently: the page shows no message
-        out.point1Text = point1Text;      // the boxes keep what was typed
-        out.point2Text = point2Text;
-        return out;
+        out.point1Text.assign(point1Text);
+        out.point2Text.assign(point2Text);
+        return;
     }
 
     const DistanceUnit& unit = ChoiceOrFirst(DistanceUnits, unitsIndex);
@@ -47,9 +58,6 @@ DistanceResult CalculateDistance(const std::string& point1Text, const std::strin
     out.forwardAzimuth += "°";
     out.reverseAzimuth = FormatFixed(reverse, 6);
     out.reverseAzimuth += "°";
-    out.point1Text = std::move(normalised1);
-    out.point2Text = std::move(normalised2);
-    return out;
 }
 
 }  // namespace norvane

@@ -24,4 +24,9 @@ struct DistanceResult {
 DistanceResult CalculateDistance(const std::string& point1Text, const std::string& point2Text, int unitsIndex,
                                  int methodIndex);
 
+// The same into `out`, every member set; its strings keep their storage from call to call, so
+// a batch that reuses one result allocates nothing per request.
+void CalculateDistance(const std::string& point1Text, const std::string& point2Text, int unitsIndex,
+                       int methodIndex, DistanceResult& out);
+
 }  // namespace norvane

@@ -230,8 +230,8 @@ bool RequestWriter::AnswerFields(const std::string* fields)
         }
 
         case Command::Distance: {
-            const DistanceResult r =
-                CalculateDistance(fields[0], fields[1], settings_.units, settings_.method);
+            CalculateDistance(fields[0], fields[1], settings_.units, settings_.method, distance_);
+            const DistanceResult& r = distance_;
             if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
             if (!tsv) WriteFields({{"Point 1", r.point1Text, true}, {"Point 2", r.point2Text, true}});
             // The page empties its results silently; a script needs to be told.

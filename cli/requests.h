@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/distance_calc.h"
 #include "cli/output_buffer.h"
 
 #include <cstddef>
@@ -81,7 +82,8 @@ private:
     // What was written last, for the blank line that sets readable blocks apart.
     enum class Written { Nothing, Block, CopiedLine } last_ = Written::Nothing;
     bool blankAfter_ = false;
-    std::string fields_[6];  // reused for every line, so a stream allocates nothing per field
+    std::string fields_[6];    // reused for every line, so a stream allocates nothing per field
+    DistanceResult distance_;  // likewise for the distance command's texts
 };
 
 }  // namespace norvane

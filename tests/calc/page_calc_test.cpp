@@ -19,6 +19,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace norvane {
 namespace {
@@ -202,6 +203,39 @@ TEST(DistanceCalc, EitherEmptyTextSkips)
     EXPECT_EQ(CalculateDistance("", "N 1 E 1", 0, 0).status, CalcStatus::Skipped);
     EXPECT_EQ(CalculateDistance("N 1 E 1", "", 0, 0).status, CalcStatus::Skipped);
     EXPECT_EQ(CalculateDistance("hello", "", 0, 0).status, CalcStatus::Skipped);
+}
+
+// A batch reuses one result: whatever the request before left in it, every member ends as a
+// fresh call's result would have it.
+TEST(DistanceCalc, ReusedResultEqualsAFreshOne)
+{
+    const std::pair<const char*, const char*> requests[] = {
+        {"N 47 36.5 W 122 20.5", "N 45 31.0 W 122 40.8"},
+        {"hello", "n 1 e 1"},
+        {"S 33 51.5 E 151 12.7", ""},
+        {"LALONT 5, 6", "31N E 500000 N 0"},
+        {"n 1 e 1", "hello"},
+        {"10, 20", "-10.2, -159.7"},
+    };
+    DistanceResult reused;
+    for (int units = 0; units < 2; ++units) {
+        for (const auto& first : requests) {
+            for (const auto& second : requests) {
+                for (const auto& request : {first, second}) {
+                    CalculateDistance(request.first, request.second, units * 4, 0, reused);
+                    const DistanceResult fresh =
+                        CalculateDistance(request.first, request.second, units * 4, 0);
+                    EXPECT_EQ(reused.status, fresh.status) << request.first << " | " << request.second;
+                    EXPECT_EQ(reused.message, fresh.message);
+                    EXPECT_EQ(reused.point1Text, fresh.point1Text);
+                    EXPECT_EQ(reused.point2Text, fresh.point2Text);
+                    EXPECT_EQ(reused.distance, fresh.distance);
+                    EXPECT_EQ(reused.forwardAzimuth, fresh.forwardAzimuth);
+                    EXPECT_EQ(reused.reverseAzimuth, fresh.reverseAzimuth);
+                }
+            }
+        }
+    }
 }
 
 // Vincenty and its fallback are tested against Karney's geodesic in the geodesy tests; these rows

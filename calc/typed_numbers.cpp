@@ -3,6 +3,7 @@
 
 #include "calc/projection_calc.h"
 
+#include "core/ascii.h"
 #include "core/coord_text.h"
 
 #include <charconv>
@@ -11,18 +12,9 @@
 
 namespace norvane {
 
+using namespace ascii;
+
 namespace {
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The white space that strtod skips in the "C" locale.
-bool IsCSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // The leading number's value; `end` is where it ends, 0 when there is none.
 double ReadNumberPrefix(const std::string& text, std::size_t& end)
@@ -31,7 +23,7 @@ double ReadNumberPrefix(const std::string& text, std::size_t& end)
     const char* const s = text.data();
     const std::size_t n = text.size();
     std::size_t i = 0;
-    while (i < n && IsCSpace(s[i])) ++i;
+    while (i < n && IsSpace(s[i])) ++i;
 
     bool negative = false;
     if (i < n && (s[i] == '+' || s[i] == '-')) {
@@ -114,7 +106,7 @@ bool ReadWholeNumber(const std::string& text, double& value)
     const double read = ReadNumberPrefix(text, end);
     if (end == 0) return false;
     for (std::size_t i = end; i < text.size(); ++i) {
-        if (!IsCSpace(text[i])) return false;
+        if (!IsSpace(text[i])) return false;
     }
     value = read;
     return true;

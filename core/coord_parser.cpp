@@ -1,5 +1,6 @@
 #include "core/coord_parser.h"
 
+#include "core/ascii.h"
 #include "core/coord_text.h"
 #include "core/coord_text_internal.h"
 #include "core/utm.h"
@@ -34,17 +35,10 @@
 // read in one pass.
 
 namespace norvane {
+
+using namespace ascii;
+
 namespace {
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsWhiteSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 bool IsUtmBandLetter(char c)
 {
@@ -238,7 +232,7 @@ bool ReadUtm(GeoPoint& point, std::string_view normal)
 
 const char* SkipWhiteSpace(const char* p, const char* stop)
 {
-    while (p != stop && IsWhiteSpace(*p)) ++p;
+    while (p != stop && IsSpace(*p)) ++p;
     return p;
 }
 

@@ -1,4 +1,5 @@
 #include "core/coord_text.h"
+#include "core/ascii.h"
 #include "core/coord_text_internal.h"
 
 #include <string.h>  // memmem
@@ -9,32 +10,15 @@
 #include <vector>
 
 namespace norvane {
+
+using namespace ascii;
+
 namespace {
-
-bool IsWhiteSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsCapital(char c)
-{
-    return c >= 'A' && c <= 'Z';
-}
-
-char UpperCase(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // The characters that survive normalisation; everything else becomes a blank.
 bool IsKept(char c)
 {
-    return IsCapital(c) || IsDigit(c) || c == '-' || c == '.' || c == ',';
+    return IsUpper(c) || IsDigit(c) || c == '-' || c == '.' || c == ',';
 }
 
 // Hemisphere words shrink to their letter, the latitude/longitude words vanish. Order matters:
@@ -128,8 +112,8 @@ size_t UpperCaseRun(char* s, size_t begin, size_t n)
 {
     size_t end = begin;
     for (; end < n; ++end) {
-        const char c = UpperCase(s[end]);
-        if (!IsCapital(c)) break;
+        const char c = ToUpper(s[end]);
+        if (!IsUpper(c)) break;
         if (c != s[end]) s[end] = c;
     }
     return end;
@@ -211,9 +195,9 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 void TrimSpaces(std::string& text)
 {
     size_t end = text.size();
-    while (end > 0 && IsWhiteSpace(text[end - 1])) --end;
+    while (end > 0 && IsSpace(text[end - 1])) --end;
     size_t begin = 0;
-    while (begin < end && IsWhiteSpace(text[begin])) ++begin;
+    while (begin < end && IsSpace(text[begin])) ++begin;
     text.erase(end);
     text.erase(0, begin);
 }
@@ -225,7 +209,7 @@ bool IsPlainNormalText(const char* s, size_t n)
         std::array<unsigned char, 256> table{};
         for (int i = 0; i < 256; ++i) {
             const char c = static_cast<char>(i);
-            table[static_cast<size_t>(i)] = IsCapital(c) ? 2 : IsKept(c) ? 1 : c == ' ' ? 3 : 0;
+            table[static_cast<size_t>(i)] = IsUpper(c) ? 2 : IsKept(c) ? 1 : c == ' ' ? 3 : 0;
         }
         return table;
     }();
@@ -295,7 +279,7 @@ size_t NormalizeCoordTextInPlace(char* s, const size_t n, bool* plain)
         std::array<char, 256> table{};
         for (int i = 0; i < 256; ++i) {
             const char c = static_cast<char>(i);
-            table[static_cast<size_t>(i)] = IsCapital(UpperCase(c)) ? '\0' : IsKept(c) ? c : ' ';
+            table[static_cast<size_t>(i)] = IsUpper(ToUpper(c)) ? '\0' : IsKept(c) ? c : ' ';
         }
         return table;
     }();
@@ -384,7 +368,7 @@ size_t FindLatLonSplit(const char* text, const size_t n)
         bool numberStarted = false;
         for (size_t i = 0; i < n; ++i) {
             const char c = text[i];
-            if (IsWhiteSpace(c)) continue;
+            if (IsSpace(c)) continue;
             if (!numberStarted && (IsDigit(c) || c == '-')) {
                 numberStarted = true;
                 continue;

@@ -1,9 +1,14 @@
 #include "formula/formula_template.h"
 
+#include "core/ascii.h"
+
 #include <charconv>
 #include <limits>
 
 namespace norvane {
+
+using namespace ascii;
+
 namespace {
 
 using Kind = FormulaOp::Kind;
@@ -11,29 +16,9 @@ using Kind = FormulaOp::Kind;
 constexpr std::int64_t Int64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Int64Min = std::numeric_limits<std::int64_t>::min();
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-char UpperCase(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 int LetterIndex(char c)
 {
-    return UpperCase(c) - 'A';
+    return ToUpper(c) - 'A';
 }
 
 bool IsOpening(char c)
@@ -140,7 +125,7 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lower)
 {
     if (text.size() != lower.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (UpperCase(text[i]) != UpperCase(lower[i])) return false;
+        if (ToUpper(text[i]) != ToUpper(lower[i])) return false;
     }
     return true;
 }
@@ -191,7 +176,7 @@ bool CompileGroup(std::string_view text, FormulaGroup& group, std::uint32_t& var
     std::size_t lastOperatorLength = 0;
     for (std::size_t i = begin; i < end;) {
         const char c = text[i];
-        if (IsBlank(c)) {
+        if (IsSpace(c)) {
             ++i;
             continue;
         }
@@ -492,9 +477,9 @@ bool CompileFormula(std::string_view text, FormulaTemplate& out, std::string& er
     const std::size_t n = text.size();
 
     std::size_t first = 0;
-    while (first < n && IsBlank(text[first])) ++first;
+    while (first < n && IsSpace(text[first])) ++first;
     std::size_t latitudeStart = first;
-    if (first < n && (UpperCase(text[first]) == 'N' || UpperCase(text[first]) == 'S')) {
+    if (first < n && (ToUpper(text[first]) == 'N' || ToUpper(text[first]) == 'S')) {
         out.latitudeLetter = first;
         latitudeStart = first + 1;
     }
@@ -533,10 +518,10 @@ bool CompileFormula(std::string_view text, FormulaTemplate& out, std::string& er
             }
         } else if (open.empty() && out.longitudeLetter == std::string::npos && i > latitudeStart &&
                    latitudeStart < n) {
-            const char upper = UpperCase(c);
+            const char upper = ToUpper(c);
             if ((upper == 'E' || upper == 'W' || upper == 'O') &&
-                (IsBlank(text[i - 1]) || text[i - 1] == ',') && i + 1 < n &&
-                (IsBlank(text[i + 1]) || IsDigit(text[i + 1]))) {
+                (IsSpace(text[i - 1]) || text[i - 1] == ',') && i + 1 < n &&
+                (IsSpace(text[i + 1]) || IsDigit(text[i + 1]))) {
                 out.longitudeLetter = i;
             }
         }
@@ -605,7 +590,7 @@ FormulaSubstitution SubstituteFormula(const FormulaTemplate& compiled, const For
         switch (piece.kind) {
             case FormulaTemplate::Piece::Kind::Text:
                 if (compiled.longitudeLetter - piece.begin < piece.length &&
-                    UpperCase(compiled.text[compiled.longitudeLetter]) == 'O') {
+                    ToUpper(compiled.text[compiled.longitudeLetter]) == 'O') {
                     out.longitudeO = out.text.size() + (compiled.longitudeLetter - piece.begin);
                 }
                 out.text.append(compiled.text, piece.begin, piece.length);

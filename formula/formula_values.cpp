@@ -1,29 +1,14 @@
 #include "formula/formula_values.h"
 
+#include "core/ascii.h"
+
 #include <limits>
 
 namespace norvane {
+
+using namespace ascii;
+
 namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-char UpperCase(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // A piece of the text for a message, cut short when long.
 std::string Excerpt(std::string_view text, std::size_t begin, std::size_t end)
@@ -46,7 +31,7 @@ public:
         while (pos_ < text_.size()) {
             const std::size_t start = pos_;
             if (!IsLetter(text_[pos_])) return Unexpected("a letter");
-            const char letter = UpperCase(text_[pos_++]);
+            const char letter = ToUpper(text_[pos_++]);
             SkipBlanks();
             if (pos_ >= text_.size() || text_[pos_] != '=') {
                 if (pos_ < text_.size() && IsLetter(text_[pos_])) {
@@ -99,12 +84,12 @@ public:
 private:
     void SkipBlanks()
     {
-        while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
     }
 
     void SkipSeparators()
     {
-        while (pos_ < text_.size() && (IsBlank(text_[pos_]) || text_[pos_] == ',')) ++pos_;
+        while (pos_ < text_.size() && (IsSpace(text_[pos_]) || text_[pos_] == ',')) ++pos_;
     }
 
     bool Number(char letter, std::int64_t& value)

@@ -1,12 +1,12 @@
 #include "grids/maidenhead.h"
 
-#include "grids/ascii.h"
+#include "core/ascii.h"
 
 #include <cmath>
 
 namespace norvane {
 
-using namespace grids_ascii;
+using namespace ascii;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "grids/mgrs.h"
 
-#include "grids/ascii.h"
+#include "core/ascii.h"
 
 #include <GeographicLib/GeoCoords.hpp>
 #include <GeographicLib/MGRS.hpp>
@@ -11,7 +11,7 @@
 
 namespace norvane {
 
-using namespace grids_ascii;
+using namespace ascii;
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "grids/plus_code.h"
 
-#include "grids/ascii.h"
+#include "core/ascii.h"
 
 #include <cmath>
 #include <cstdint>
 
 namespace norvane {
 
-using namespace grids_ascii;
+using namespace ascii;
 
 namespace {
 

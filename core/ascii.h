@@ -1,9 +1,9 @@
 #pragma once
 
-// Per-byte classes of the grid readers: plain ASCII comparisons, so bytes 128-255 and the
-// process locale never change what a text is.
+// Per-byte character classes of every reader: plain ASCII comparisons, so bytes 128-255 and the
+// process locale never change what a text is. IsSpace is the white space of the "C" locale.
 
-namespace norvane::grids_ascii {
+namespace norvane::ascii {
 
 constexpr bool IsDigit(char c)
 {
@@ -34,4 +34,4 @@ constexpr bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-}  // namespace norvane::grids_ascii
+}  // namespace norvane::ascii

@@ -7,6 +7,7 @@
 #include "calc/point_formats.h"
 #include "calc/projection_calc.h"
 #include "calc/read_point.h"
+#include "core/ascii.h"
 #include "core/c_number.h"
 #include "core/coord_parser.h"
 #include "core/geo_point.h"
@@ -26,15 +27,10 @@ namespace norvane {
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 std::string_view Trimmed(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && ascii::IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && ascii::IsSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 

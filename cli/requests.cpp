@@ -12,6 +12,7 @@
 #include "calc/point_formats.h"
 #include "calc/projection_calc.h"
 #include "calc/waypoint_calc.h"
+#include "core/ascii.h"
 
 #include <algorithm>
 #include <cstring>
@@ -41,12 +42,6 @@ void AppendEcho(OutputBuffer& out, std::string_view text)
     out.Append(text.substr(start));
 }
 
-// The white space of the "C" locale.
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // A number field without its unit text or degree sign: "233.956447 km" and "6.243645°" give
 // the same digits alone, for arithmetic.
 std::string_view BareNumber(std::string_view text)
@@ -62,8 +57,8 @@ std::string_view BareNumber(std::string_view text)
 // `Cannot read distance "12km"`: what could not be read, as typed, blanks around it aside.
 std::string CannotRead(const char* what, std::string_view typed)
 {
-    while (!typed.empty() && IsBlank(typed.front())) typed.remove_prefix(1);
-    while (!typed.empty() && IsBlank(typed.back())) typed.remove_suffix(1);
+    while (!typed.empty() && ascii::IsSpace(typed.front())) typed.remove_prefix(1);
+    while (!typed.empty() && ascii::IsSpace(typed.back())) typed.remove_suffix(1);
     return std::string("Cannot read ") + what + " \"" + std::string(typed) + '"';
 }
 
@@ -158,7 +153,7 @@ void RequestWriter::CopyLine(const std::string& line, bool blank)
 bool RequestWriter::AnswerLine(const std::string& line)
 {
     std::size_t first = 0;
-    while (first < line.size() && IsBlank(line[first])) ++first;
+    while (first < line.size() && ascii::IsSpace(line[first])) ++first;
     if (first == line.size() || line[first] == '#') {
         CopyLine(line, first == line.size());
         return true;

@@ -115,20 +115,23 @@ void CheckTsv(const std::string& out, const RequestSettings& settings, std::size
     for (std::size_t i = 0; start < out.size(); ++i) {
         const std::size_t end = out.find('\n', start);
         const std::string line = out.substr(start, end - start);
-        if (settings.command == Command::Formula && line.compare(0, 6, "ERROR\t") != 0 &&
-            std::count(line.begin(), line.end(), '\t') != 3) {
+        const auto tabs = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
+        // A waypoint answer starts with the input in upper case, so the input "error" is answered
+        // "ERROR<TAB><TAB>": three fields, where an error line has two.
+        const bool error =
+            line.compare(0, 6, "ERROR\t") == 0 && !(settings.command == Command::Waypoint && tabs == 2);
+        if (settings.command == Command::Formula && !error && tabs != 3) {
             // A formula request answers as many lines as it has candidates, so output lines do
             // not pair with input lines: a line that is no answer must be a copied one.
             NORVANE_FUZZ_CHECK(Copied(line));
         } else if (settings.command != Command::Formula && inputs != nullptr && !(*tooLong)[i] &&
                    Copied((*inputs)[i])) {
             NORVANE_FUZZ_CHECK(line == (*inputs)[i]);
-        } else if (line.compare(0, 6, "ERROR\t") == 0) {
+        } else if (error) {
             ++failures;
             NORVANE_FUZZ_CHECK(line.find('\t', 6) == std::string::npos);
         } else {
-            NORVANE_FUZZ_CHECK(static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1 ==
-                               TsvFields(settings));
+            NORVANE_FUZZ_CHECK(tabs + 1 == TsvFields(settings));
         }
         start = end + 1;
     }

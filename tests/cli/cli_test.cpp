@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Cli, TsvRequests, ::testing::Values(
     TsvCase{{"waypoint"}, {"gc1a"}, "GC1A\tGC1A\t26", 0},
     TsvCase{{"waypoint"}, {"65536"}, "65536\tGCG000\t65536", 0},
     TsvCase{{"waypoint"}, {"hello"}, "HELLO\t\t", 0},  // no number: empty results, as on the page
+    // Not an error line: three fields (an error has two), exit status 0.
+    TsvCase{{"waypoint"}, {"error"}, "ERROR\t\t", 0},
     TsvCase{{"checksum"}, {"N 47° 36.5' W 122° 20.5'"}, "37\t25\t12\t1\t7\t3", 0},
     TsvCase{{"checksum"}, {"N47E8"}, "12\t4\t8\t3\t4\t8", 0},
     TsvCase{{"checksum"}, {"hello"}, "0\t0\t0\t0\t0\t0", 0},

@@ -185,8 +185,8 @@ TEST(PlusCode, ReadsWholeFullCodesOfTenOrMoreDigitsOnly)
             EXPECT_DOUBLE_EQ(lon, (area.lonLo + area.lonHi) / 2);
         }
     }
-    // The specification's example: 8FVC9G8F+6W has its centre at 47.365562, 8.524813 (to six
-    // decimals; exactly 47.3655625, 8.5248125).
+    // The worked example published with Open Location Code: 8FVC9G8F+6W has its centre at
+    // 47.365562, 8.524813 (to six decimals; exactly 47.3655625, 8.5248125).
     double lat = 0;
     double lon = 0;
     std::string written;

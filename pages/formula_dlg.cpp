@@ -5,23 +5,14 @@
 #include "platform/win_app.h"
 
 namespace norvane {
+
+using namespace formula_controls;
+
 namespace {
 
 constexpr const char* Section = "Formula";
 constexpr const char* TemplateEntry = "Template";
 constexpr const char* ValuesEntry = "Values";
-
-constexpr int TemplateBox = 1001;
-constexpr int ValuesBox = 1002;
-constexpr int GoButton = 1003;
-constexpr int VariablesBox = 1004;
-constexpr int MessageLine = 1005;
-constexpr int CoordinateBox = 1006;
-constexpr int DegBox = 1007;
-constexpr int DegMinBox = 1008;
-constexpr int DegMinSecBox = 1009;
-constexpr int UtmBox = 1010;
-constexpr int CandidatesBox = 1011;
 
 // Dialog 140, in Tab order: the inputs and Go, what the request gave, the shown point in the
 // rows of the Coord Conversion page's "Both" column, the candidates beside it.

@@ -21,13 +21,8 @@ using testing::ScopedConfigHome;
 using testing::SheetHarness;
 using testing::Stored;
 
-constexpr int TemplateBox = 1001;
-constexpr int ValuesBox = 1002;
-constexpr int GoButton = 1003;
-constexpr int VariablesBox = 1004;
-constexpr int MessageLine = 1005;
-constexpr int CoordinateBox = 1006;
-constexpr int CandidatesBox = 1011;
+using namespace formula_controls;
+
 // Each point box and the Coord Conversion result it must show, written out independently.
 struct PointBox {
     int id;

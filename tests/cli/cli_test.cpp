@@ -2,6 +2,7 @@
 // exit status, usage errors, locale independence, long streams.
 
 #include "child_process.h"
+#include "tsv_both_ways.h"
 
 #include "calc/checksum_calc.h"
 #include "calc/coord_convert_calc.h"
@@ -74,20 +75,7 @@ class TsvRequests : public ::testing::TestWithParam<TsvCase> {};
 TEST_P(TsvRequests, OperandsAndStdinGiveTheSameLine)
 {
     const TsvCase& c = GetParam();
-    std::vector<std::string> args = c.options;
-    args.push_back("--tsv");
-    std::vector<std::string> withOperands = args;
-    withOperands.insert(withOperands.end(), c.request.begin(), c.request.end());
-    const RunResult operands = RunCli(withOperands);
-    EXPECT_EQ(operands.out, c.expected + "\n");
-    EXPECT_EQ(operands.exitCode, c.exitCode);
-    EXPECT_EQ(operands.err, "");
-
-    std::string line;
-    for (std::size_t i = 0; i < c.request.size(); ++i) line += (i ? "\t" : "") + c.request[i];
-    const RunResult stdinRun = RunCli(args, line + "\n");
-    EXPECT_EQ(stdinRun.out, c.expected + "\n");
-    EXPECT_EQ(stdinRun.exitCode, c.exitCode);
+    testing::ExpectTsvBothWays(c.options, c.request, c.expected, c.exitCode);
 }
 
 // clang-format off

@@ -3,6 +3,7 @@
 // centroid's point sets, errors in place, usage errors and a long batch.
 
 #include "child_process.h"
+#include "tsv_both_ways.h"
 
 #include "calc/geometry_calc.h"
 #include "calc/geometry_tools.h"
@@ -66,17 +67,7 @@ class GeometryTsv : public ::testing::TestWithParam<GeometryCase> {};
 TEST_P(GeometryTsv, OperandsAndStdinGiveTheSameLine)
 {
     const GeometryCase& c = GetParam();
-    std::vector<std::string> args = c.options;
-    args.push_back("--tsv");
-    std::vector<std::string> withOperands = args;
-    withOperands.insert(withOperands.end(), c.request.begin(), c.request.end());
-    const RunResult operands = RunCli(withOperands);
-    EXPECT_EQ(operands.out, c.expected + "\n");
-    EXPECT_EQ(operands.exitCode, c.exitCode);
-    EXPECT_EQ(operands.err, "");
-    const RunResult lines = RunCli(args, Joined(c.request, "\t") + "\n");
-    EXPECT_EQ(lines.out, c.expected + "\n");
-    EXPECT_EQ(lines.exitCode, c.exitCode);
+    testing::ExpectTsvBothWays(c.options, c.request, c.expected, c.exitCode);
 }
 
 const std::string A = "N 47 22.500 E 8 32.700", B = "N 47 23.100 E 8 33.900", C = "N 47 21.900 E 8 34.200";

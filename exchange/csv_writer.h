@@ -1,0 +1,19 @@
+#pragma once
+
+// The CSV writer (RFC 4180): a header and one row per point, for spreadsheets.
+
+#include "exchange/exchange_point.h"
+
+#include <string>
+
+namespace norvane {
+
+// Appends the header row "name,lat,lon,desc" and its CRLF.
+void AppendCsvHeader(std::string& out);
+
+// Appends one row: name, latitude, longitude (9 decimals, as in GPX), desc, ended by CRLF. A
+// field holding a comma, a double quote, CR or LF is quoted, its quotes doubled; bytes are
+// written as given. Returns false and appends nothing when the point is not exchangeable.
+bool AppendCsvRow(std::string& out, const ExchangePoint& point);
+
+}  // namespace norvane

@@ -1,0 +1,257 @@
+// PROJ contexts and operations, one set per thread, created once and reused.
+#include "national/national_transform.h"
+
+#include "core/c_number.h"
+#include "core/coord_format.h"
+#include "core/geo_point.h"
+#include "national/grid_folders.h"
+#include "national/national_text.h"
+
+#include <proj.h>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+namespace norvane {
+namespace {
+
+// One system's prepared operation: easting-first, longitude-first, and its area of use.
+struct Prepared {
+    bool tried = false;
+    PJ* pj = nullptr;
+    NationalOperation operation;
+    double west = 0, south = 0, east = 0, north = 0;
+    std::string refusal;
+};
+
+// PROJ objects are not thread-safe: each thread holds its own context and operations.
+class ThreadCache {
+public:
+    ThreadCache()
+    {
+        context_ = proj_context_create();
+        proj_log_level(context_, PJ_LOG_NONE);
+        proj_context_set_enable_network(context_, 0);
+        const std::vector<std::string> folders = ProjSearchPaths();
+        std::vector<const char*> paths;
+        for (const std::string& folder : folders) paths.push_back(folder.c_str());
+        proj_context_set_search_paths(context_, static_cast<int>(paths.size()), paths.data());
+    }
+    ~ThreadCache()
+    {
+        for (auto& entry : prepared_) {
+            if (entry.second.pj != nullptr) proj_destroy(entry.second.pj);
+        }
+        proj_context_destroy(context_);
+    }
+    ThreadCache(const ThreadCache&) = delete;
+    ThreadCache& operator=(const ThreadCache&) = delete;
+
+    Prepared& Get(const NationalSystem& system)
+    {
+        Prepared& p = prepared_[&system];
+        if (!p.tried) {
+            p.tried = true;
+            Prepare(system, p);
+        }
+        return p;
+    }
+
+private:
+    void Prepare(const NationalSystem& system, Prepared& p)
+    {
+        p.refusal = "No accurate transformation to " + std::string(system.listText) + " here";
+        const std::string target = "EPSG:" + std::to_string(system.epsg);
+        PJ* source = proj_create(context_, "EPSG:4258");
+        PJ* crs = proj_create(context_, target.c_str());
+        PJ_OPERATION_FACTORY_CONTEXT* factory = proj_create_operation_factory_context(context_, nullptr);
+        PJ_OBJ_LIST* ops = nullptr;
+        if (source != nullptr && crs != nullptr && factory != nullptr) {
+            proj_operation_factory_context_set_grid_availability_use(
+                context_, factory, PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
+            proj_operation_factory_context_set_spatial_criterion(context_, factory,
+                                                                 PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
+            if (system.keepSuperseded)
+                proj_operation_factory_context_set_discard_superseded(context_, factory, 0);
+            ops = proj_create_operations(context_, source, crs, factory);
+        }
+        PJ* chosen = ops != nullptr ? Choose(system, ops) : nullptr;
+        if (chosen != nullptr) {
+            p.operation.name = proj_get_name(chosen) != nullptr ? proj_get_name(chosen) : "";
+            // A CRS on ETRS89 itself (ITM, Lambert 2008) is reached by its projection alone,
+            // which PROJ gives no accuracy: it is exact.
+            p.operation.accuracy = proj_get_type(chosen) == PJ_TYPE_CONVERSION
+                                       ? 0.0
+                                       : proj_coordoperation_get_accuracy(context_, chosen);
+            const int grids = proj_coordoperation_get_grid_used_count(context_, chosen);
+            for (int i = 0; i < grids; ++i) {
+                const char* shortName = nullptr;
+                if (proj_coordoperation_get_grid_used(context_, chosen, i, &shortName, nullptr, nullptr,
+                                                      nullptr, nullptr, nullptr, nullptr) &&
+                    shortName != nullptr) {
+                    if (!p.operation.grids.empty()) p.operation.grids += ", ";
+                    p.operation.grids += shortName;
+                }
+            }
+            p.pj = proj_normalize_for_visualization(context_, chosen);
+            proj_destroy(chosen);
+            const char* areaName = nullptr;
+            if (system.areaNorth != system.areaSouth) {
+                p.west = system.areaWest, p.south = system.areaSouth;
+                p.east = system.areaEast, p.north = system.areaNorth;
+            } else if (!proj_get_area_of_use(context_, crs, &p.west, &p.south, &p.east, &p.north,
+                                             &areaName)) {
+                p.west = -180, p.south = -90, p.east = 180, p.north = 90;
+            }
+        }
+        proj_list_destroy(ops);
+        proj_operation_factory_context_destroy(factory);
+        proj_destroy(crs);
+        proj_destroy(source);
+    }
+
+    // The preferred operation where the system names one and it is available, else PROJ's first
+    // instantiable operation that is neither a ballpark nor of unknown accuracy.
+    PJ* Choose(const NationalSystem& system, PJ_OBJ_LIST* ops)
+    {
+        const int count = proj_list_get_count(ops);
+        PJ* first = nullptr;
+        for (int i = 0; i < count; ++i) {
+            PJ* op = proj_list_get(context_, ops, i);
+            if (op == nullptr) continue;
+            const char* name = proj_get_name(op);
+            const std::string text = name != nullptr ? name : "";
+            const bool accurate = proj_coordoperation_is_instantiable(context_, op) &&
+                                  !proj_coordoperation_has_ballpark_transformation(context_, op) &&
+                                  text.find("Ballpark") == std::string::npos &&
+                                  (proj_get_type(op) == PJ_TYPE_CONVERSION ||
+                                   proj_coordoperation_get_accuracy(context_, op) >= 0.0);
+            if (accurate && !system.preferredOperation.empty() &&
+                text.find(system.preferredOperation) != std::string::npos) {
+                if (first != nullptr) proj_destroy(first);
+                return op;
+            }
+            if (accurate && first == nullptr) {
+                first = op;
+                if (system.preferredOperation.empty()) return first;
+            } else {
+                proj_destroy(op);
+            }
+        }
+        return first;
+    }
+
+    PJ_CONTEXT* context_ = nullptr;
+    std::unordered_map<const NationalSystem*, Prepared> prepared_;
+};
+
+ThreadCache& Cache()
+{
+    thread_local ThreadCache cache;
+    return cache;
+}
+
+std::string OutsideMessage(const std::string& where, const NationalSystem& system)
+{
+    return where + " lies outside the area of " + std::string(system.areaName);
+}
+
+bool Inside(const Prepared& p, double lat, double lon)
+{
+    return lat >= p.south && lat <= p.north && lon >= p.west && lon <= p.east;
+}
+
+}  // namespace
+
+const NationalOperation* NationalOperationOf(const NationalSystem& system, std::string& message)
+{
+    const NationalSystem& actual = system.epsg == 0 ? GaussKruegerZoneOf(9.0) : system;
+    Prepared& p = Cache().Get(actual);
+    if (p.pj == nullptr) {
+        message = p.refusal;
+        return nullptr;
+    }
+    return &p.operation;
+}
+
+bool ToNationalGrid(const NationalSystem& system, double lat, double lon, NationalCoords& out,
+                    std::string& message)
+{
+    const NationalSystem& actual = system.epsg == 0 ? GaussKruegerZoneOf(lon) : system;
+    Prepared& p = Cache().Get(actual);
+    if (p.pj == nullptr) {
+        message = p.refusal;
+        return false;
+    }
+    GeoPoint point;
+    point.lat = lat;
+    point.lon = lon;
+    if (!Inside(p, lat, lon)) {
+        message = OutsideMessage(FormatLatDegMin(point) + " " + FormatLonDegMin(point), system);
+        return false;
+    }
+    PJ_COORD c = proj_coord(lon, lat, 0.0, 0.0);
+    proj_errno_reset(p.pj);
+    c = proj_trans(p.pj, PJ_FWD, c);
+    if (proj_errno(p.pj) != 0 || !std::isfinite(c.xy.x) || !std::isfinite(c.xy.y)) {
+        proj_errno_reset(p.pj);
+        message = OutsideMessage(FormatLatDegMin(point) + " " + FormatLonDegMin(point), system);
+        return false;
+    }
+    out.system = &actual;
+    out.easting = c.xy.x;
+    out.northing = c.xy.y;
+    out.operation = &p.operation;
+    return true;
+}
+
+bool FromNationalGrid(const NationalSystem& system, double easting, double northing, double& lat, double& lon,
+                      const NationalOperation*& operation, std::string& message)
+{
+    const NationalSystem* actual = system.epsg == 0 ? GaussKruegerZoneOfEasting(easting) : &system;
+    if (actual == nullptr) {
+        message = "Gauss-Krüger Rechtswerte start with the zone digit 2, 3, 4 or 5";
+        return false;
+    }
+    Prepared& p = Cache().Get(*actual);
+    if (p.pj == nullptr) {
+        message = p.refusal;
+        return false;
+    }
+    proj_errno_reset(p.pj);
+    PJ_COORD c = proj_trans(p.pj, PJ_INV, proj_coord(easting, northing, 0.0, 0.0));
+    // A Helmert step works on the ellipsoidal height, which is 0 on the ETRS89 side going forward
+    // but 0 on the grid's datum going back: the two differ by up to about a millimetre (LV95).
+    // One correction step makes this the exact inverse of ToNationalGrid, so round trips close.
+    const PJ_COORD forward = proj_trans(p.pj, PJ_FWD, proj_coord(c.lp.lam, c.lp.phi, 0.0, 0.0));
+    const double de = forward.xy.x - easting;
+    const double dn = forward.xy.y - northing;
+    if (std::fabs(de) < 1.0 && std::fabs(dn) < 1.0) {
+        c = proj_trans(p.pj, PJ_INV, proj_coord(easting - de, northing - dn, 0.0, 0.0));
+    }
+    const bool computed = proj_errno(p.pj) == 0 && std::isfinite(c.lp.lam) && std::isfinite(c.lp.phi);
+    proj_errno_reset(p.pj);
+    if (!computed || !Inside(p, c.lp.phi, c.lp.lam)) {
+        message = OutsideMessage(FormatNationalText(*actual, easting, northing), system);
+        return false;
+    }
+    lat = c.lp.phi;
+    lon = c.lp.lam;
+    operation = &p.operation;
+    return true;
+}
+
+std::string DescribeOperation(const NationalOperation& operation)
+{
+    std::string text = operation.name;
+    if (!operation.grids.empty()) text += " (" + operation.grids + ")";
+    if (operation.accuracy >= 0.0) {
+        std::string metres = FormatFixed(operation.accuracy, 3);
+        while (metres.size() > 1 && metres.back() == '0') metres.pop_back();
+        if (metres.back() == '.') metres.pop_back();
+        text += ", about " + metres + " m";
+    }
+    return text;
+}
+
+}  // namespace norvane

@@ -130,10 +130,13 @@ bool MatchFormula(const ScanView& v, std::size_t i, Candidate& found)
     std::size_t latEnd = 0;
     bool variable = false;
     if (!ReadFormulaHalf(s, i, "NS", "EWO", latEnd, variable)) return false;
+    // Blanks, at most one line break and at most one comma between the halves.
     std::size_t p = latEnd;
-    while (p < s.size() && s[p] == ' ') ++p;
-    if (p < s.size() && s[p] == ',') ++p;
-    while (p < s.size() && s[p] == ' ') ++p;
+    int lineBreaks = 0;
+    int commas = 0;
+    while (p < s.size() &&
+           (s[p] == ' ' || (s[p] == '\n' && lineBreaks++ == 0) || (s[p] == ',' && commas++ == 0)))
+        ++p;
     std::size_t lonEnd = 0;
     if (!ReadFormulaHalf(s, p, "EWO", nullptr, lonEnd, variable)) return false;
     if (!variable || !EndsFree(s, lonEnd)) return false;

@@ -31,30 +31,44 @@ int HexDigit(char c)
     return -1;
 }
 
-// Reads a decimal text of digits only; anything above 4294967295 is 4294967295, however long
-// the text.
+// Reads a decimal text of digits only; 0 (no number) above LastCodeNumber, however long the
+// text: such a number has no code, and saturating it showed the code of another one.
 std::uint32_t ReadDecimal(const std::string& digits)
 {
-    constexpr std::uint64_t Max = 4294967295u;
     std::uint64_t value = 0;
     for (const char c : digits) {
         value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > Max) return static_cast<std::uint32_t>(Max);
+        if (value > LastCodeNumber) return 0;
     }
     return static_cast<std::uint32_t>(value);
 }
 
-// Reads a hexadecimal text as the C library's unsigned conversion in base 16 does: an optional
-// "0X", then hexadecimal digits up to the first other character; none read gives 0.
+// Reads four characters as hexadecimal digits; 0 (no number) when one is not a hexadecimal
+// digit: GC1AZ is no code, and stopping at the Z answered GC1A.
 std::uint32_t ReadHex(const std::string& text)
 {
-    std::size_t i = 0;
-    if (text.size() > 2 && text[0] == '0' && text[1] == 'X' && HexDigit(text[2]) >= 0) i = 2;
     std::uint32_t value = 0;
-    for (; i < text.size() && HexDigit(text[i]) >= 0; ++i) {
-        value = value * 16u + static_cast<std::uint32_t>(HexDigit(text[i]));
+    for (const char c : text) {
+        const int digit = HexDigit(c);
+        if (digit < 0) return 0;
+        value = value * 16u + static_cast<std::uint32_t>(digit);
     }
     return value;
+}
+
+// Reads a long code in base 31; 0 (no number) below G000, which stands for the first long
+// number, and beyond the code of LastCodeNumber, where the number would wrap around 2^32.
+std::uint32_t ReadBase31(const std::string& code)
+{
+    constexpr std::uint64_t First = std::uint64_t{HexCodeLimit} + 1 + CodeOffset;  // G000
+    constexpr std::uint64_t Last = std::uint64_t{LastCodeNumber} + CodeOffset;
+    std::uint64_t value = 0;
+    for (const char c : code) {
+        value = value * 31u + static_cast<std::uint64_t>(CodeDigit(c));
+        if (value > Last) return 0;
+    }
+    if (value < First) return 0;
+    return static_cast<std::uint32_t>(value - CodeOffset);
 }
 
 }  // namespace
@@ -83,12 +97,7 @@ std::uint32_t CodeToNumber(std::string& text)
     // Codes of up to four characters not above FFFF are hexadecimal; std::string compares
     // char by char, and every character here is ASCII, so signedness plays no part.
     if (code.size() == 4 && code <= "FFFF") return ReadHex(code);
-
-    std::uint32_t value = 0;
-    for (const char c : code) {
-        value = value * 31u + static_cast<std::uint32_t>(CodeDigit(c));
-    }
-    return value - CodeOffset;  // unsigned: wraps modulo 2^32
+    return ReadBase31(code);
 }
 
 std::string NumberToCode(std::uint32_t n)

@@ -1,6 +1,6 @@
-// Waypoint codes and checksums on typed bytes: CodeToNumber's upper-casing and its read-back
-// through NumberToCode, NumberToCode on any number, DigitSum and DigitalRoot against their
-// plain definitions.
+// Waypoint codes and checksums on typed bytes: CodeToNumber's upper-casing, that a code read is
+// its number's code, the read-back through NumberToCode, NumberToCode on any number, DigitSum and DigitalRoot
+// against their plain definitions.
 
 #include "codetools/digit_sum.h"
 #include "codetools/waypoint_code.h"
@@ -45,6 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         NORVANE_FUZZ_CHECK(typed[i] == (c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c));
     }
     CheckCode(n);
+    // A number read is in range, and a code read is that number's code (leading zeros and "GC"
+    // aside): never a truncated or wrapped reading.
+    if (n != 0) {
+        NORVANE_FUZZ_CHECK(n <= LastRoundTrip);
+        if (typed.find_first_not_of("0123456789") != std::string::npos) {
+            std::string code = typed.compare(0, 2, "GC") == 0 ? typed.substr(2) : typed;
+            code.erase(0, code.find_first_not_of('0'));
+            NORVANE_FUZZ_CHECK(NumberToCode(n) == "GC" + code);
+        }
+    }
     // The same bytes as a number, so that every number is reachable.
     fuzz::Bytes in(data, size);
     CheckCode(in.Uint32());

@@ -488,8 +488,9 @@ TEST(WaypointCalc, ShowsTheCodeAndTheNumberOrNothing)
         {"gc", "GC", "", ""},
         {"gc1a", "GC1A", "GC1A", "26"},
         {"65536", "65536", "GCG000", "65536"},
-        {"99999999999999999999", "99999999999999999999", "GCDRRX", "4294967295"},
-        {"4294556176", "4294556176", "GC", "4294556176"},
+        {"99999999999999999999", "99999999999999999999", "", ""},  // beyond the last code (was GCDRRX)
+        {"4294556176", "4294556176", "", ""},                      // (was GC, 4294556176)
+        {"gc1az", "GC1AZ", "", ""},                                // no code (was GC1A, 26)
     };
     for (const Case& c : cases) {
         const WaypointResult r = CalculateWaypoint(c.typed);

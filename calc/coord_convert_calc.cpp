@@ -6,6 +6,7 @@
 #include "core/geo_point.h"
 #include "core/utm.h"
 #include "grids/grid_text.h"
+#include "grids/reverse_wherigo.h"
 
 #include <string_view>
 
@@ -35,7 +36,8 @@ CoordConversionResult CalculateCoordConversion(const std::string& coordText, Coo
     GeoPoint point;
     if (!ReadPoint(point, out.coordText)) {  // the box shows the normal form either way
         out.status = CalcStatus::Failed;
-        out.message = CannotParseCoordsPrefix + out.coordText;
+        out.message = ReadPointRefusal(out.coordText);
+        if (out.message.empty()) out.message = CannotParseCoordsPrefix + out.coordText;
         return out;
     }
     out.status = CalcStatus::Succeeded;
@@ -57,6 +59,7 @@ CoordConversionResult CalculateCoordConversion(const std::string& coordText, Coo
         out.plusCode = std::move(grids.plusCode);
         out.maidenhead = std::move(grids.maidenhead);
         out.geohash = std::move(grids.geohash);
+        out.reverseWherigo = FormatReverseWherigo(point.lat, point.lon);
     }
     return out;
 }

@@ -23,6 +23,9 @@ struct CoordConversionResult {
     std::string plusCode;    // 11 digits, "8FVC9G8F+6XQ"
     std::string maidenhead;  // 4 pairs, "JN47fe23"
     std::string geohash;     // 10 characters
+    // Below the grid rows: the Reverse Wherigo code of the point truncated to five decimals,
+    // "104181 924569 248105" (empty where the grid rows are, and for a latitude beyond 90).
+    std::string reverseWherigo;
 };
 
 // Whether the grid rows are computed: the page shows them; `convert` writes only the ten
@@ -30,8 +33,10 @@ struct CoordConversionResult {
 enum class CoordGridRows { Filled, Left };
 
 // The page's Go on the typed coordinate text: read it with ReadPoint into a default point (an
-// MGRS reference or a full Plus code first, else the normal form parsed), write it in the nine
-// angle notations, as UTM and, when asked, in the four grid notations. Skipped for an empty text.
+// MGRS reference, a full Plus code or a Reverse Wherigo code first, else the normal form parsed),
+// write it in the nine angle notations, as UTM and, when asked, in the four grid notations and as
+// a Reverse Wherigo code. Skipped for an empty text. A Reverse Wherigo code that is not valid
+// fails with ReadPointRefusal's message instead of "Cannot parse coords".
 CoordConversionResult CalculateCoordConversion(const std::string& coordText,
                                                CoordGridRows rows = CoordGridRows::Filled);
 

@@ -21,7 +21,8 @@ DatumConversionResult CalculateDatumConversion(const std::string& coordText, int
     GeoPoint point;
     if (!ReadPoint(point, normalised)) {
         out.status = CalcStatus::Failed;
-        out.message = ErrorParsingCoordinates;
+        out.message = ReadPointRefusal(normalised);  // a Reverse Wherigo code that is not valid
+        if (out.message.empty()) out.message = ErrorParsingCoordinates;
         return out;
     }
 

@@ -10,7 +10,8 @@ namespace norvane {
 // as typed, so there is no text to write back.
 struct DatumConversionResult {
     CalcStatus status = CalcStatus::Skipped;
-    std::string message;  // on Failed: ErrorParsingCoordinates (calc/messages.h)
+    std::string message;  // on Failed: ErrorParsingCoordinates (calc/messages.h), or for a
+                          // Reverse Wherigo code that is not valid ReadPointRefusal's message
     std::string result;   // the converted point, "DD MM.MMM" notation (empty unless Succeeded)
 };
 

@@ -3,6 +3,7 @@
 #include "calc/messages.h"
 #include "calc/read_point.h"
 #include "core/geo_point.h"
+#include "grids/reverse_wherigo.h"
 
 namespace norvane {
 
@@ -14,7 +15,8 @@ GridsResult CalculateGrids(const std::string& coordText)
     GeoPoint point;
     if (!ReadPoint(point, out.coordText)) {
         out.status = CalcStatus::Failed;
-        out.message = CannotParseCoordsPrefix + out.coordText;
+        out.message = ReadPointRefusal(out.coordText);
+        if (out.message.empty()) out.message = CannotParseCoordsPrefix + out.coordText;
         return out;
     }
     if (!HasGridTexts(point.lat, point.lon)) {
@@ -24,6 +26,7 @@ GridsResult CalculateGrids(const std::string& coordText)
     }
     out.status = CalcStatus::Succeeded;
     out.grids = GridTextsOf(point.lat, point.lon);
+    out.reverseWherigo = FormatReverseWherigo(point.lat, point.lon);
     return out;
 }
 

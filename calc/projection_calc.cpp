@@ -26,7 +26,8 @@ ProjectionResult CalculateProjection(const std::string& startPointText, const st
     GeoPoint start;
     if (!ReadPoint(start, normalised)) {
         out.status = CalcStatus::Failed;
-        out.message = ErrorParsingCoordinates;
+        out.message = ReadPointRefusal(normalised);  // a Reverse Wherigo code that is not valid
+        if (out.message.empty()) out.message = ErrorParsingCoordinates;
         return out;  // the start point box keeps what was typed
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/coord_parser.h"
 #include "grids/grid_text.h"
+#include "grids/reverse_wherigo.h"
 
 #include <utility>
 
@@ -21,7 +22,32 @@ bool ReadPoint(GeoPoint& point, std::string& text)
         case GridRead::Refused: text = std::move(written); return false;
         case GridRead::Other: break;
     }
+    const WherigoReading code = ReadReverseWherigo(text);
+    if (code.status == WherigoStatus::Read) {
+        point.lat = WherigoDegrees(code.latE5);
+        point.lon = WherigoDegrees(code.lonE5);
+        text = code.code;
+        return true;
+    }
+    if (code.status != WherigoStatus::NotACode) {
+        // A few of these shapes read ordinarily ("000045,000000,000015" as 45, 15): a code that is
+        // not valid keeps that reading, so no text reads worse than before.
+        GeoPoint ordinary = point;
+        std::string normal = text;
+        if (NormalizeAndParse(ordinary, normal)) {
+            point = ordinary;
+            text = std::move(normal);
+            return true;
+        }
+        text = code.code;
+        return false;
+    }
     return NormalizeAndParse(point, text);
+}
+
+std::string ReadPointRefusal(const std::string& text)
+{
+    return WherigoMessage(ReadReverseWherigo(text));
 }
 
 }  // namespace norvane

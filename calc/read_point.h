@@ -10,9 +10,18 @@ namespace norvane {
 // reference or entirely a full Plus code of 10 or more digits (grids/grid_text.h) gives the
 // centre of the square or cell it names, in WGS 84 degrees (the point's datum is left as it
 // is), and `text` becomes the reference as written back ("31U DQ 48251 11932"); an MGRS-shaped
-// text that names no square fails, `text` then written the same way. Every other text reads
-// exactly as NormalizeCoordText and Parse read it, and `text` becomes its normal form, on
-// failure too. Returns false when the text does not read; the point is then unchanged.
+// text that names no square fails, `text` then written the same way. A text that is entirely a
+// valid Reverse Wherigo code (grids/reverse_wherigo.h) reads as its point, `text` becoming
+// "104181 924569 248105"; one of that shape that is not valid (check digits) reads as the
+// ordinary reading reads it if that reading accepts it, else fails with `text` written as a code.
+// Every other text reads exactly as NormalizeCoordText and Parse read it, and `text` becomes its
+// normal form, on failure too. Returns false when the text does not read; the point is then
+// unchanged.
 bool ReadPoint(GeoPoint& point, std::string& text);
+
+// Why ReadPoint refused a text, given the text as it wrote it back, when the reason is more than
+// "does not read": "Reverse Wherigo check digits do not match: 580498 850012 847837" for a
+// Reverse Wherigo code that is not valid; "" for every other text.
+std::string ReadPointRefusal(const std::string& text);
 
 }  // namespace norvane

@@ -74,9 +74,15 @@ void CheckRead(const std::string& text)
 
     lat = lon = untouched;
     written = "untouched";
-    const GridRead plus = ReadPlusCode(text, lat, lon, written);
-    NORVANE_FUZZ_CHECK(plus != GridRead::Refused);
-    if (plus == GridRead::Read) {
+    std::string why;
+    const GridRead plus = ReadPlusCode(text, lat, lon, written, &why);
+    if (plus == GridRead::Refused) {
+        // A code that names no point by itself: a reason, and the written form refused alike.
+        NORVANE_FUZZ_CHECK(lat == untouched && !why.empty());
+        double lat2 = untouched, lon2 = untouched;
+        std::string again;
+        NORVANE_FUZZ_CHECK(ReadPlusCode(written, lat2, lon2, again) == GridRead::Refused && again == written);
+    } else if (plus == GridRead::Read) {
         NORVANE_FUZZ_CHECK(InRange(lat, lon) && IsFullPlusCode(written));
         double lat2 = 0, lon2 = 0;
         std::string again;

@@ -20,11 +20,12 @@ constexpr int GeohashLength = 10;
 
 }  // namespace
 
-GridRead ReadGridReference(std::string_view text, double& lat, double& lon, std::string& written)
+GridRead ReadGridReference(std::string_view text, double& lat, double& lon, std::string& written,
+                           std::string* why)
 {
-    const GridRead mgrs = ReadMgrs(text, lat, lon, written);
+    const GridRead mgrs = ReadMgrs(text, lat, lon, written, why);
     if (mgrs != GridRead::Other) return mgrs;
-    return ReadPlusCode(text, lat, lon, written);
+    return ReadPlusCode(text, lat, lon, written, why);
 }
 
 bool HasGridTexts(double lat, double lon)

@@ -9,10 +9,12 @@ namespace norvane {
 
 // Reads a text that is entirely an MGRS reference (ReadMgrs) or entirely a full Plus code of 10
 // or more digits (ReadPlusCode), WGS 84 degrees out, `written` the reference as it is written
-// back (also when an MGRS-shaped text is Refused). Other for every other text, which the
-// coordinate parser then reads as it always has; nothing is written then.
+// back (also when a text of either shape is Refused; `why`, when given, then holds the reason
+// where the reader gives one, else it is left alone). Other for every other text, which the
+// coordinate parser then reads; nothing is written then.
 // Costs a few byte comparisons for most coordinate texts.
-GridRead ReadGridReference(std::string_view text, double& lat, double& lon, std::string& written);
+GridRead ReadGridReference(std::string_view text, double& lat, double& lon, std::string& written,
+                           std::string* why = nullptr);
 
 // The grid references of one WGS 84 point, as the Coord Conversion page and `grids` show them.
 struct GridTexts {

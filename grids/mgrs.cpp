@@ -33,6 +33,10 @@ struct MgrsParts {
     std::string_view zone;               // digits and band letter, or the UPS letter
     std::string_view square;             // two letters
     std::string_view easting, northing;  // equal digit runs, both empty for a 100 km square
+    // Decimals of metres ("52999.999 86999.999"): the runs above hold the whole metres, these
+    // the point and its digits, or nothing.
+    std::string_view eastingFraction, northingFraction;
+    bool misplacedPoint = false;  // a decimal point anywhere else: refused with the reason
 };
 
 std::size_t SkipSpaces(std::string_view text, std::size_t i)
@@ -77,15 +81,36 @@ bool SplitMgrs(std::string_view text, MgrsParts& parts)
     parts.square = text.substr(i, 2);
     i = SkipSpaces(text, i + 2);
 
+    // A point with digits after it may end each run: decimals of a metre.
+    const auto fractionAt = [text](std::size_t at) {
+        if (at + 1 < text.size() && text[at] == '.' && IsDigit(text[at + 1])) {
+            return text.substr(at, SkipDigits(text, at + 1) - at);
+        }
+        return std::string_view();
+    };
     const std::size_t firstStart = i;
     i = SkipDigits(text, i);
     const std::string_view first = text.substr(firstStart, i - firstStart);
+    const std::string_view firstFraction = first.empty() ? std::string_view() : fractionAt(i);
+    i += firstFraction.size();
     i = SkipSpaces(text, i);
     const std::size_t secondStart = i;
     i = SkipDigits(text, i);
     const std::string_view second = text.substr(secondStart, i - secondStart);
+    const std::string_view secondFraction = second.empty() ? std::string_view() : fractionAt(i);
+    i += secondFraction.size();
     if (SkipSpaces(text, i) != text.size()) return false;
 
+    if (!firstFraction.empty() || !secondFraction.empty()) {
+        // Decimals only make sense on whole metres, five digits each; in any other place (a
+        // single run, fewer digits) the point is refused rather than guessed at.
+        parts.easting = first;
+        parts.northing = second;
+        parts.eastingFraction = firstFraction;
+        parts.northingFraction = secondFraction;
+        parts.misplacedPoint = second.empty() || first.size() != 5 || second.size() != 5;
+        return true;
+    }
     if (second.empty()) {
         if (first.size() % 2 != 0 || first.size() > 10) return false;
         parts.easting = first.substr(0, first.size() / 2);
@@ -96,6 +121,17 @@ bool SplitMgrs(std::string_view text, MgrsParts& parts)
         parts.northing = second;
     }
     return true;
+}
+
+// A run of decimals (".999") as metres; exact enough for any number of digits.
+double FractionMetres(std::string_view fraction)
+{
+    double metres = 0.0;
+    double scale = 0.1;
+    for (std::size_t i = 1; i < fraction.size() && i < 20; ++i, scale /= 10) {
+        metres += (fraction[i] - '0') * scale;
+    }
+    return metres;
 }
 
 void AppendUpper(std::string& out, std::string_view text)
@@ -113,8 +149,12 @@ void WriteParts(const MgrsParts& parts, std::string& written)
     if (!parts.easting.empty()) {
         written += ' ';
         written += parts.easting;
-        written += ' ';
-        written += parts.northing;
+        written += parts.eastingFraction;
+        if (!parts.northing.empty()) {
+            written += ' ';
+            written += parts.northing;
+            written += parts.northingFraction;
+        }
     }
 }
 
@@ -161,10 +201,17 @@ std::string FormatUtmUps(double lat, double lon)
     }
 }
 
-GridRead ReadMgrs(std::string_view text, double& lat, double& lon, std::string& written)
+GridRead ReadMgrs(std::string_view text, double& lat, double& lon, std::string& written, std::string* why)
 {
     MgrsParts parts;
     if (!SplitMgrs(text, parts)) return GridRead::Other;
+    if (parts.misplacedPoint) {
+        WriteParts(parts, written);
+        if (why != nullptr)
+            *why = "MGRS digits take a decimal point only after five digits each (whole metres)";
+        return GridRead::Refused;
+    }
+    const bool fraction = !parts.eastingFraction.empty() || !parts.northingFraction.empty();
 
     std::string compact;
     AppendUpper(compact, parts.zone);
@@ -179,7 +226,11 @@ GridRead ReadMgrs(std::string_view text, double& lat, double& lon, std::string& 
         double x = 0.0;
         double y = 0.0;
         int precision = 0;
-        GeographicLib::MGRS::Reverse(compact, zone, northp, x, y, precision, true);
+        // With decimals the reference names a point, not a square: its 1 m square's corner
+        // plus the decimals.
+        GeographicLib::MGRS::Reverse(compact, zone, northp, x, y, precision, !fraction);
+        x += FractionMetres(parts.eastingFraction);
+        y += FractionMetres(parts.northingFraction);
         GeographicLib::UTMUPS::Reverse(zone, northp, x, y, latitude, longitude);
     } catch (const std::exception&) {
         WriteParts(parts, written);

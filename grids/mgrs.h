@@ -23,11 +23,14 @@ std::string FormatUtmUps(double lat, double lon);
 // Reads a text that is entirely an MGRS reference: ASCII blanks around it and between its parts,
 // any case; a UTM zone 1-60 (one or two digits) directly followed by a band letter C-X, or a
 // UPS zone letter A, B, Y or Z; a 100 km square of two letters; then an even number of 0-10
-// digits, as one run or as two runs of equal length. Read: lat and lon set to the centre of the
-// square the reference names, `written` to the reference in upper case with one blank between
-// its parts ("31U DQ 48251 11932"). Refused: of that shape, but GeographicLib names no square
-// by it (letters I or O, a square outside the zone, a band that does not fit); only `written`
-// is set. Other: any other text; nothing is written.
-GridRead ReadMgrs(std::string_view text, double& lat, double& lon, std::string& written);
+// digits, as one run or as two runs of equal length; two runs of five digits may each carry
+// decimals of a metre ("12S TC 52999.999 86999.999"). Read: lat and lon set to the centre of the
+// square the reference names (with decimals: the point itself), `written` to the reference in
+// upper case with one blank between its parts ("31U DQ 48251 11932"). Refused: of that shape,
+// but GeographicLib names no square by it (letters I or O, a square outside the zone, a band that
+// does not fit), or decimals after fewer than five digits or after one run (`why`, when given,
+// then says so); only `written` (and `why`) is set. Other: any other text; nothing is written.
+GridRead ReadMgrs(std::string_view text, double& lat, double& lon, std::string& written,
+                  std::string* why = nullptr);
 
 }  // namespace norvane

@@ -205,19 +205,67 @@ bool DecodePlusCode(std::string_view code, PlusCodeArea& area)
     return true;
 }
 
-GridRead ReadPlusCode(std::string_view text, double& lat, double& lon, std::string& written)
+namespace {
+
+// A first word of the shape of a Plus code that names no cell by itself: a short code (four or
+// six digits before the "+" and two or more after it, which need a reference place to recover
+// the first digits; map apps show "9G8F+6X Zurich"), or a code of
+// fewer than ten digits (padded with "0", or nothing after the "+"), or a full code with a place
+// name after it. Read as coordinates, their digits and letters made UTM references ("9G8F+6X"
+// gave zone 9, band G), so they are refused with the reason.
+const char* PlusCodeRefusal(std::string_view text, std::size_t start, std::size_t end)
+{
+    std::size_t wordEnd = start;
+    while (wordEnd < end && !IsSpace(text[wordEnd])) ++wordEnd;
+    const std::string_view word = text.substr(start, wordEnd - start);
+    const std::size_t separator = word.find('+');
+    if (separator == std::string_view::npos || separator < 4 || separator > SeparatorPosition ||
+        separator % 2 != 0 || (separator < SeparatorPosition && word.size() < separator + 3)) {
+        return nullptr;
+    }
+    const std::size_t padding = word.find('0');
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (i == separator) continue;
+        const bool paddingDigit = word[i] == '0' && i < separator;
+        if (SymbolValue(word[i]) < 0 && !paddingDigit) return nullptr;
+    }
+    if (separator < SeparatorPosition) {
+        if (padding != std::string_view::npos) return nullptr;  // no shape of any code
+        return "a short Plus code needs its full form (such as 8FVC9G8F+6X)";
+    }
+    if (!IsFullPlusCode(word)) return nullptr;
+    if (padding != std::string_view::npos || word.size() < SeparatorPosition + 3) {
+        return "a Plus code needs 10 or more digits (such as 8FVC9G8F+6X)";
+    }
+    return "a full Plus code is read alone, without a place name after it";
+}
+
+}  // namespace
+
+GridRead ReadPlusCode(std::string_view text, double& lat, double& lon, std::string& written, std::string* why)
 {
     // Cheap refusals first: this runs before every ordinary reading of a point.
     const std::size_t start = SkipSpaces(text, 0);
-    if (text.size() - start < SeparatorPosition + 3 || text[start + SeparatorPosition] != '+') {
-        return GridRead::Other;
-    }
+    const std::size_t plus = text.find('+', start);
+    if (plus == std::string_view::npos || plus - start > SeparatorPosition) return GridRead::Other;
     std::size_t end = text.size();
     while (end > start && IsSpace(text[end - 1])) --end;
     const std::string_view code = text.substr(start, end - start);
-    if (code.size() < SeparatorPosition + 3 || code.find('0') != std::string_view::npos ||
-        !IsFullPlusCode(code)) {
-        return GridRead::Other;
+    if (code.size() < SeparatorPosition + 3 || plus - start != SeparatorPosition ||
+        code.find('0') != std::string_view::npos || !IsFullPlusCode(code)) {
+        const char* const refusal = PlusCodeRefusal(text, start, end);
+        if (refusal == nullptr) return GridRead::Other;
+        // As the reference is written back: upper case, one blank between words.
+        written.clear();
+        for (std::size_t i = start; i < end; ++i) {
+            if (IsSpace(text[i])) {
+                if (!IsSpace(text[i - 1])) written += ' ';
+            } else {
+                written += ToUpper(text[i]);
+            }
+        }
+        if (why != nullptr) *why = refusal;
+        return GridRead::Refused;
     }
     // The centre in half units is a whole number: one rounding, in the division.
     const UnitCell cell = CellOf(code);

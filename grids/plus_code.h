@@ -38,7 +38,11 @@ bool DecodePlusCode(std::string_view code, PlusCodeArea& area);
 
 // Reads a text that is entirely a full code of 10 or more digits (ASCII blanks around it, any
 // case). Read: lat and lon set to the centre of its cell, `written` to the code in upper case.
-// Any other text (short codes, padded codes, anything else) is Other and nothing is written.
-GridRead ReadPlusCode(std::string_view text, double& lat, double& lon, std::string& written);
+// Refused: a text whose first word is a short code ("9G8F+6X Zurich"), a code of fewer than 10
+// digits ("8FVC9G00+", "8FVC9G8F+") or a full code with words after it; `written` is the text in
+// upper case with single blanks, `why` (when given) the reason, worded to follow the text in a
+// message. Any other text is Other and nothing is written.
+GridRead ReadPlusCode(std::string_view text, double& lat, double& lon, std::string& written,
+                      std::string* why = nullptr);
 
 }  // namespace norvane

@@ -7,6 +7,7 @@
 #include "calc/datum_calc.h"
 #include "calc/distance_calc.h"
 #include "calc/grids_calc.h"
+#include "calc/messages.h"
 #include "calc/projection_calc.h"
 #include "core/coord_parser.h"
 #include "core/coord_text.h"
@@ -223,15 +224,17 @@ TEST(GridReading, DistanceProjectionDatumAndChecksumsReadThemToo)
     EXPECT_EQ(CalculateChecksums("31N DQ 48251 11932").status, CalcStatus::Failed);
 }
 
-TEST(GridReading, ShortPlusCodesReadAsBefore)
+TEST(GridReading, ShortAndPaddedPlusCodesAreRefused)
 {
-    const CoordConversionResult r = CalculateCoordConversion("9G8F+6X");
-    GeoPoint point;
-    std::string normal = "9G8F+6X";
-    NormalizeCoordText(normal);
-    const bool parsed = Parse(point, normal);
-    EXPECT_EQ(r.status == CalcStatus::Succeeded, parsed);
-    EXPECT_EQ(r.coordText, "9G8F 6X");
+    // Each once read as UTM (9G8F+6X: zone 9, band G; latitude -254,282,847,893 with a place).
+    for (const char* text : {"9G8F+6X", "9g8f+6x Zurich", "8FVC9G00+", "8FVC9G8F+", "8FVC9G8F+6X Zurich"}) {
+        SCOPED_TRACE(text);
+        const CoordConversionResult r = CalculateCoordConversion(text);
+        EXPECT_EQ(r.status, CalcStatus::Failed);
+        EXPECT_EQ(r.message.rfind(CannotParseCoordsPrefix + r.coordText, 0), 0u) << r.message;
+        EXPECT_EQ(r.latDeg, "");
+    }
+    EXPECT_EQ(CalculateCoordConversion("9g8f+6x  Zurich").coordText, "9G8F+6X ZURICH");
 }
 
 TEST(GridReading, GridsWritesAllFiveAndFailsAsConvertDoes)

@@ -2,6 +2,7 @@
 #include "grids/grid_text.h"
 
 #include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/MGRS.hpp>
 #include <GeographicLib/UTMUPS.hpp>
 
 #include <gtest/gtest.h>
@@ -193,6 +194,11 @@ const ReadCase ReadCases[] = {
     {"31T DQ 48251 11932", GridRead::Refused, "31T DQ 48251 11932", 0, 0},
     {"ZZZ 1 1", GridRead::Refused, "Z ZZ 1 1", 0, 0},
     {"18LAT1234567890", GridRead::Refused, "18L AT 12345 67890", 0, 0},  // no square AT in 18L
+    // Decimals only after five digits each (these once read as UTM: "12S TC 5299.9 8699.9" was
+    // zone 12, band S, 5299 m east, 9 m north).
+    {"12S TC 5299.9 8699.9", GridRead::Refused, "12S TC 5299.9 8699.9", 0, 0},
+    {"12STC5299986999.5", GridRead::Refused, "12S TC 5299986999.5", 0, 0},
+    {"12S TC 52999.5 8699", GridRead::Refused, "12S TC 52999.5 8699", 0, 0},
     // Not the shape: these read as they always have.
     {"31U DQ 482 5111932", GridRead::Other, "", 0, 0},   // halves of unequal length
     {"31U DQ 482511193", GridRead::Other, "", 0, 0},     // odd count
@@ -209,7 +215,7 @@ const ReadCase ReadCases[] = {
     {"31U D Q 48251 11932", GridRead::Other, "", 0, 0},
     {"31U DQ 48251 11932 N", GridRead::Other, "", 0, 0},
     {"31U DQ 48251,11932", GridRead::Other, "", 0, 0},
-    {"31U DQ 48251.11932", GridRead::Other, "", 0, 0},
+    {"31U DQ 48251.11932", GridRead::Refused, "31U DQ 48251.11932", 0, 0},  // a point after one run
     {"31N 500000 0", GridRead::Other, "", 0, 0},         // UTM
     {"31N E 500000 N 0", GridRead::Other, "", 0, 0},
     {"N 47 12.5 W 122 30", GridRead::Other, "", 0, 0},
@@ -247,6 +253,60 @@ TEST(Mgrs, ReadsExactlyTheTextsOfItsShape)
             EXPECT_EQ(written, c.outcome == GridRead::Refused ? c.written : "untouched");
         }
     }
+}
+
+}  // namespace
+}  // namespace norvane
+
+namespace norvane {
+namespace {
+
+// A reference with decimals of a metre names a point: its 1 m square's south-west corner plus
+// the decimals, as GeographicLib's own corner and inverse give it ("12S TC 52999.999 86999.999"
+// once read as UTM zone 12, band S: 52999 m east, 999 m north).
+TEST(Mgrs, DecimalsOfAMetreNameAPoint)
+{
+    const struct {
+        const char* text;
+        const char* written;
+        const char* corner;  // GeographicLib's compact form of the 1 m square
+        double east, north;  // the decimals
+    } cases[] = {
+        {"12S TC 52999.999 86999.999", "12S TC 52999.999 86999.999", "12STC5299986999", 0.999, 0.999},
+        {"35t lm 91892.8208 18448.7408", "35T LM 91892.8208 18448.7408", "35TLM9189218448", 0.8208, 0.7408},
+        {"31U DQ 48251 11932.25", "31U DQ 48251 11932.25", "31UDQ4825111932", 0, 0.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double lat = 0;
+        double lon = 0;
+        std::string written;
+        std::string why = "untouched";
+        ASSERT_EQ(ReadMgrs(c.text, lat, lon, written, &why), GridRead::Read);
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(why, "untouched");
+        int zone = 0;
+        bool northp = false;
+        double x = 0;
+        double y = 0;
+        int precision = 0;
+        GeographicLib::MGRS::Reverse(c.corner, zone, northp, x, y, precision, false);
+        double expectedLat = 0;
+        double expectedLon = 0;
+        GeographicLib::UTMUPS::Reverse(zone, northp, x + c.east, y + c.north, expectedLat, expectedLon);
+        EXPECT_NEAR(lat, expectedLat, 1e-12);
+        EXPECT_NEAR(lon, expectedLon, 1e-12);
+    }
+    // .5 of a metre is the centre of the square the whole metres name.
+    double lat = 0, lon = 0, centreLat = 0, centreLon = 0;
+    std::string written;
+    ASSERT_EQ(ReadMgrs("31U DQ 48251.5 11932.5", lat, lon, written), GridRead::Read);
+    ASSERT_EQ(ReadMgrs("31U DQ 48251 11932", centreLat, centreLon, written), GridRead::Read);
+    EXPECT_EQ(lat, centreLat);
+    EXPECT_EQ(lon, centreLon);
+    std::string why;
+    ASSERT_EQ(ReadMgrs("12S TC 5299.9 8699.9", lat, lon, written, &why), GridRead::Refused);
+    EXPECT_EQ(why, "MGRS digits take a decimal point only after five digits each (whole metres)");
 }
 
 }  // namespace

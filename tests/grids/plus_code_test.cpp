@@ -141,12 +141,18 @@ TEST(PlusCode, RoundTripsAtEveryLength)
     }
 }
 
-// The reading rule: a whole full code of 10 or more digits, nothing else.
+// The reading rule: a whole full code of 10 or more digits. A code that names no point by itself
+// (short, fewer than 10 digits, a place name after it) is refused with the reason; the rest is
+// left to the other readers.
 TEST(PlusCode, ReadsWholeFullCodesOfTenOrMoreDigitsOnly)
 {
+    constexpr const char* Short = "a short Plus code needs its full form (such as 8FVC9G8F+6X)";
+    constexpr const char* Few = "a Plus code needs 10 or more digits (such as 8FVC9G8F+6X)";
+    constexpr const char* Alone = "a full Plus code is read alone, without a place name after it";
     struct Case {
         const char* text;
-        const char* written;  // "" when the text is not read
+        const char* written;        // "" when the text is not read or refused
+        const char* why = nullptr;  // refused: the reason
     };
     // clang-format off
     const Case cases[] = {
@@ -154,15 +160,28 @@ TEST(PlusCode, ReadsWholeFullCodesOfTenOrMoreDigitsOnly)
         {"8fvc9g8f+6xq", "8FVC9G8F+6XQ"},
         {"  8FVC9G8F+6XQ\t", "8FVC9G8F+6XQ"},
         {"849VGJQF+VX7QR3J7QR3J", "849VGJQF+VX7QR3J7QR3J"},  // digits after the 15th ignored
-        {"9G8F+6X", ""},                   // short: needs a reference place
-        {"8FVC9G8F+", ""},                 // 8 digits
-        {"8FVC0000+", ""},                 // padded
+        {"22222222+22", "22222222+22"},
+        // Refused: each once read as UTM or as another point (9G8F+6X: zone 9, band G).
+        {"9G8F+6X", "9G8F+6X", Short},     // short: needs a reference place
+        {"CVC9G8F+6X", ""},                // no code has seven digits before "+"
+        {" 9g8f+6x  Zurich ", "9G8F+6X ZURICH", Short},
+        {"VC9G8F+6X", "VC9G8F+6X", Short},
+        {"8FVC9G8F+", "8FVC9G8F+", Few},   // 8 digits
+        {"8FVC0000+", "8FVC0000+", Few},   // padded
+        {"8FVC9G00+", "8FVC9G00+", Few},
+        {"8FVC9G8F+6X Zurich", "8FVC9G8F+6X ZURICH", Alone},
+        // Not of the shape: left to the other readers.
         {"8FVC9G8F+6", ""},                // one digit after "+"
         {"8FVC9G8F +6X", ""},
-        {"8FVC9G8F+6X Zurich", ""},
         {"8FVC9G8F+6A", ""},               // no digit "A"
         {"XFVC9G8F+6X", ""},               // beyond the north pole
-        {"22222222+22", "22222222+22"},
+        {"9G+6X", ""},                     // two digits before "+": no short code map apps show
+        {"9G8F+6", ""},
+        {"9G8+6X", ""},
+        {"47+30 N 8 E", ""},
+        {"N 47+30 E 8", ""},
+        {"+47.5 +8.25", ""},
+        {"9G80+6X", ""},                   // no padding in a short code
         {"", ""},
     };
     // clang-format on
@@ -171,11 +190,18 @@ TEST(PlusCode, ReadsWholeFullCodesOfTenOrMoreDigitsOnly)
         double lat = -1234;
         double lon = -5678;
         std::string written = "untouched";
-        const GridRead outcome = ReadPlusCode(c.text, lat, lon, written);
-        if (*c.written == '\0') {
+        std::string why = "untouched";
+        const GridRead outcome = ReadPlusCode(c.text, lat, lon, written, &why);
+        if (c.why != nullptr) {
+            EXPECT_EQ(outcome, GridRead::Refused);
+            EXPECT_EQ(lat, -1234);
+            EXPECT_EQ(written, c.written);
+            EXPECT_EQ(why, c.why);
+        } else if (*c.written == '\0') {
             EXPECT_EQ(outcome, GridRead::Other);
             EXPECT_EQ(lat, -1234);
             EXPECT_EQ(written, "untouched");
+            EXPECT_EQ(why, "untouched");
         } else {
             ASSERT_EQ(outcome, GridRead::Read);
             EXPECT_EQ(written, c.written);

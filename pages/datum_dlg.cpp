@@ -91,8 +91,8 @@ void CDatumDialog::LoadSettings()
     coordText_ = app->GetProfileString(Section, CoordStringEntry, coordText_);
     // A stored index outside the catalogue selects its first row, so the list never stands
     // without a selection and nothing reads outside the catalogue.
-    datumIn_ = DatumIndexOrFirst(static_cast<std::int32_t>(app->GetProfileInt(Section, DatumInEntry, 0)));
-    datumOut_ = DatumIndexOrFirst(static_cast<std::int32_t>(app->GetProfileInt(Section, DatumOutEntry, 0)));
+    datumIn_ = DatumIndexOrFirst(app->GetProfileInt(Section, DatumInEntry, 0));
+    datumOut_ = DatumIndexOrFirst(app->GetProfileInt(Section, DatumOutEntry, 0));
 }
 
 void CDatumDialog::SaveSettings()

@@ -100,8 +100,8 @@ void CDistanceDlg::LoadSettings()
 {
     point1_ = AfxGetApp()->GetProfileString(Section, "Point1", point1_);
     point2_ = AfxGetApp()->GetProfileString(Section, "Point2", point2_);
-    units_ = static_cast<std::int32_t>(AfxGetApp()->GetProfileInt(Section, "Units", 0));
-    method_ = static_cast<std::int32_t>(AfxGetApp()->GetProfileInt(Section, "Vincenty", 0));
+    units_ = AfxGetApp()->GetProfileInt(Section, "Units", 0);
+    method_ = AfxGetApp()->GetProfileInt(Section, "Vincenty", 0);
     // A stale units index shows (and computes with) the first unit; a stale method index
     // checks no button and computes by Vincenty.
     if (ChoiceAt(DistanceUnits, units_) == nullptr) {

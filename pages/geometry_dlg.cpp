@@ -197,11 +197,9 @@ void CGeometryDlg::ShowToolCaptions()
 void CGeometryDlg::LoadSettings()
 {
     CWinApp* app = AfxGetApp();
-    tool_ = static_cast<std::int32_t>(app->GetProfileInt(Section, "Tool", 0));
-    units_ = static_cast<std::int32_t>(
-        app->GetProfileInt(Section, "Units", IndexOf(GeometryPageUnits, DistanceUnits)));
-    format_ = static_cast<std::int32_t>(
-        app->GetProfileInt(Section, "Format", IndexOf(GeometryPageFormat, PointFormats)));
+    tool_ = app->GetProfileInt(Section, "Tool", 0);
+    units_ = app->GetProfileInt(Section, "Units", IndexOf(GeometryPageUnits, DistanceUnits));
+    format_ = app->GetProfileInt(Section, "Format", IndexOf(GeometryPageFormat, PointFormats));
     // Stale indexes show (and compute with) the first item of their list.
     if (ChoiceAt(GeometryTools, tool_) == nullptr) tool_ = 0;
     if (ChoiceAt(DistanceUnits, units_) == nullptr) units_ = 0;

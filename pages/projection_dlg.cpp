@@ -107,9 +107,9 @@ void CProjectionDlg::LoadSettings()
     startPoint_ = AfxGetApp()->GetProfileString(Section, "StartPoint", startPoint_);
     distance_ = AfxGetApp()->GetProfileString(Section, "Distance", distance_);
     bearing_ = AfxGetApp()->GetProfileString(Section, "Bearing", bearing_);
-    units_ = static_cast<std::int32_t>(AfxGetApp()->GetProfileInt(Section, "Units", 0));
-    format_ = static_cast<std::int32_t>(AfxGetApp()->GetProfileInt(Section, "Format", 0));
-    method_ = static_cast<std::int32_t>(AfxGetApp()->GetProfileInt(Section, "Vincenty", 0));
+    units_ = AfxGetApp()->GetProfileInt(Section, "Units", 0);
+    format_ = AfxGetApp()->GetProfileInt(Section, "Format", 0);
+    method_ = AfxGetApp()->GetProfileInt(Section, "Vincenty", 0);
     // Stale list indexes show (and compute with) the first item; a stale method index checks
     // no button and computes by Vincenty.
     if (ChoiceAt(DistanceUnits, units_) == nullptr) {

@@ -30,6 +30,26 @@ enum class ControlKind {
     Radio,                  // automatic radio button in the group of the RadioFirst above it
 };
 
+// Static texts: they name the boxes beside or below them and take no keyboard focus.
+constexpr bool IsLabel(ControlKind kind)
+{
+    return kind == ControlKind::LeftLabel || kind == ControlKind::CentredLabel ||
+           kind == ControlKind::RightLabel;
+}
+
+constexpr bool IsRadio(ControlKind kind)
+{
+    return kind == ControlKind::RadioFirst || kind == ControlKind::Radio;
+}
+
+// The controls a user types into or reads a value from: edit boxes of every kind and lists.
+constexpr bool IsBox(ControlKind kind)
+{
+    return kind == ControlKind::Edit || kind == ControlKind::ReadOnlyEdit ||
+           kind == ControlKind::CentredReadOnlyEdit || kind == ControlKind::ReadOnlyMultiLineEdit ||
+           kind == ControlKind::DropList;
+}
+
 // One control: number, kind, text (caption of labels and buttons; nullptr for "no text"),
 // position and size in dialog units.
 struct ControlSpec {

@@ -40,6 +40,7 @@
 // (platform/win_app.h). A page's window is created the first time its tab is shown; until then
 // GetSafeHwnd() and GetDlgItem() are null and the handlers do nothing.
 
+#include "platform/data_exchange.h"
 #include "platform/dialog_template.h"
 
 #include <QPointer>
@@ -51,47 +52,6 @@
 #include <vector>
 
 namespace norvane {
-
-class CPropertyPage;
-
-// One run of DoDataExchange: the direction, and the failure that ends the run. After a
-// failure every further exchange of the run does nothing, and UpdateData returns false with
-// the focus on the control that failed; the fields exchanged before it keep what they got.
-class CDataExchange {
-public:
-    CDataExchange(CPropertyPage& page, bool saveAndValidate);
-
-    const bool m_bSaveAndValidate;  // true: controls -> fields; false: fields -> controls
-
-    // The text of an edit box, label or button.
-    void Text(int id, std::string& value);
-
-    // An edit box holding a signed integer, written as %d. Reading text that is not one
-    // (blanks around the number allowed) shows "Please enter an integer." and fails.
-    void Text(int id, int& value);
-
-    // A length limit on an edit box. Writing sets the limit on typing (a longer text set by the
-    // program is kept whole); reading a longer text shows "Enter no more than <count>
-    // characters." and fails.
-    void MaxChars(int id, const std::string& value, int count);
-
-    // The selected item of a drop-down list; -1 is no selection, and writing an index outside
-    // the list leaves none selected.
-    void ListIndex(int id, int& index);
-
-    // The checked button of the radio group starting at `firstId`, as its position in the group;
-    // -1 is none, and writing a position outside the group checks none.
-    void RadioIndex(int firstId, int& index);
-
-    bool Failed() const { return failed_; }
-
-private:
-    QWidget* Control(int id);
-    void Fail(QWidget* control, const std::string& message);
-
-    CPropertyPage& page_;
-    bool failed_ = false;
-};
 
 class CPropertyPage {
 public:
@@ -153,10 +113,7 @@ public:
     void FocusFirstControl();
 
 private:
-    friend class CDataExchange;
     void Connect(const ControlSpec& row, QWidget* widget);
-    // Accessible names, descriptions and label buddies from the layout and the labels' texts.
-    void NameControls();
 
     const DialogTemplate& dialog_;
     QPointer<QWidget> window_;  // owned by the sheet's window once created

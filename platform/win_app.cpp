@@ -69,20 +69,25 @@ std::string CWinApp::GetProfileString(const std::string& section, const std::str
     return SettingsStore(path).ReadString(section, entry).value_or(defaultValue);
 }
 
-std::uint32_t CWinApp::GetProfileInt(const std::string& section, const std::string& entry,
-                                     std::int32_t defaultValue) const
+std::int32_t CWinApp::GetProfileInt(const std::string& section, const std::string& entry,
+                                    std::int32_t defaultValue) const
 {
     const std::string path = ProfilePath();
-    const auto fallback = static_cast<std::uint32_t>(defaultValue);
     if (path.empty()) {
-        return fallback;
+        return defaultValue;
     }
     if (const std::optional<SettingsValue> pending =
             SettingsSaver::Instance().Pending(path, section, entry)) {
         const auto* number = std::get_if<std::int32_t>(&*pending);
-        return number != nullptr ? static_cast<std::uint32_t>(*number) : fallback;
+        return number != nullptr ? *number : defaultValue;
     }
-    return SettingsStore(path).ReadInt(section, entry).value_or(fallback);
+    const std::optional<std::uint32_t> bits = SettingsStore(path).ReadInt(section, entry);
+    if (!bits) {
+        return defaultValue;
+    }
+    // The store keeps the integer's 32 bits; the value written was signed.
+    return *bits <= 0x7FFFFFFFu ? static_cast<std::int32_t>(*bits)
+                                : -static_cast<std::int32_t>(~*bits) - 1;
 }
 
 bool CWinApp::WriteProfileString(const std::string& section, const std::string& entry,

@@ -46,8 +46,8 @@ public:
     std::string GetProfileString(const std::string& section, const std::string& entry,
                                  const std::string& defaultValue) const;
     bool WriteProfileString(const std::string& section, const std::string& entry, const std::string& value);
-    std::uint32_t GetProfileInt(const std::string& section, const std::string& entry,
-                                std::int32_t defaultValue) const;
+    std::int32_t GetProfileInt(const std::string& section, const std::string& entry,
+                               std::int32_t defaultValue) const;
     bool WriteProfileInt(const std::string& section, const std::string& entry, std::int32_t value);
 
     // Writes several entries of `section` as one unit, under one lock: another running copy that

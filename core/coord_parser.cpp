@@ -5,6 +5,7 @@
 #include "core/coord_text_internal.h"
 #include "core/utm.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -16,16 +17,20 @@
 // How a text is read. N(t) is the normal form of a copy of t (NormalizeCoordText):
 //
 //   Parse(t)          ParseUtm(t); if that fails, SplitLatLon(N(t)) into two halves, then
-//                     ParseLatLon(latitude half, longitude half)
+//                     ParseLatLon(latitude half, longitude half); refused when the split
+//                     finds no cut (no comma, no hemisphere letter)
 //   ParseUtm(t)       in N(t): zone digits, a band letter right after them, a run of digits
-//                     (easting), a run of digits (northing), non-digits before each run;
-//                     then FromUtm
+//                     with its decimals (easting), another (northing), non-digits before each
+//                     run; then FromUtm, refused when the point is not finite or beyond a pole
 //   SplitLatLon(t)    in N(t): cut at the first comma, else by the hemisphere letters; every
 //                     comma removed from both halves
 //   ParseLatLon(a, b) in N(a): an N anywhere is removed; an S anywhere makes the sign negative
-//                     and is removed; then ParseAngle of the rest. Likewise b with E and W
+//                     and is removed; then ParseAngle of the rest. Likewise b with E and W.
+//                     A latitude beyond 90 degrees either way is refused
 //   ParseAngle(t)     in N(t): [-]degrees [minutes [seconds]], each a run of digits and
-//                     points, minutes and seconds below 60, degrees at most 360
+//                     points, minutes and seconds below 60, degrees at most 360; in a half of
+//                     ParseLatLon no digit may follow the seconds, and no E or W may stand
+//                     between two numbers of the longitude
 //
 // Every step normalises its own copy, and the code below does too: normalising is not
 // idempotent. Removing LON from LALONT forms LAT, which only the next step's normal form
@@ -196,6 +201,15 @@ const char* DigitRunEnd(const char* p, const char* stop)
     return p;
 }
 
+// The end of a UTM easting or northing: a run of digits, and a point with the digits after it
+// when there are any ("293848.4" is one number of metres, not 293848 and then a northing of 4).
+const char* MetresEnd(const char* p, const char* stop)
+{
+    p = DigitRunEnd(p, stop);
+    if (p != stop && *p == '.' && p + 1 != stop && IsDigit(p[1])) p = DigitRunEnd(p + 1, stop);
+    return p;
+}
+
 const char* SkipNonDigits(const char* p, const char* stop)
 {
     while (p != stop && !IsDigit(*p)) ++p;
@@ -217,17 +231,25 @@ bool ReadUtm(GeoPoint& point, std::string_view normal)
 
     const char* easting = SkipNonDigits(zoneEnd + 1, stop);
     if (easting == stop) return false;
-    const char* const eastingEnd = DigitRunEnd(easting, stop);
+    const char* const eastingEnd = MetresEnd(easting, stop);
     if (eastingEnd == stop) return false;
     const char* northing = SkipNonDigits(eastingEnd, stop);
     if (northing == stop) return false;
-    const char* const northingEnd = DigitRunEnd(northing, stop);
+    const char* const northingEnd = MetresEnd(northing, stop);
 
-    // Digit runs only: a point ends them.
     const double eastingMetres = ReadDecimalRun(easting, eastingEnd);
     const double northingMetres = ReadDecimalRun(northing, northingEnd);
-    return FromUtm(point, zone > INT_MAX ? INT_MAX : static_cast<int>(zone), band, eastingMetres,
-                   northingMetres);
+    GeoPoint read = point;
+    if (!FromUtm(read, zone > INT_MAX ? INT_MAX : static_cast<int>(zone), band, eastingMetres,
+                 northingMetres)) {
+        return false;
+    }
+    // The series give no point, or one beyond a pole, for metres far outside a zone: such a
+    // text is no reference to a place.
+    if (!std::isfinite(read.lat) || !std::isfinite(read.lon) || !(std::fabs(read.lat) <= 90.0)) return false;
+    point.lat = read.lat;
+    point.lon = read.lon;
+    return true;
 }
 
 const char* SkipWhiteSpace(const char* p, const char* stop)
@@ -237,8 +259,10 @@ const char* SkipWhiteSpace(const char* p, const char* stop)
 }
 
 // The angle reading of a normal form. Sets `degrees` to 0 when the text is empty or does not
-// begin with a digit or '-', and leaves it alone on every other failure.
-bool ReadAngle(std::string_view normal, double& degrees)
+// begin with a digit or '-', and leaves it alone on every other failure. With `everyNumber`
+// (a coordinate's half), a digit left after the seconds fails: a fourth number or a fraction
+// after a blank is part of what the user meant, and dropping it moved the point silently.
+bool ReadAngle(std::string_view normal, double& degrees, bool everyNumber = false)
 {
     const char* const stop = normal.data() + normal.size();
     const char* p = normal.data();
@@ -265,11 +289,22 @@ bool ReadAngle(std::string_view normal, double& degrees)
             if (!IsDigit(*p)) return false;
             const double seconds = ReadDecimalRun(p, stop);
             if (!(seconds >= 0.0 && seconds < 60.0)) return false;
-            value = seconds / 3600.0 + value;  // whatever follows the seconds is ignored
+            if (everyNumber && std::find_if(p, stop, IsDigit) != stop) return false;
+            value = seconds / 3600.0 + value;  // whatever else follows the seconds is ignored
         }
     }
     degrees = sign * value;
     return true;
+}
+
+// Whether `letter` or `other` stands in `text` with a digit somewhere before it and after it.
+bool HasLetterBetweenNumbers(std::string_view text, char letter, char other)
+{
+    const auto isLetter = [letter, other](char c) { return c == letter || c == other; };
+    const auto firstDigit = std::find_if(text.begin(), text.end(), IsDigit);
+    if (firstDigit == text.end()) return false;
+    const auto lastDigit = std::find_if(text.rbegin(), text.rend(), IsDigit).base();
+    return std::find_if(firstDigit, lastDigit, isLetter) != lastDigit;
 }
 
 // ParseLatLon on one half, and ParseAngle on what it leaves; `dropCommas` when the half comes
@@ -280,12 +315,16 @@ bool ReadHalf(std::string_view half, bool dropCommas, bool plain, char positive,
 {
     TextCopy text(half, dropCommas, plain);
     text.Normalize();
+    // A longitude's hemisphere letter stands before or after its numbers; with numbers on both
+    // sides, the ones before it belong to something else, most often the latitude's decimals
+    // after a decimal comma ("N 49 56, 031 E 8 38.564" once read as longitude 31.144).
+    if (positive == 'E' && HasLetterBetweenNumbers(text.View(), positive, negative)) return false;
     text.Remove(positive);
     const double sign = text.Remove(negative) ? -1.0 : 1.0;
     // ParseAngle's copy; its normal form also drops the white space ParseLatLon skips.
     text.Normalize();
     double value = 0.0;
-    if (!ReadAngle(text.View(), value)) return false;
+    if (!ReadAngle(text.View(), value, true)) return false;
     degrees = sign * value;
     return true;
 }
@@ -296,6 +335,9 @@ bool ReadHalves(GeoPoint& point, std::string_view latHalf, std::string_view lonH
     double lat = 0.0;
     double lon = 0.0;
     if (!ReadHalf(latHalf, dropCommas, plain, 'N', 'S', lat)) return false;
+    // No point lies beyond a pole; such a latitude is a misreading ("N 95 00.000") or a typing
+    // error, never a place. Longitudes keep any value up to 360 degrees.
+    if (!(std::fabs(lat) <= 90.0)) return false;
     if (!ReadHalf(lonHalf, dropCommas, plain, 'E', 'W', lon)) return false;
     point.lat = lat;
     point.lon = lon;
@@ -328,7 +370,7 @@ bool ReadDecimalPair(GeoPoint& point, std::string_view text, bool& parsed)
     if (p != stop && *p == ' ') ++p;
     double lon = 0.0;
     if (!readHalf(lon) || p != stop) return false;
-    parsed = std::fabs(lat) <= 360.0 && std::fabs(lon) <= 360.0;
+    parsed = std::fabs(lat) <= 90.0 && std::fabs(lon) <= 360.0;
     if (parsed) {
         point.lat = lat;
         point.lon = lon;
@@ -353,10 +395,13 @@ bool Parse(GeoPoint& point, const std::string& text)
     normal.Normalize();  // SplitLatLon's
     const std::string_view cut = normal.View();
     const size_t n = cut.size();
-    const size_t split = FindLatLonSplit(cut.data(), n);
-    if (split > n) return ReadHalves(point, cut, cut, true, normal.Plain());
-    return ReadHalves(point, cut.substr(0, split), split < n ? cut.substr(split + 1) : std::string_view(),
-                      true, normal.Plain());
+    const LatLonCut split = FindLatLonSplit(cut.data(), n);
+    // Without a comma or a hemisphere letter nothing tells where the latitude ends; reading the
+    // whole text as both angles put "47.375 8.545" at 47.5174, 47.5174.
+    if (split.latEnd > n) return false;
+    return ReadHalves(point, cut.substr(0, split.latEnd),
+                      split.lonBegin < n ? cut.substr(split.lonBegin) : std::string_view(), true,
+                      normal.Plain());
 }
 
 bool NormalizeAndParse(GeoPoint& point, std::string& text)

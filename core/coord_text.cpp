@@ -356,7 +356,7 @@ size_t NormalizeCoordTextInPlace(char* s, const size_t n, bool* plain)
     return write;
 }
 
-size_t FindLatLonSplit(const char* text, const size_t n)
+LatLonCut FindLatLonSplit(const char* text, const size_t n)
 {
     // `split` is a position, or n + 1 for none; an "E" or "W" at position 0 would name the
     // position before the text, which also means none.
@@ -381,26 +381,29 @@ size_t FindLatLonSplit(const char* text, const size_t n)
                 continue;
             }
             if (c == 'E' || c == 'W') {
+                // The character before the letter is the separator, unless it is a digit
+                // ("N47E8"): that digit ends the latitude and the cut has no width.
+                if (i > 0 && IsDigit(text[i - 1])) return {i, i};
                 if (i > 0) split = i - 1;
                 break;
             }
         }
     }
-    return split;
+    return {split, split + 1};
 }
 
 void SplitLatLon(std::string& text, std::string& latHalf, std::string& lonHalf)
 {
     NormalizeCoordText(text);
     const size_t n = text.size();
-    const size_t split = FindLatLonSplit(text.data(), n);
-    if (split > n) {
+    const LatLonCut cut = FindLatLonSplit(text.data(), n);
+    if (cut.latEnd > n) {
         latHalf = text;
         lonHalf = text;
     } else {
-        latHalf.assign(text, 0, split);
-        if (split + 1 <= n) {
-            lonHalf.assign(text, split + 1, std::string::npos);
+        latHalf.assign(text, 0, cut.latEnd);
+        if (cut.lonBegin <= n) {
+            lonHalf.assign(text, cut.lonBegin, std::string::npos);
         } else {
             lonHalf.clear();
         }

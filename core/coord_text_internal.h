@@ -17,8 +17,15 @@ bool IsPlainNormalText(const char* s, std::size_t n);
 // form need not be normal itself, as removing LON from LALONT forms LAT.
 std::size_t NormalizeCoordTextInPlace(char* s, std::size_t n, bool* plain = nullptr);
 
-// Where SplitLatLon cuts a text in normal form: the position of the separating character,
-// or n + 1 when there is no cut.
-std::size_t FindLatLonSplit(const char* s, std::size_t n);
+// Where SplitLatLon cuts a text in normal form: the latitude half is s[0, latEnd) and the
+// longitude half s[lonBegin, n) (empty when lonBegin >= n); latEnd > n when there is no cut.
+// The separating character between them (a comma, the blank after an "N" or "S", the blank
+// before an "E" or "W") belongs to neither; a digit directly before the "E" or "W" stays in the
+// latitude (N47E8 is N47 and E8).
+struct LatLonCut {
+    std::size_t latEnd;
+    std::size_t lonBegin;
+};
+LatLonCut FindLatLonSplit(const char* s, std::size_t n);
 
 }  // namespace norvane

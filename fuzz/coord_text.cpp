@@ -125,9 +125,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string lat;
         std::string lon;
         SplitLatLon(copy, lat, lon);
+        // Without a cut the split gives the whole text twice (the latitude half of a cut is
+        // shorter than the text), and Parse refuses it.
+        const bool hasCut = !(lat == copy && lon == copy);
         GeoPoint viaHalves = Sentinel();
-        NORVANE_FUZZ_CHECK(ParseLatLon(viaHalves, lat, lon) == ok);
-        NORVANE_FUZZ_CHECK(SameReading(viaHalves, parsed));
+        if (hasCut) {
+            NORVANE_FUZZ_CHECK(ParseLatLon(viaHalves, lat, lon) == ok);
+            NORVANE_FUZZ_CHECK(SameReading(viaHalves, parsed));
+        } else {
+            NORVANE_FUZZ_CHECK(!ok);
+        }
     }
 
     // Every formatter on whatever was read.

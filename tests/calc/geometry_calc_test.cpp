@@ -225,7 +225,7 @@ TEST(CalculateGeometry, MessagesNameTheInput)
         const char* message;
     } cases[] = {
         {GeometryToolKind::Midpoint, {"47, 8", "hello"}, "Point B: Error Parsing Coordinates"},
-        {GeometryToolKind::Midpoint, {"95, 8", "47, 8"}, "Point A: Latitude beyond 90°"},
+        {GeometryToolKind::Midpoint, {"95, 8", "47, 8"}, "Point A: Error Parsing Coordinates"},  // beyond the pole
         {GeometryToolKind::Lines, {"47, 8", "north", "47, 9", "10"}, "Azimuth A: Error Parsing Angle"},
         {GeometryToolKind::Circles, {"47, 8", "12km", "47, 9", "10"}, "Radius 1: Error Parsing Distance"},
         {GeometryToolKind::Circles, {"47, 8", "-1", "47, 9", "10"}, "Radius out of range (0 to 10000 km)"},

@@ -518,7 +518,7 @@ TEST(ChecksumCalc, PageTable)
         {"47.5, 8.25", CalcStatus::Succeeded, {31, 16, 15}, {4, 7, 6}},
         {"S 90 W 180", CalcStatus::Succeeded, {18, 9, 9}, {9, 9, 9}},
         {"N 0 0 E 0 0", CalcStatus::Succeeded, {0, 0, 0}, {0, 0, 0}},
-        {"N47E8", CalcStatus::Succeeded, {12, 4, 8}, {3, 4, 8}},  // the 7 at the split counts nowhere
+        {"N47E8", CalcStatus::Succeeded, {19, 11, 8}, {1, 2, 8}},  // the 7 before the E counts (was 12, 4, 8)
         {"31T 500000 0", CalcStatus::Succeeded, {18, 9, 9}, {9, 9, 9}},  // no split: both halves whole
         {"hello", CalcStatus::Failed, {0, 0, 0}, {0, 0, 0}},
     };

@@ -175,15 +175,16 @@ TEST(GridReading, CoordConversionGridRowsOfATypedPoint)
     EXPECT_EQ(south.mgrs.substr(0, 1), "B");
 }
 
-TEST(GridReading, LatitudesBeyondThePolesHaveNoGridRows)
+TEST(GridReading, LatitudesBeyondThePolesAreRefused)
 {
+    // Such a latitude once read and showed no grid rows; now it is no point at all.
     const CoordConversionResult r = CalculateCoordConversion("95, 10");
-    ASSERT_EQ(r.status, CalcStatus::Succeeded);
-    EXPECT_EQ(r.latDeg, "95.00000000");
-    EXPECT_EQ(r.mgrs + r.plusCode + r.maidenhead + r.geohash, "");
+    EXPECT_EQ(r.status, CalcStatus::Failed);
+    EXPECT_EQ(r.message, "Cannot parse coords 95, 10");
+    EXPECT_EQ(r.latDeg + r.mgrs + r.plusCode + r.maidenhead + r.geohash, "");
     const GridsResult grids = CalculateGrids("95, 10");
     EXPECT_EQ(grids.status, CalcStatus::Failed);
-    EXPECT_EQ(grids.message, "No grid reference beyond the poles: 95, 10");
+    EXPECT_EQ(grids.message, "Cannot parse coords 95, 10");
 }
 
 TEST(GridReading, AnMgrsShapeThatNamesNoSquareFailsWithItsTextWritten)

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, TsvRequests, ::testing::Values(
     // Not an error line: three fields (an error has two), exit status 0.
     TsvCase{{"waypoint"}, {"error"}, "ERROR\t\t", 0},
     TsvCase{{"checksum"}, {"N 47° 36.5' W 122° 20.5'"}, "37\t25\t12\t1\t7\t3", 0},
-    TsvCase{{"checksum"}, {"N47E8"}, "12\t4\t8\t3\t4\t8", 0},
+    TsvCase{{"checksum"}, {"N47E8"}, "19\t11\t8\t1\t2\t8", 0},
     TsvCase{{"checksum"}, {"hello"}, "0\t0\t0\t0\t0\t0", 0},
     // Read again after normalising: the box shows LAT 5, 6, whose own normal form is 5, 6.
     TsvCase{{"convert"}, {"LALONT 5, 6"}, ConvertTsvOf("5, 6").replace(0, 4, "LAT 5, 6"), 0},

@@ -47,7 +47,7 @@ TEST(CliGrids, GridReferencesReadAndFailuresAnswerInPlace)
               "31U DQ 48251 11932\t31n 448252 5411932\t8FW4V75V+7QH\tJN18du55\tu09tunqg9s\n"
               "ERROR\tCannot parse coords HELLO\n"
               "32T MT 64130 45898\t32n 464130 5245898\t8FVC9G8F+6XG\tJN47gi27\tu0qj3yxsmk\n"
-              "ERROR\tNo grid reference beyond the poles: 95, 10\n"
+              "ERROR\tCannot parse coords 95, 10\n"
               "ERROR\tCannot parse coords 31N DQ 48251 11932\n"
               "\n");  // a blank line is copied, as for every command
     EXPECT_EQ(r.exitCode, 1);

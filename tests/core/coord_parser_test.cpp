@@ -16,8 +16,6 @@
 namespace norvane {
 namespace {
 
-constexpr double Inf = std::numeric_limits<double>::infinity();
-
 // A point whose every field differs from the default, to see that a failure writes nothing and
 // a success writes only lat and lon.
 using testing::SameBits;
@@ -48,11 +46,10 @@ TEST(Parse, AcceptedLatLonTexts)
         {"47.5, 8.25", 47.5, 8.25},
         {"-33.5, 151", -33.5, 151},
         {"S -33 E 151", 33, 151},                        // the two signs multiply
-        {"N 1 30 36 20 E 8", 1.51, 8},                    // what follows the seconds is ignored
-        {"N 360 E 8", 360, 8},                            // no ±90 / ±180 check
-        {"N 95 0 E 200 0", 95, 200},
+        {"N 1 30 36 X E 8", 1.51, 8},                     // a letter after the seconds is ignored
+        {"N 90 E 360", 90, 360},                          // longitudes have no ±180 check
+        {"S 90 0 E 200 0", -90, 200},
         {"- 30, - 30", -0.5, -0.5},                       // "-" with an empty degrees run
-        {"47 30 8 30", 47.5 + 8 / 3600.0, 47.5 + 8 / 3600.0},  // both halves are the whole text
         {"47.5 30, 8", 48, 8},                            // decimal degrees followed by minutes
         {"Latitude: N 47 30.000, Longitude: E 8 15.000", 47.5, 8.25},
         {"north 47 30 west 8 15", 47.5, -8.25},
@@ -76,7 +73,11 @@ TEST(Parse, AcceptedLatLonTexts)
 TEST(Parse, RejectedTextsLeaveThePointUnchanged)
 {
     const std::string texts[] = {
-        "47.5 -8.25",        // no separator; after 47.5 comes "-"
+        "47.5 -8.25",  // no separator; after 47.5 comes "-"
+        "47 30 8 30",  // no separator: nothing tells where the latitude ends
+        "47.375 8.545",
+        "N 95 0 E 200 0",    // beyond the pole
+        "N 1 30 36 20 E 8",  // a number after the seconds
         "31 N 500000 0",     // blank between zone and band; 500000 is above 360
         "N 47 60 E 8 0",     // minutes 60
         "N 47 30 70 E 8 0",  // seconds 70
@@ -127,23 +128,23 @@ TEST(ParseUtm, DigitRunsAndBandAreHandedToFromUtm)
         double easting;
         double northing;
     };
-    const std::string digits400 = "9" + std::string(399, '0');
     // clang-format off
     const Case cases[] = {
         {"31N 500000 0", 31, 'N', 500000, 0},
         {"31n E 500000 N 0", 31, 'N', 500000, 0},              // the system's own output, lower case
         {"32U 1 2", 32, 'U', 1, 2},
         {"32U1 2", 32, 'U', 1, 2},
-        {"007C 0012 0034", 7, 'C', 12, 34},                    // leading zeros everywhere
-        {"31N 500000.75 0", 31, 'N', 500000, 75},              // a point ends the easting
+        {"007C 0012 09000034", 7, 'C', 12, 9000034},           // leading zeros everywhere
+        {"31N 500000.75 0", 31, 'N', 500000.75, 0},            // decimals belong to the easting
+        {"31N 500000. 7", 31, 'N', 500000, 7},                 // a point without decimals ends it
+        {"31N 500000 4200000.5.7 9", 31, 'N', 500000, 4200000.5},
         {"31N 500000 4200000 and more 7", 31, 'N', 500000, 4200000},
         {"47N 8 30E", 47, 'N', 8, 30},
         {"0M 500000 10000000", 0, 'M', 500000, 10000000},
         {"2147483647X 1 1", INT_MAX, 'X', 1, 1},
         {"2147483648X 1 1", INT_MAX, 'X', 1, 1},               // saturates like strtol
-        {"99999999999C 1 1", INT_MAX, 'C', 1, 1},
-        {std::string(300, '9') + "C 1 1", INT_MAX, 'C', 1, 1},
-        {"31N " + digits400 + " " + digits400, 31, 'N', Inf, Inf},
+        {"99999999999C 1 9000000", INT_MAX, 'C', 1, 9000000},
+        {std::string(300, '9') + "C 1 9000000", INT_MAX, 'C', 1, 9000000},
         {"31N " + std::string(400, '0') + "5 7", 31, 'N', 5, 7},
         {"31S 500000 4000000", 31, 'S', 500000, 4000000},      // S is a band here, not south
     };
@@ -207,6 +208,8 @@ TEST(ParseUtm, RejectedTexts)
         "31Z 500000 0",
         "-31N 500000 0",
         "31.5N 500000 0",
+        "31N 1" + std::string(399, '0') + " 1" + std::string(399, '0'),  // infinite metres: no point
+        "31N 500000 99999999",                                           // beyond the pole
     };
     for (const std::string& text : texts) {
         GeoPoint p = Sentinel();
@@ -405,7 +408,9 @@ TEST(Parse, MatchesTheLiteralReaderOnRandomTexts)
         CompareWithLiteralReader(text, cut(rng), tally);
         if (HasFatalFailure()) return;
     }
-    EXPECT_GT(tally.accepted, 5000);  // the generator must reach the success paths
+    // The generator must reach the success paths (about 3,200 of its texts read; texts without
+    // a separator, with latitudes beyond 90 or with numbers after the seconds are refused).
+    EXPECT_GT(tally.accepted, 2500);
 }
 
 // Texts whose normal form is not yet normal: letters that form a word only once a word, a comma
@@ -475,7 +480,7 @@ TEST(Parse, MatchesTheLiteralReaderOnTextsThatNormaliseAgain)
         if (HasFatalFailure()) return;
     }
     // The generator must reach the success paths and the texts this test is about.
-    EXPECT_GT(tally.accepted, 10000);
+    EXPECT_GT(tally.accepted, 4000);  // about 5,200 read since refusals of misreadings
     EXPECT_GT(tally.renormalised, 10000);
 }
 
@@ -490,22 +495,29 @@ TEST(Parse, EveryStepNormalisesItsOwnCopy)
         bool pageParsed;  // by NormalizeAndParse
         double pageLat, pageLon;
     };
-    const double utmLat = [] {  // 31L 500000 0: band L is southern, 10000 km south of the equator
+    const auto utmLat = [](char band) {  // band L is southern: 9000 km south of the equator
         GeoPoint p = Sentinel();
-        EXPECT_TRUE(FromUtm(p, 31, 'L', 500000, 0));
+        EXPECT_TRUE(FromUtm(p, 31, band, 500000, 1000000));
+        return p.lat;
+    };
+    const double pageUtmLat = [] {
+        GeoPoint p = Sentinel();
+        EXPECT_TRUE(FromUtm(p, 31, 'N', 500000, 1000000));
         return p.lat;
     }();
     const Case cases[] = {
         // Parse's split normalises LAT 5, 6 again and loses LAT.
         {"LALONT 5, 6", true, 5, 6, true, 5, 6},
-        // ParseUtm reads 31LATN: band L. The pages read 31LATN 500000 0, whose normal form is 31N.
-        {"31LALONTN 500000 0", true, utmLat, 3, true, 0, 3},
+        // ParseUtm reads 31LATN: band L. The pages read 31LATN 500000 1000000, whose normal form
+        // is 31N.
+        {"31LALONTN 500000 1000000", true, utmLat('L'), 3, true, pageUtmLat, 3},
         // The longitude half without its commas is LALONT 2; ParseLatLon leaves LAT 2, ParseAngle 2.
         {"1,LAL,ONT 2", true, 1, 2, true, 1, 2},
         {"1,2 3 4LAL,ONT.5", true, 1, 2 + 3 / 60.0 + 4.5 / 3600, true, 1, 2 + 3 / 60.0 + 4.5 / 3600},
         // Removing the letter N forms LAT, which ParseAngle's own normal form removes.
         {"LNAT 12, 5", true, 12, 5, true, 12, 5},
-        {"1, 2 3 LEAT 4", true, 1, 2 + 3 / 60.0 + 4 / 3600.0, true, 1, 2 + 3 / 60.0 + 4 / 3600.0},
+        // (The E stands after the numbers: with numbers on both sides the half is refused.)
+        {"1, 2 3 4 LEAT", true, 1, 2 + 3 / 60.0 + 4 / 3600.0, true, 1, 2 + 3 / 60.0 + 4 / 3600.0},
     };
     for (const Case& c : cases) {
         GeoPoint p = Sentinel();

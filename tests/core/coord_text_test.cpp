@@ -266,7 +266,9 @@ TEST(SplitLatLon, Examples)
         {"E 8 30", "E 8 30", "E 8 30"},                // E at position 0 gives no split
         {"E 47 N 8", "E 47 N 8", "E 47 N 8"},          // and ends the scan
         {"47 30 N", "47 30 N", ""},                    // N as the last character
-        {"N47E8", "N4", "E8"},                         // the character before E is lost
+        {"N47E8", "N47", "E8"},                        // a digit before E stays in the latitude
+        {"N47 22.5E8 32.7", "N47 22.5", "E8 32.7"},
+        {"N47.E8", "N47", "E8"},                       // any other character before E is lost
         {"hello", "", "ELLO"},
         {"", "", ""},
         {",", "", ""},
@@ -274,7 +276,7 @@ TEST(SplitLatLon, Examples)
         {"-N 1", "-N", "1"},                           // a "-" starts the number
         {"N S 1 W", "N S 1", "W"},                     // N and S before the number are skipped
         {"1 2 S3", "1 2 S", ""},
-        {"X1W", "X", "W"},
+        {"X1W", "X1", "W"},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include "core/utm.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -49,11 +50,13 @@ inline void LiteralNormalize(std::string& text)
     LiteralReplaceAll(text, "  ", " ");
 }
 
-inline void LiteralSplit(std::string& text, std::string& lat, std::string& lon)
+// Returns whether the text has a cut (a comma or a hemisphere letter that ends the latitude).
+inline bool LiteralSplit(std::string& text, std::string& lat, std::string& lon)
 {
     LiteralNormalize(text);
     const int n = static_cast<int>(text.size());
     int split = -1;
+    int lonBegin = -1;  // where the longitude half begins, when not just after the split
     const size_t comma = text.find(',');
     if (comma != std::string::npos) {
         split = static_cast<int>(comma);
@@ -75,6 +78,11 @@ inline void LiteralSplit(std::string& text, std::string& lat, std::string& lon)
             }
             if (c == 'E' || c == 'W') {
                 split = i - 1;
+                // A digit before the letter ends the latitude: N47E8 is N47 and E8.
+                if (i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9') {
+                    split = i;
+                    lonBegin = i;
+                }
                 break;
             }
         }
@@ -83,11 +91,13 @@ inline void LiteralSplit(std::string& text, std::string& lat, std::string& lon)
         lat = text;
         lon = text;
     } else {
+        if (lonBegin < 0) lonBegin = split + 1;
         lat = text.substr(0, split);
-        lon = split + 1 < n ? text.substr(split + 1) : "";
+        lon = lonBegin < n ? text.substr(lonBegin) : "";
     }
     LiteralReplaceAll(lat, ",", "");
     LiteralReplaceAll(lon, ",", "");
+    return split >= 0;
 }
 
 inline bool LiteralIsDigit(char c)
@@ -95,7 +105,8 @@ inline bool LiteralIsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-inline bool LiteralParseAngle(std::string text, double& degrees)
+// `everyNumber`: no digit may stand after the seconds (a coordinate's half).
+inline bool LiteralParseAngle(std::string text, double& degrees, bool everyNumber = false)
 {
     LiteralNormalize(text);
     if (text.empty() || !(LiteralIsDigit(text[0]) || text[0] == '-')) {
@@ -125,6 +136,8 @@ inline bool LiteralParseAngle(std::string text, double& degrees)
         readRun(part);
         if (!(part >= 0 && part < 60)) return false;
         value = part / (field == 0 ? 60.0 : 3600.0) + value;
+        if (field == 1 && everyNumber && text.find_first_of("0123456789", pos) != std::string::npos)
+            return false;
     }
     degrees = sign * value;
     return true;
@@ -134,6 +147,12 @@ inline bool LiteralParseAngle(std::string text, double& degrees)
 inline bool LiteralParseHalf(std::string half, const char* positive, const char* negative, double& degrees)
 {
     LiteralNormalize(half);
+    if (std::string(positive) == "E") {  // numbers on both sides of the longitude's letter
+        const size_t first = half.find_first_of("0123456789");
+        const size_t last = half.find_last_of("0123456789");
+        const size_t letter = half.find_first_of("EW", first == std::string::npos ? 0 : first);
+        if (first != std::string::npos && letter != std::string::npos && letter < last) return false;
+    }
     double sign = 1;
     if (half.find(positive) != std::string::npos) LiteralReplaceAll(half, positive, "");
     if (half.find(negative) != std::string::npos) {
@@ -142,7 +161,7 @@ inline bool LiteralParseHalf(std::string half, const char* positive, const char*
     }
     while (!half.empty() && LiteralIsSpace(half[0])) half.erase(0, 1);
     double value = 0;
-    if (!LiteralParseAngle(half, value)) return false;
+    if (!LiteralParseAngle(half, value, true)) return false;
     degrees = sign * value;
     return true;
 }
@@ -152,6 +171,7 @@ inline bool LiteralParseLatLon(GeoPoint& point, const std::string& latText, cons
     double lat = 0;
     double lon = 0;
     if (!LiteralParseHalf(latText, "N", "S", lat) || !LiteralParseHalf(lonText, "E", "W", lon)) return false;
+    if (lat < -90 || lat > 90) return false;  // beyond a pole
     point.lat = lat;
     point.lon = lon;
     return true;
@@ -173,6 +193,11 @@ inline bool LiteralParseUtm(GeoPoint& point, std::string text)
         if (pos == text.size()) return false;
         size_t runEnd = pos;
         while (runEnd < text.size() && LiteralIsDigit(text[runEnd])) ++runEnd;
+        // Decimals after a point belong to the number.
+        if (runEnd + 1 < text.size() && text[runEnd] == '.' && LiteralIsDigit(text[runEnd + 1])) {
+            ++runEnd;
+            while (runEnd < text.size() && LiteralIsDigit(text[runEnd])) ++runEnd;
+        }
         value = std::strtod(text.substr(pos, runEnd - pos).c_str(), nullptr);
         pos = runEnd;
         return true;
@@ -180,7 +205,12 @@ inline bool LiteralParseUtm(GeoPoint& point, std::string text)
     double easting = 0;
     double northing = 0;
     if (!digitRun(easting) || pos == text.size() || !digitRun(northing)) return false;
-    return FromUtm(point, static_cast<int>(zone), band, easting, northing);
+    GeoPoint read = point;
+    if (!FromUtm(read, static_cast<int>(zone), band, easting, northing)) return false;
+    if (!std::isfinite(read.lat) || !std::isfinite(read.lon) || read.lat < -90 || read.lat > 90) return false;
+    point.lat = read.lat;
+    point.lon = read.lon;
+    return true;
 }
 
 inline bool LiteralParse(GeoPoint& point, const std::string& text)
@@ -190,7 +220,7 @@ inline bool LiteralParse(GeoPoint& point, const std::string& text)
     LiteralNormalize(copy);
     std::string lat;
     std::string lon;
-    LiteralSplit(copy, lat, lon);
+    if (!LiteralSplit(copy, lat, lon)) return false;  // nothing tells where the latitude ends
     return LiteralParseLatLon(point, lat, lon);
 }
 

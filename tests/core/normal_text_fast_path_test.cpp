@@ -140,7 +140,8 @@ TEST(NormalTextShortcuts, NearlyNormalTextsReadAsTheLiteralReaderReadsThem)
 }
 
 // "lat, lon" in decimal degrees, the commonest typed form, read in one pass: the result is each
-// number as strtod reads it (the tests run in the "C" locale), refused beyond 360 degrees.
+// number as strtod reads it (the tests run in the "C" locale), refused beyond 90 degrees of
+// latitude and 360 of longitude.
 TEST(NormalTextShortcuts, DecimalPairsReadAsTheirNumbers)
 {
     std::mt19937 rng(29);
@@ -177,7 +178,7 @@ TEST(NormalTextShortcuts, DecimalPairsReadAsTheirNumbers)
         if (wellFormed(first) && wellFormed(second)) {
             const double lat = std::strtod(first.c_str(), nullptr);
             const double lon = std::strtod(second.c_str(), nullptr);
-            const bool expectedOk = std::fabs(lat) <= 360 && std::fabs(lon) <= 360;
+            const bool expectedOk = std::fabs(lat) <= 90 && std::fabs(lon) <= 360;
             ASSERT_EQ(ok, expectedOk) << text;
             if (expectedOk) {
                 ASSERT_TRUE(point.lat == lat && std::signbit(point.lat) == std::signbit(lat)) << text;

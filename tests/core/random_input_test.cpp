@@ -89,8 +89,9 @@ TEST(RandomInput, CoordinateLikeTextsParseOrFailCleanly)
         CheckParse(text, successes);
         if (HasFatalFailure()) return;
     }
-    // Guard the generator itself: it must reach the success paths.
-    EXPECT_GT(successes, 20000u);
+    // Guard the generator itself: it must reach the success paths (about 12,800 of its texts
+    // read since texts without a separator and latitudes beyond 90 are refused).
+    EXPECT_GT(successes, 10000u);
 }
 
 TEST(RandomInput, HostileTexts)

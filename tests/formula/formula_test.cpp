@@ -32,9 +32,10 @@ const Case Cases[] = {
      "N 47\xC2\xB0 12.345 E 008\xC2\xB0 26.789", {}, ""},
     {"N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00", "X=380 Y=2 Z=3", "N 53 08.090 E 9 53.900",
      {"(850-2*X) padded to 090"}, ""},
-    // A lone number reads, as a typed one does, as that latitude and longitude.
-    {"(AB+1)", "A=1 B=2", "13", {}, ""},
-    {"(A(B+1))", "A=1, B=2", "13", {}, ""},
+    // A lone number reads, as a typed one does: not at all (nothing tells latitude from longitude).
+    {"(AB+1)", "A=1 B=2", "13", {}, "cannot read as a coordinate: 13"},
+    {"(A(B+1))", "A=1, B=2", "13", {}, "cannot read as a coordinate: 13"},
+    {"(AB+1), [B]", "A=1 B=2", "13, 2", {}, ""},
 
     // Hemisphere letters: any case, O for east, W; a letter N/S elsewhere is a variable, and so
     // is an E/W/O not preceded by a blank or comma or not followed by a blank or digit.
@@ -93,7 +94,7 @@ const Case Cases[] = {
     {"N 47 (A-9).000 E 8 0.000", "A=2", "", {}, "(A-9) is negative: -7"},
     {"N 47 6A.000 E 8 0.000", "A=5", "N 47 65.000 E 8 0.000", {}, "cannot read as a coordinate: N 47 65.000"},
     {"N 47 12.000 E 8 0 6A", "A=0", "N 47 12.000 E 8 0 60", {}, "cannot read"},
-    {"N 9A 0.000 E 8 0.000", "A=5", "N 95 0.000 E 8 0.000", {}, "latitude outside \xC2\xB1" "90: 95.00000000"},
+    {"N 9A 0.000 E 8 0.000", "A=5", "N 95 0.000 E 8 0.000", {}, "cannot read as a coordinate: N 95 0.000"},
     {"N 90 0.000 E 18A 0.000", "A=0", "N 90 0.000 E 180 0.000", {}, ""},
     {"N 47 0.000 W 18A 0.000", "A=1", "N 47 0.000 W 181 0.000", {}, "longitude outside \xC2\xB1" "180: -181.00000000"},
 

@@ -54,7 +54,7 @@ struct Row {
 const Row Rows[] = {
     {"N 47 36.5 W 122 20.5", {"37", "25", "12", "1", "7", "3"}},
     {"N 47° 36.5' W 122° 20.5'", {"37", "25", "12", "1", "7", "3"}},
-    {"N47E8", {"12", "4", "8", "3", "4", "8"}},      // the 7 stands at the split position
+    {"N47E8", {"19", "11", "8", "1", "2", "8"}},     // the 7 before the E belongs to the latitude
     {"hello", {"0", "0", "0", "0", "0", "0"}},       // rejected: no message
 };
 // clang-format on

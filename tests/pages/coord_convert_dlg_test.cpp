@@ -307,11 +307,12 @@ TEST_F(CoordConvertPage, GridRowsFillOnGoClearWithTheOthersAndAreNotStored)
     EXPECT_EQ(h.Text(UtmBox).substr(0, 3), "31Z");
     EXPECT_EQ(h.Text(MgrsBox), "Z AH 00000 00000");
 
-    // A latitude beyond the pole has no grid reference: the four rows are empty, the rest shown.
+    // A latitude beyond the pole is no point: refused, every row empty.
     h.Type(InputBox, "95, 10");
     h.Click(GoButton);
-    EXPECT_EQ(h.Text(LatDegBox), "95.00000000");
-    for (int id : {MgrsBox, PlusCodeBox, MaidenheadBox, GeohashBox}) {
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "Cannot parse coords 95, 10");
+    for (int id : ResultBoxes) {
         EXPECT_EQ(h.Text(id), "") << id;
     }
 
@@ -320,8 +321,8 @@ TEST_F(CoordConvertPage, GridRowsFillOnGoClearWithTheOthersAndAreNotStored)
     EXPECT_EQ(h.Text(PlusCodeBox), "8FVC9G8F+6XG");
     h.Type(InputBox, "31N DQ 48251 11932");  // the shape of MGRS, but no such square
     h.Click(GoButton);
-    ASSERT_EQ(messages_.shown.size(), 1u);
-    EXPECT_EQ(messages_.shown[0].text, "Cannot parse coords 31N DQ 48251 11932");
+    ASSERT_EQ(messages_.shown.size(), 2u);
+    EXPECT_EQ(messages_.shown[1].text, "Cannot parse coords 31N DQ 48251 11932");
     for (int id : ResultBoxes) {
         EXPECT_EQ(h.Text(id), "") << id;
     }

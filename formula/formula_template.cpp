@@ -31,6 +31,34 @@ bool IsClosing(char c)
     return c == ')' || c == ']';
 }
 
+// The length in bytes of the blank that starts at text[i]: ASCII white space, or one of the
+// Unicode spaces in UTF-8 (U+00A0 no-break space, U+1680, U+2000-U+200A, U+202F, U+205F,
+// U+3000), which templates pasted from web pages carry where a blank was meant; 0 for none.
+std::size_t BlankAt(std::string_view text, std::size_t i)
+{
+    if (i >= text.size()) return 0;
+    if (IsSpace(text[i])) return 1;
+    const auto byte = [text, i](std::size_t k) {
+        return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
+    };
+    if (byte(0) == 0xC2 && byte(1) == 0xA0) return 2;
+    if (byte(0) == 0xE1 && byte(1) == 0x9A && byte(2) == 0x80) return 3;
+    if (byte(0) == 0xE2 && byte(1) == 0x80 && ((byte(2) >= 0x80 && byte(2) <= 0x8A) || byte(2) == 0xAF)) {
+        return 3;
+    }
+    if (byte(0) == 0xE2 && byte(1) == 0x81 && byte(2) == 0x9F) return 3;
+    if (byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return 3;
+    return 0;
+}
+
+// Whether a blank (BlankAt) ends just before text[i].
+bool BlankBefore(std::string_view text, std::size_t i)
+{
+    if (i == 0) return false;
+    if (IsSpace(text[i - 1])) return true;
+    return (i >= 2 && BlankAt(text, i - 2) == 2) || (i >= 3 && BlankAt(text, i - 3) == 3);
+}
+
 std::string Decimal(std::int64_t value)
 {
     char buffer[24];
@@ -176,8 +204,8 @@ bool CompileGroup(std::string_view text, FormulaGroup& group, std::uint32_t& var
     std::size_t lastOperatorLength = 0;
     for (std::size_t i = begin; i < end;) {
         const char c = text[i];
-        if (IsSpace(c)) {
-            ++i;
+        if (const std::size_t blank = BlankAt(text, i)) {
+            i += blank;
             continue;
         }
         if (IsDigit(c)) {
@@ -477,7 +505,7 @@ bool CompileFormula(std::string_view text, FormulaTemplate& out, std::string& er
     const std::size_t n = text.size();
 
     std::size_t first = 0;
-    while (first < n && IsSpace(text[first])) ++first;
+    while (const std::size_t blank = BlankAt(text, first)) first += blank;
     std::size_t latitudeStart = first;
     if (first < n && (ToUpper(text[first]) == 'N' || ToUpper(text[first]) == 'S')) {
         out.latitudeLetter = first;
@@ -520,8 +548,8 @@ bool CompileFormula(std::string_view text, FormulaTemplate& out, std::string& er
                    latitudeStart < n) {
             const char upper = ToUpper(c);
             if ((upper == 'E' || upper == 'W' || upper == 'O') &&
-                (IsSpace(text[i - 1]) || text[i - 1] == ',') && i + 1 < n &&
-                (IsSpace(text[i + 1]) || IsDigit(text[i + 1]))) {
+                (BlankBefore(text, i) || text[i - 1] == ',') && i + 1 < n &&
+                (BlankAt(text, i + 1) > 0 || IsDigit(text[i + 1]))) {
                 out.longitudeLetter = i;
             }
         }

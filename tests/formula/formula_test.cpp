@@ -46,6 +46,16 @@ const Case Cases[] = {
     {"N 47 12.345 E(A) 8", "A=1", "", {}, "no value for E"},
     {"N 47 12.345 EW 8 26.789", "E=1 W=2", "N 47 12.345 12 8 26.789", {}, "cannot read"},
     {"  s 33 05.000 w 070 59.000", "", "  s 33 05.000 w 070 59.000", {}, ""},
+    // Unicode spaces pasted from web pages are blanks: the no-break space (U+00A0) before the E
+    // and around it, the narrow one (U+202F), the ideographic one (U+3000), also at the start
+    // and inside brackets (the E was a variable with no value; the group was refused).
+    {"N 52\xC2\xB0\xC2\xA0" "3A.BCD\xC2\xA0" "E 013\xC2\xB0\xC2\xA0" "2F.GHI",
+     "A=1 B=2 C=3 D=4 F=5 G=6 H=7 I=8",
+     "N 52\xC2\xB0\xC2\xA0" "31.234\xC2\xA0" "E 013\xC2\xB0\xC2\xA0" "25.678", {}, ""},
+    {"\xC2\xA0N 47 1A.000\xE2\x80\xAF" "E\xE3\x80\x80" "8 0.000", "A=2",
+     "\xC2\xA0N 47 12.000\xE2\x80\xAF" "E\xE3\x80\x80" "8 0.000", {}, ""},
+    {"N 47 [A\xC2\xA0+\xE2\x80\x89" "1].000 E 8 0.000", "A=2", "N 47 3.000 E 8 0.000", {}, ""},
+    {"N 47 1A.000\xC2\xA1" "E 8 0.000", "A=2 E=1", "N 47 12.000\xC2\xA1" "1 8 0.000", {}, "cannot read"},  // U+00A1 is no space
     // No hemisphere letters: signed numbers; an E after digits is a variable.
     {"-4A.5, 1E.25", "A=7 E=3", "-47.5, 13.25", {}, ""},
 

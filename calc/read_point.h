@@ -17,6 +17,9 @@ namespace norvane {
 // Every other text reads exactly as NormalizeCoordText and Parse read it, and `text` becomes its
 // normal form, on failure too. Returns false when the text does not read; the point is then
 // unchanged.
+// A text that is entirely a British National Grid letter reference ("tq 3008 8024", a shape the
+// ordinary reading refuses) gives the centre of the square it names through OSTN15, ETRS89 taken
+// as WGS 84, `text` becoming "TQ 3008 8024"; one naming no square, or outside the grid, fails.
 bool ReadPoint(GeoPoint& point, std::string& text);
 
 // Why ReadPoint refused a text, given the text as it wrote it back, when the reason is more than

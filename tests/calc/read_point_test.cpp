@@ -14,6 +14,7 @@
 #include "grids/grid_text.h"
 #include "grids/mgrs.h"
 #include "grids/plus_code.h"
+#include "national/bng_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,22 @@ TEST(ReadPoint, EveryOtherTextReadsExactlyAsTheParserReadsIt)
             if (shape == GridRead::Read) {
                 EXPECT_TRUE(SameBits(viaHook.lat, lat) && SameBits(viaHook.lon, lon)) << typed;
             }
+            continue;
+        }
+        // A British National Grid letter reference is a third shape, read only where the ordinary
+        // reading refuses it (read_point_bng_test.cpp shows it refuses them all).
+        double bngLat = 0;
+        double bngLon = 0;
+        std::string bngText;
+        std::string bngMessage;
+        GeoPoint ordinary;
+        std::string ordinaryText = typed;
+        if (!NormalizeAndParse(ordinary, ordinaryText) &&
+            ReadBngReference(typed, bngLat, bngLon, bngText, bngMessage) == BngRead::Read) {
+            ++grid;
+            EXPECT_TRUE(hookRead) << typed;
+            EXPECT_EQ(hookText, bngText) << typed;
+            EXPECT_TRUE(SameBits(viaHook.lat, bngLat) && SameBits(viaHook.lon, bngLon)) << typed;
             continue;
         }
         ++other;

@@ -44,8 +44,11 @@ public:
         switch (key->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                if (qobject_cast<QPushButton*>(target) != nullptr) {
-                    return false;  // a focused push button takes Enter as a press
+                // A page's focused push button takes Enter as a press. The sheet's own buttons
+                // do not: Enter on a focused Cancel ("Exit") would close the sheet, where Enter
+                // must only ever be the OK action; Space still presses them.
+                if (qobject_cast<QPushButton*>(target) != nullptr && !IsSheetButton(target)) {
+                    return false;
                 }
                 if (buttons_[IDOK] != nullptr && buttons_[IDOK]->isEnabled()) {
                     sheet_.PressOk();
@@ -68,6 +71,12 @@ public:
             case Qt::Key_F1: return mods == Qt::NoModifier;  // no help engine: swallow it
             default: return false;
         }
+    }
+
+    bool IsSheetButton(const QWidget* widget) const
+    {
+        return std::any_of(buttons_.begin(), buttons_.end(),
+                           [widget](const auto& button) { return button.second == widget; });
     }
 
     void Step(int direction)

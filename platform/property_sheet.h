@@ -3,9 +3,10 @@
 // The tabbed modal sheet: pages in tab order, one shown at a time, created lazily; buttons
 // OK (1), Cancel (2) and Help (9), right-aligned beneath the pages, no Apply button.
 //
-// Keys: Enter anywhere but on a push button is the OK action (also while OK is hidden, as long
-// as it is enabled); on a push button Enter presses it. The OK action runs OnKillActive of the
-// current page, then OnApply of every page whose window exists, in tab order, stopping at the
+// Keys: Enter anywhere but on a page's push button is the OK action (also while OK is hidden, as
+// long as it is enabled), on the sheet's own buttons too: Enter on a focused Cancel never closes,
+// Space presses it. On a page's push button Enter presses it. The OK action runs OnKillActive of
+// the current page, then OnApply of every page whose window exists, in tab order, stopping at the
 // first refusal; only when none refuses does the sheet close with IDOK. Esc, Cancel and the
 // close box close it with IDCANCEL. Ctrl+Tab / Ctrl+PageDown show the next page, Ctrl+Shift+Tab /
 // Ctrl+PageUp the previous one (wrapping); with the focus on the tab strip, Left and Right show

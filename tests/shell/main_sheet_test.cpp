@@ -132,6 +132,28 @@ TEST_F(MainSheetTest, EnterOnGoPressesGo)
     EXPECT_TRUE(sheet_.GetSafeHwnd()->isVisible());
 }
 
+// Enter means Go wherever the focus is, on the Exit button too; Space on Exit and Esc close.
+TEST_F(MainSheetTest, EnterOnExitRunsTheActivePagesOkAndSpaceOnExitCloses)
+{
+    auto* exit = static_cast<QPushButton*>(sheet_.GetDlgItem(IDCANCEL));
+    exit->setFocus();
+    ASSERT_TRUE(exit->hasFocus());
+    QTest::keyClick(exit, Qt::Key_Return);
+    QTest::keyClick(exit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(one_.okActions, 2);
+    EXPECT_TRUE(sheet_.GetSafeHwnd()->isVisible());
+
+    QTest::keyClick(exit, Qt::Key_Space);
+    EXPECT_FALSE(sheet_.GetSafeHwnd()->isVisible());
+    EXPECT_EQ(sheet_.GetSafeHwnd()->result(), QDialog::Rejected);
+
+    sheet_.GetSafeHwnd()->show();
+    exit->setFocus();
+    QTest::keyClick(exit, Qt::Key_Escape);
+    EXPECT_FALSE(sheet_.GetSafeHwnd()->isVisible());
+    EXPECT_EQ(one_.okActions, 2);
+}
+
 TEST_F(MainSheetTest, ExitEscAndCloseBoxClose)
 {
     QTest::mouseClick(static_cast<QPushButton*>(sheet_.GetDlgItem(IDCANCEL)), Qt::LeftButton);

@@ -6,7 +6,6 @@
 #include "calc/datum_calc.h"
 #include "calc/distance_calc.h"
 #include "calc/formula_calc.h"
-#include "calc/geometry_tools.h"
 #include "calc/grids_calc.h"
 #include "calc/messages.h"
 #include "calc/point_formats.h"
@@ -63,23 +62,6 @@ std::string CannotRead(const char* what, std::string_view typed)
 }
 
 }  // namespace
-
-std::size_t FieldCount(Command command)
-{
-    switch (command) {
-        case Command::Distance: return 2;
-        case Command::Formula: return 2;
-        case Command::Project: return 3;
-        default: return 1;
-    }
-}
-
-std::size_t FieldCount(const RequestSettings& settings)
-{
-    if (settings.command != Command::Geometry) return FieldCount(settings.command);
-    const GeometryTool& tool = ChoiceOrFirst(GeometryTools, settings.geometryTool);
-    return tool.inputs[0].kind == GeometryInputKind::Points ? 1 : tool.inputCount;
-}
 
 void RequestWriter::BeginBlock()
 {
@@ -329,6 +311,7 @@ bool RequestWriter::AnswerFields(const std::string* fields)
 
         case Command::Formula: return AnswerFormula(fields);
         case Command::Geometry: return AnswerGeometry(fields);
+        case Command::None: break;
     }
     return false;
 }

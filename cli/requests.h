@@ -10,9 +10,10 @@
 
 namespace norvane {
 
-// The calculations the command line offers: one per page, and the grid notations (the geometry
-// commands share one, their tool in RequestSettings::geometryTool).
-enum class Command { Convert, Distance, Project, Datum, Waypoint, Checksum, Grids, Formula, Geometry };
+// RequestWriter's cases: one per page, and the grid notations (the geometry commands share one,
+// their tool in RequestSettings::geometryTool). None: a command that answers no requests (datums).
+// The command table (cli/command_table.h) gives each command its case.
+enum class Command { Convert, Distance, Project, Datum, Waypoint, Checksum, Grids, Formula, Geometry, None };
 
 // Everything a command's requests share: the output mode and the page choices.
 struct RequestSettings {
@@ -27,12 +28,9 @@ struct RequestSettings {
     int geometryTool = 0;  // index into GeometryTools
 };
 
-// How many texts one request of the command has (2 for distance and formula, 3 for project,
-// else 1).
-std::size_t FieldCount(Command command);
-
-// The same for the settings' command, a geometry command's from its tool (a centroid's points
-// travel as one text, TAB-separated).
+// How many texts one request of the settings' command has: its row's in the command table, a
+// geometry command's from its tool (a centroid's points travel as one text, TAB-separated).
+// Defined in cli/command_table.cpp.
 std::size_t FieldCount(const RequestSettings& settings);
 
 // Answers requests one at a time into `out`, in the --tsv form (one line each) or the

@@ -16,6 +16,7 @@
 #include "calc/geodesic_methods.h"
 #include "calc/geometry_tools.h"
 #include "calc/point_formats.h"
+#include "cli/command_table.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
 #include "cli/parallel_answers.h"
@@ -45,11 +46,8 @@ Setup ReadSetup(const std::string& line)
     fuzz::SplitFields(line, f, 7);
     Setup setup;
     RequestSettings& s = setup.settings;
-    static const char* const commands[] = {"convert",  "distance", "project", "datum",
-                                           "waypoint", "checksum", "grids",   "formula"};
-    for (int i = 0; i < 8; ++i) {
-        if (f[0] == commands[i]) s.command = static_cast<Command>(i);
-    }
+    const CommandRow* row = FindCommand(f[0]);
+    if (row != nullptr && row->command != Command::None) s.command = row->command;
     for (std::size_t t = 0; t < GeometryTools.size(); ++t) {
         const GeometryTool& tool = GeometryTools[t];
         if (f[0] == std::string(tool.cliName) + (tool.cliFlag != nullptr ? tool.cliFlag : "")) {
@@ -73,24 +71,6 @@ Setup ReadSetup(const std::string& line)
                        s.format < static_cast<int>(PointFormatCount) && s.sourceDatum >= 0 &&
                        s.sourceDatum < datums && s.targetDatum >= 0 && s.targetDatum < datums);
     return setup;
-}
-
-// How many fields a --tsv answer line has that is not an error.
-std::size_t TsvFields(const RequestSettings& settings)
-{
-    switch (settings.command) {
-        case Command::Convert: return 11;
-        case Command::Distance: return 3;
-        case Command::Project: return 1;
-        case Command::Datum: return 1;
-        case Command::Waypoint: return 3;
-        case Command::Checksum: return 6;
-        case Command::Grids: return 5;
-        case Command::Formula: return 4;
-        case Command::Geometry:
-            return GeometryTools[static_cast<std::size_t>(settings.geometryTool)].fieldCount;
-    }
-    return 0;
 }
 
 // Whether norvane-cli copies an input line instead of answering it: blank, or a comment.
@@ -131,7 +111,7 @@ void CheckTsv(const std::string& out, const RequestSettings& settings, std::size
             ++failures;
             NORVANE_FUZZ_CHECK(line.find('\t', 6) == std::string::npos);
         } else {
-            NORVANE_FUZZ_CHECK(tabs + 1 == TsvFields(settings));
+            NORVANE_FUZZ_CHECK(tabs + 1 == TsvFieldCount(settings));
         }
         start = end + 1;
     }

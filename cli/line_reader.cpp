@@ -1,3 +1,5 @@
+// LineReader: norvane-cli's input read line by line through one fixed buffer.
+
 #include "cli/line_reader.h"
 
 #include <unistd.h>

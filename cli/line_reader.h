@@ -1,5 +1,7 @@
 #pragma once
 
+// LineReader: norvane-cli's input read line by line through one fixed buffer.
+
 #include <cstddef>
 #include <string>
 

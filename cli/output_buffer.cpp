@@ -1,3 +1,5 @@
+// OutputBuffer: norvane-cli's answers gathered and written to a descriptor (or a string) in large writes.
+
 #include "cli/output_buffer.h"
 
 #include <unistd.h>

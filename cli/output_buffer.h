@@ -1,5 +1,7 @@
 #pragma once
 
+// OutputBuffer: norvane-cli's answers gathered and written to a descriptor (or a string) in large writes.
+
 #include <cstddef>
 #include <string>
 #include <string_view>

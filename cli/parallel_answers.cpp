@@ -1,3 +1,5 @@
+// ParallelAnswers: a --tsv batch answered in shares on several threads and written in input order.
+
 #include "cli/parallel_answers.h"
 
 #include <system_error>

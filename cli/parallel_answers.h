@@ -1,5 +1,7 @@
 #pragma once
 
+// ParallelAnswers: a --tsv batch answered in shares on several threads and written in input order.
+
 #include "cli/output_buffer.h"
 #include "cli/requests.h"
 

@@ -1,3 +1,5 @@
+// RequestWriter: one request of a norvane-cli command answered, as a --tsv line or a readable block.
+
 #include "cli/requests.h"
 
 #include "calc/checksum_calc.h"

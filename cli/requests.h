@@ -1,5 +1,7 @@
 #pragma once
 
+// RequestWriter: one request of a norvane-cli command answered, as a --tsv line or a readable block.
+
 #include "calc/distance_calc.h"
 #include "cli/output_buffer.h"
 

@@ -6,6 +6,7 @@
 #include "pages/distance_dlg.h"
 #include "pages/formula_dlg.h"
 #include "pages/geometry_dlg.h"
+#include "pages/national_grid_dlg.h"
 #include "pages/number_dlg.h"
 #include "pages/projection_dlg.h"
 #include "shell/command_line.h"
@@ -49,6 +50,7 @@ bool CNorvaneApp::InitInstance()
     pages.push_back(std::make_unique<CChecksumDlg>());
     pages.push_back(std::make_unique<CFormulaDlg>());
     pages.push_back(std::make_unique<CGeometryDlg>());
+    pages.push_back(std::make_unique<CNationalGridDlg>());
     for (const auto& page : pages) {
         sheet->AddPage(page.get());
     }

@@ -1,0 +1,127 @@
+// The "National Grid" page: layout, binding, settings and Go.
+#include "pages/national_grid_dlg.h"
+
+#include "calc/national_calc.h"
+#include "platform/dialog_template.h"
+#include "platform/win_app.h"
+
+namespace norvane {
+namespace {
+
+constexpr const char* Section = "NationalGrid";
+
+using namespace national_grid_controls;
+
+// Dialog 160, in Tab order: the coordinate and Go, the system and the direction, the answers,
+// the help line, the status line.
+const ControlSpec NationalGridControls[] = {
+    {IDC_STATIC, ControlKind::RightLabel, "Coordinate", 7, 7, 45, 8},
+    {CoordBox, ControlKind::Edit, nullptr, 56, 5, 250, 12},
+    {GoButton, ControlKind::DefaultButton, "Go", 312, 4, 50, 14},
+    {IDC_STATIC, ControlKind::RightLabel, "System", 7, 24, 45, 8},
+    {SystemList, ControlKind::DropList, nullptr, 56, 22, 150, 200},
+    {ToGridRadio, ControlKind::RadioFirst, "WGS 84 to grid", 214, 23, 72, 10},
+    {FromGridRadio, ControlKind::Radio, "Grid to WGS 84", 290, 23, 72, 10},
+    {IDC_STATIC, ControlKind::RightLabel, "Grid", 7, 42, 45, 8},
+    {GridBox, ControlKind::ReadOnlyEdit, nullptr, 56, 40, 306, 12},
+    {IDC_STATIC, ControlKind::RightLabel, "DD MM.MMM", 7, 57, 45, 8},
+    {DegMinBox, ControlKind::ReadOnlyEdit, nullptr, 56, 55, 306, 12},
+    {IDC_STATIC, ControlKind::RightLabel, "DDD.DDDD", 7, 72, 45, 8},
+    {DegBox, ControlKind::ReadOnlyEdit, nullptr, 56, 70, 306, 12},
+    {IDC_STATIC, ControlKind::RightLabel, "Transformation", 0, 87, 52, 8},
+    {OperationBox, ControlKind::ReadOnlyEdit, nullptr, 56, 85, 306, 12},
+    {HelpLine, ControlKind::LeftLabel,
+     "WGS 84 is taken as ETRS89: in Europe they differ by well under a metre today.", 56, 101, 306, 8},
+    {IDC_STATIC, ControlKind::RightLabel, "Status", 7, 117, 45, 8},
+    {StatusLine, ControlKind::ReadOnlyEdit, nullptr, 56, 115, 306, 12},
+};
+
+const DialogTemplate NationalGridDialog =
+    MakeDialogTemplate(160, "National Grid", 370, 134, NationalGridControls);
+
+}  // namespace
+
+CNationalGridDlg::CNationalGridDlg() : CNorvanePage(NationalGridDialog)
+{
+    HandleClicked(GoButton, [this] { OnGo(); });
+    HandleSelChange(SystemList, [this] { OnGo(); });
+    HandleClicked(ToGridRadio, [this] { OnGo(); });
+    HandleClicked(FromGridRadio, [this] { OnGo(); });
+}
+
+bool CNationalGridDlg::OnInitDialog()
+{
+    for (std::size_t i = 0; i < NationalSystemCount(); ++i)
+        AddListItem(SystemList, NationalSystemListText(i));
+    LoadSettings();
+    return CNorvanePage::OnInitDialog();
+}
+
+void CNationalGridDlg::OnOK()
+{
+    OnGo();
+}
+
+void CNationalGridDlg::DoDataExchange(CDataExchange& dx)
+{
+    dx.Text(CoordBox, text_);
+    dx.ListIndex(SystemList, system_);
+    dx.RadioIndex(ToGridRadio, direction_);
+    dx.Text(GridBox, grid_);
+    dx.Text(DegMinBox, degMin_);
+    dx.Text(DegBox, deg_);
+    dx.Text(OperationBox, operation_);
+    dx.Text(StatusLine, status_);
+}
+
+void CNationalGridDlg::OnGo()
+{
+    UpdateData(true);
+    const NationalResult result =
+        CalculateNational(text_, static_cast<std::size_t>(system_ >= 0 ? system_ : 0),
+                          direction_ == 1 ? NationalDirection::FromGrid : NationalDirection::ToGrid);
+    ClearResults();
+    status_ = result.message;
+    if (result.status == CalcStatus::Skipped) {
+        UpdateData(false);
+        return;
+    }
+    if (result.status == CalcStatus::Succeeded) {
+        text_ = result.coordText;
+        grid_ = result.gridText;
+        degMin_ = result.degMin;
+        deg_ = result.deg;
+        operation_ = result.operation;
+    }
+    SaveSettings();
+    UpdateData(false);
+}
+
+void CNationalGridDlg::LoadSettings()
+{
+    CWinApp* app = AfxGetApp();
+    text_ = app->GetProfileString(Section, "Text", "");
+    system_ = app->GetProfileInt(Section, "System", 0);
+    direction_ = app->GetProfileInt(Section, "Direction", 0);
+    // Stale values show (and compute with) the first system and direction.
+    if (system_ < 0 || static_cast<std::size_t>(system_) >= NationalSystemCount()) system_ = 0;
+    if (direction_ != 0 && direction_ != 1) direction_ = 0;
+}
+
+void CNationalGridDlg::SaveSettings()
+{
+    // One unit: two copies saving at once never mix their entries.
+    AfxGetApp()->WriteProfileEntries(Section,
+                                     {{"Text", text_}, {"System", system_}, {"Direction", direction_}});
+}
+
+void CNationalGridDlg::ClearResults()
+{
+    grid_.clear();
+    degMin_.clear();
+    deg_.clear();
+    operation_.clear();
+    status_.clear();
+}
+
+}  // namespace norvane

@@ -1,5 +1,7 @@
 #include "pages/page_protocol.h"
 
+#include "calc/point_links.h"
+#include "platform/point_menu.h"
 #include "platform/win_app.h"
 
 namespace norvane {
@@ -12,6 +14,16 @@ ActivePageRecord* TheRecord()
 }
 
 }  // namespace
+
+bool CNorvanePage::OnInitDialog()
+{
+    const bool result = CPropertyPage::OnInitDialog();
+    InstallPointMenus(GetSafeHwnd(), [](const std::string& text) {
+        const PointLinks links = PointLinksOf(text);
+        return PointLinkTexts{links.geoUri, links.mapUrl};
+    });
+    return result;
+}
 
 bool CNorvanePage::OnSetActive()
 {

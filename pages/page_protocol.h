@@ -3,7 +3,7 @@
 // The protocol every page of the main sheet shares. A page records itself as the active page
 // whenever it is shown, and the sheet's OK action (Enter) runs the OnOK of that page only: the
 // active page runs OnOK and refuses the apply request, so the sheet stays open; every other page
-// accepts it and does nothing.
+// accepts it and does nothing. Every read-only box of a page offers the point menu.
 
 #include "platform/property_page.h"
 
@@ -26,6 +26,10 @@ protected:
 class CNorvanePage : public CPropertyPage {
 public:
     using CPropertyPage::CPropertyPage;
+
+    // The framework's first filling of the controls, then every read-only box gets the point
+    // menu (platform/point_menu.h): copy, copy as geo: URI, open in OpenStreetMap. Returns true.
+    bool OnInitDialog() override;
 
     // The framework's activation (fields into controls from the second showing on), then this
     // page's window becomes the active page record. Returns true.

@@ -1,5 +1,6 @@
 #include "calc/read_point.h"
 
+#include "calc/messages.h"
 #include "core/coord_parser.h"
 #include "grids/grid_text.h"
 #include "grids/reverse_wherigo.h"
@@ -72,6 +73,15 @@ bool ReadPoint(GeoPoint& point, std::string& text)
 
 std::string ReadPointRefusal(const std::string& text)
 {
+    // A grid reference of a known shape that names no point by itself says why (a short Plus
+    // code, MGRS decimals in the wrong place).
+    double lat = 0.0;
+    double lon = 0.0;
+    std::string written;
+    std::string why;
+    if (ReadGridReference(text, lat, lon, written, &why) == GridRead::Refused && !why.empty()) {
+        return CannotParseCoordsPrefix + written + ": " + why;
+    }
     return WherigoMessage(ReadReverseWherigo(text));
 }
 

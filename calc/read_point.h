@@ -24,7 +24,9 @@ bool ReadPoint(GeoPoint& point, std::string& text);
 
 // Why ReadPoint refused a text, given the text as it wrote it back, when the reason is more than
 // "does not read": "Reverse Wherigo check digits do not match: 580498 850012 847837" for a
-// Reverse Wherigo code that is not valid; "" for every other text.
+// Reverse Wherigo code that is not valid; "Cannot parse coords 9G8F+6X ZURICH: a short Plus code
+// needs its full form (such as 8FVC9G8F+6X)" for a grid reference that names no point by itself
+// (grids/grid_text.h); "" for every other text.
 std::string ReadPointRefusal(const std::string& text);
 
 }  // namespace norvane

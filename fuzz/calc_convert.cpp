@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NORVANE_FUZZ_CHECK(r.coordText == normal);
     if (!read) {
         NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed);
-        NORVANE_FUZZ_CHECK(r.message == CannotParseCoordsPrefix + normal);
+        const std::string refusal = fuzz::GridRefusalLikePages(normal);
+        NORVANE_FUZZ_CHECK(r.message == (refusal.empty() ? CannotParseCoordsPrefix + normal : refusal));
         NORVANE_FUZZ_CHECK(r.deg.empty() && r.degMin.empty() && r.degMinSec.empty() && r.utm.empty());
         NORVANE_FUZZ_CHECK(r.mgrs.empty() && r.plusCode.empty() && r.maidenhead.empty() && r.geohash.empty());
         return 0;

@@ -35,4 +35,17 @@ inline bool ReadLikePages(GeoPoint& point, const std::string& text, std::string&
     return Parse(point, shown);
 }
 
+// The message a page gives in place of its own for a text it refused, given the text as written
+// back: a grid reference that names no point by itself says why ("Cannot parse coords 9G8F+6X: a
+// short Plus code needs its full form …"); empty for every other text.
+inline std::string GridRefusalLikePages(const std::string& shown)
+{
+    double lat = 0;
+    double lon = 0;
+    std::string written;
+    std::string why;
+    if (ReadGridReference(shown, lat, lon, written, &why) != GridRead::Refused || why.empty()) return {};
+    return "Cannot parse coords " + written + ": " + why;
+}
+
 }  // namespace norvane::fuzz

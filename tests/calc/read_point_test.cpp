@@ -252,7 +252,17 @@ TEST(GridReading, ShortAndPaddedPlusCodesAreRefused)
         EXPECT_EQ(r.message.rfind(CannotParseCoordsPrefix + r.coordText, 0), 0u) << r.message;
         EXPECT_EQ(r.latDeg, "");
     }
-    EXPECT_EQ(CalculateCoordConversion("9g8f+6x  Zurich").coordText, "9G8F+6X ZURICH");
+    const CoordConversionResult r = CalculateCoordConversion("9g8f+6x  Zurich");
+    EXPECT_EQ(r.coordText, "9G8F+6X ZURICH");
+    EXPECT_EQ(
+        r.message,
+        "Cannot parse coords 9G8F+6X ZURICH: a short Plus code needs its full form (such as 8FVC9G8F+6X)");
+    EXPECT_EQ(
+        CalculateGrids("12S TC 5299.9 8699.9").message,
+        "Cannot parse coords 12S TC 5299.9 8699.9: MGRS digits take a decimal point only after five digits "
+        "each (whole metres)");
+    EXPECT_EQ(CalculateProjection("8FVC9G00+", "1", "0", 0, 0, 0).message,
+              "Cannot parse coords 8FVC9G00+: a Plus code needs 10 or more digits (such as 8FVC9G8F+6X)");
 }
 
 TEST(GridReading, GridsWritesAllFiveAndFailsAsConvertDoes)

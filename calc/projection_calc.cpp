@@ -6,11 +6,28 @@
 #include "calc/messages.h"
 #include "calc/point_formats.h"
 #include "calc/read_point.h"
+#include "core/ascii.h"
 #include "core/coord_parser.h"
 #include "core/geo_point.h"
 #include "geodesy/projection.h"
 
 namespace norvane {
+
+namespace {
+
+// Whether the distance text begins with a number as ReadLeadingNumber reads one (after ASCII
+// white space, a sign, then a digit or a point and a digit). Without one it read as 0 m, and the
+// page showed the start point as if it had been projected.
+bool HasLeadingNumber(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && ascii::IsSpace(text[i])) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i < text.size() && text[i] == '.') ++i;
+    return i < text.size() && ascii::IsDigit(text[i]);
+}
+
+}  // namespace
 
 ProjectionResult CalculateProjection(const std::string& startPointText, const std::string& distanceText,
                                      const std::string& bearingText, int unitsIndex, int formatIndex,
@@ -33,8 +50,15 @@ ProjectionResult CalculateProjection(const std::string& startPointText, const st
 
     const double metres = ReadLeadingNumber(distanceText) / ChoiceOrFirst(DistanceUnits, unitsIndex).perMetre;
 
-    // From here on the start point box shows the normalised text, also when the bearing fails.
+    // From here on the start point box shows the normalised text, also when the distance or the
+    // bearing fails.
     out.startPointText = std::move(normalised);
+
+    if (!HasLeadingNumber(distanceText)) {
+        out.status = CalcStatus::Failed;
+        out.message = ErrorParsingDistance;
+        return out;
+    }
 
     double bearing = 0.0;
     if (!ParseAngle(bearingText, bearing)) {

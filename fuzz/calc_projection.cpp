@@ -49,11 +49,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GeoPoint start;
     std::string normal;
     if (!fuzz::ReadLikePages(start, f[0], normal)) {
-        NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed && r.message == ErrorParsingCoordinates);
+        const std::string refusal = fuzz::GridRefusalLikePages(normal);
+        NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed &&
+                           r.message == (refusal.empty() ? std::string(ErrorParsingCoordinates) : refusal));
         NORVANE_FUZZ_CHECK(r.startPointText == f[0] && r.result.empty());
         return 0;
     }
     NORVANE_FUZZ_CHECK(r.startPointText == normal);
+    // A distance strtod reads nothing of is refused (strtod's hexadecimal, "inf" and "nan" aside).
+    if (f[1].find_first_of("xXiInN") == std::string::npos) {
+        char* end = nullptr;
+        std::strtod(f[1].c_str(), &end);
+        if (end == f[1].c_str()) {
+            NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed && r.message == ErrorParsingDistance &&
+                               r.result.empty());
+            return 0;
+        }
+    }
+    if (r.message == ErrorParsingDistance) {
+        NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed && r.result.empty());
+        return 0;
+    }
     double bearing = 0;
     if (!ParseAngle(f[2], bearing)) {
         NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed && r.message == ErrorParsingAngle &&

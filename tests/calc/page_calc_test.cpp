@@ -363,8 +363,7 @@ TEST(ProjectionCalc, DistanceTextAndUnitGiveTheSameMetres)
     char nauticalMile[40];  // 1 / 0.000539947160442591 m, written so that it reads back exactly
     std::snprintf(nauticalMile, sizeof nauticalMile, "%.17g", 1.0 / 0.000539947160442591);
     EXPECT_EQ(project("1", 5), project(nauticalMile, 4));
-    EXPECT_NE(project("1", 5), project("1852", 4));             // not the international nautical mile
-    EXPECT_EQ(project("abc", 3), "47.60833333,-122.34166667");  // no number: distance 0
+    EXPECT_NE(project("1", 5), project("1852", 4));  // not the international nautical mile
     EXPECT_EQ(project("0", 4), "47.60833333,-122.34166667");
     EXPECT_NE(project("-1", 3), project("1", 3));  // negative distances travel backwards
 }
@@ -392,6 +391,19 @@ TEST(ProjectionCalc, FailuresCarryThePageMessagesAndTheRightStartText)
     EXPECT_EQ(badBearing.message, "Error Parsing Angle");
     EXPECT_EQ(badBearing.startPointText, "N 45 E 8");  // normalised
     EXPECT_EQ(badBearing.result, "");
+
+    // A distance without a leading number (it once projected 0 m).
+    for (const char* distance : {"abc", " km", "-", ".", "+.e5", "\t,5"}) {
+        const ProjectionResult badDistance = CalculateProjection("n 45 e 8", distance, "north", 0, 0, 0);
+        EXPECT_EQ(badDistance.status, CalcStatus::Failed) << distance;
+        EXPECT_EQ(badDistance.message, "Error Parsing Distance") << distance;
+        EXPECT_EQ(badDistance.startPointText, "N 45 E 8");  // normalised
+        EXPECT_EQ(badDistance.result, "");
+    }
+    for (const char* distance : {"12km", " -.5", "+3", "0"}) {
+        EXPECT_EQ(CalculateProjection("n 45 e 8", distance, "90", 0, 0, 0).status, CalcStatus::Succeeded)
+            << distance;
+    }
 
     const ProjectionResult good = CalculateProjection("n 45 e 8", "1", "90", 0, 0, 2);
     EXPECT_EQ(good.status, CalcStatus::Succeeded);

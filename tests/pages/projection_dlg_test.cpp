@@ -278,7 +278,7 @@ TEST_F(ProjectionPage, DistanceIsReadAsItsLeadingNumber)
         const char* typed;
         const char* sameAs;
     };
-    const Case cases[] = {{"1,5", "1"}, {"  12km", "12"}, {"2e1", "20"}, {"abc", "0"}, {"-3", "-3.0"}};
+    const Case cases[] = {{"1,5", "1"}, {"  12km", "12"}, {"2e1", "20"}, {"-3", "-3.0"}};
     Harness h;
     Pick(h, UnitsList, 3);
     for (const Case& c : cases) {
@@ -290,6 +290,13 @@ TEST_F(ProjectionPage, DistanceIsReadAsItsLeadingNumber)
         EXPECT_EQ(Stored("Projection", "Distance"), c.typed);  // kept as typed
     }
     EXPECT_TRUE(messages_.shown.empty());
+    // Without a leading number there is no distance (it once projected 0 m).
+    TypeAll(h, TypedStart, "abc", "77");
+    h.Click(GoButton);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "Error Parsing Distance");
+    EXPECT_EQ(h.Text(ResultBox), "");
+    EXPECT_EQ(Stored("Projection", "Distance"), "abc");
 }
 
 TEST_F(ProjectionPage, AnyEmptyTextComputesAndSavesNothing)

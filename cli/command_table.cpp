@@ -7,6 +7,8 @@
 #include "cli/datum_commands.h"
 #include "cli/geometry_commands.h"
 
+#include <array>
+
 namespace norvane {
 
 const std::vector<CommandRow>& CommandTable()
@@ -161,10 +163,17 @@ std::size_t FieldCount(const RequestSettings& settings)
         const GeometryTool& tool = ChoiceOrFirst(GeometryTools, settings.geometryTool);
         return tool.inputs[0].kind == GeometryInputKind::Points ? 1 : tool.inputCount;
     }
-    for (const CommandRow& row : CommandTable()) {
-        if (row.command == settings.command) return row.fieldCount;
-    }
-    return 1;
+    // Asked once per input line: the rows' counts by case, gathered once.
+    static const std::array<std::size_t, static_cast<std::size_t>(Command::None) + 1> counts = [] {
+        std::array<std::size_t, static_cast<std::size_t>(Command::None) + 1> byCase{};
+        byCase.fill(1);
+        for (const CommandRow& row : CommandTable()) {
+            if (row.command == Command::Geometry) continue;  // from its tool, above
+            byCase[static_cast<std::size_t>(row.command)] = row.fieldCount;
+        }
+        return byCase;
+    }();
+    return counts[static_cast<std::size_t>(settings.command)];
 }
 
 std::size_t TsvFieldCount(const RequestSettings& settings)

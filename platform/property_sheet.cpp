@@ -1,6 +1,7 @@
 #include "platform/property_sheet.h"
 
 #include "platform/dialog_template.h"
+#include "platform/page_host.h"
 #include "platform/property_page.h"
 
 #include <QAbstractButton>
@@ -9,14 +10,37 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace norvane {
+namespace {
+
+// The most a desktop's window frame (title bar, borders) takes of the screen's free area.
+constexpr int FrameAllowanceX = 16;
+constexpr int FrameAllowanceY = 48;
+
+// The least room the pages' frame keeps on a screen too small for anything; pages scroll in it.
+constexpr int LeastFrameSide = 160;
+
+// The screen's free area that the window may take, less the frame the desktop adds to it.
+QSize RoomFor(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return QSize(std::numeric_limits<int>::max() / 4, std::numeric_limits<int>::max() / 4);
+    }
+    const QRect free = screen->availableGeometry();
+    return QSize(free.width() - FrameAllowanceX, free.height() - FrameAllowanceY);
+}
+
+}  // namespace
 
 // The sheet's window. It watches every key press meant for one of its own widgets (an
 // application event filter sees them before the focused widget does) to give Enter, Ctrl+Tab and
@@ -108,8 +132,13 @@ void CPropertySheet::AddPage(CPropertyPage* page)
     pages_.push_back(page);
     if (window_ != nullptr && window_->tabs_ != nullptr) {
         window_->tabs_->addTab(QString::fromUtf8(page->Template().caption));
-        window_->stack_->addWidget(new QWidget);
+        window_->stack_->addWidget(new PageHost);
     }
+}
+
+void CPropertySheet::FitScreen(int maxWidth)
+{
+    maxWidth_ = maxWidth;
 }
 
 void CPropertySheet::Create()
@@ -137,12 +166,14 @@ bool CPropertySheet::OnInitDialog()
     w.tabs_ = new QTabBar(&w);
     w.tabs_->setExpanding(false);
     w.tabs_->setDrawBase(false);
+    w.tabs_->setUsesScrollButtons(true);
+    w.tabs_->setElideMode(Qt::ElideNone);
     w.stack_ = new QStackedWidget(&w);
     w.stack_->setFrameShape(QFrame::StyledPanel);
     QSize pageSize(0, 0);
     for (CPropertyPage* page : pages_) {
         w.tabs_->addTab(QString::fromUtf8(page->Template().caption));
-        w.stack_->addWidget(new QWidget);
+        w.stack_->addWidget(new PageHost);
         pageSize = pageSize.expandedTo(dlu(0, 0, page->Template().cx, page->Template().cy).size());
     }
 
@@ -151,17 +182,27 @@ bool CPropertySheet::OnInitDialog()
     const QRect margin = dlu(7, 7, 0, 0);
     const int frame = w.stack_->frameWidth();
     // Every tab caption stays readable in one row (a classic sheet would wrap its tabs into
-    // more rows, which QTabBar cannot): the frame grows to the tabs when they need more room.
-    pageSize.setWidth(std::max(pageSize.width(), w.tabs_->sizeHint().width() - frame));
-    const QRect stackRect(margin.x(), margin.y() + w.tabs_->sizeHint().height(), pageSize.width() + 2 * frame,
-                          pageSize.height() + 2 * frame);
-    w.tabs_->setGeometry(margin.x() + frame, margin.y(), stackRect.width() - frame,
-                         w.tabs_->sizeHint().height());
+    // more rows, which QTabBar cannot): the frame grows to the tabs when they need more room,
+    // within the limits FitScreen sets. Beyond them the tab strip scrolls, and a page that needs
+    // more room than they leave scrolls in the frame (PageHost).
+    const QSize buttonSize =
+        dlu(0, 0, 50, 14).size().expandedTo(QPushButton(QStringLiteral("Cancel")).sizeHint());
+    const int tabsHeight = w.tabs_->sizeHint().height();
+    QSize limit(std::numeric_limits<int>::max() / 4, std::numeric_limits<int>::max() / 4);
+    if (maxWidth_ > 0) {
+        const QSize room = RoomFor(w);
+        limit = QSize(std::max(LeastFrameSide, std::min(maxWidth_, room.width()) - 2 * margin.x()),
+                      std::max(LeastFrameSide, room.height() - 2 * margin.y() - tabsHeight -
+                                                   dlu(0, 7, 0, 0).y() - buttonSize.height()));
+    }
+    const QSize frameSize(
+        std::min(std::max(pageSize.width() + 2 * frame, w.tabs_->sizeHint().width() + frame), limit.width()),
+        std::min(pageSize.height() + 2 * frame, limit.height()));
+    const QRect stackRect(QPoint(margin.x(), margin.y() + tabsHeight), frameSize);
+    w.tabs_->setGeometry(margin.x() + frame, margin.y(), stackRect.width() - frame, tabsHeight);
     w.stack_->setGeometry(stackRect);
     w.tabs_->raise();
 
-    const QSize buttonSize =
-        dlu(0, 0, 50, 14).size().expandedTo(QPushButton(QStringLiteral("Cancel")).sizeHint());
     const int gap = dlu(4, 0, 0, 0).x();
     const int buttonTop = stackRect.bottom() + 1 + dlu(0, 7, 0, 0).y();
     struct Standard {
@@ -248,9 +289,10 @@ void CPropertySheet::Activate(int index)
 {
     SheetWindow& w = *window_;
     CPropertyPage* page = pages_[static_cast<std::size_t>(index)];
-    QWidget* host = w.stack_->widget(index);
+    auto* host = static_cast<PageHost*>(w.stack_->widget(index));
     if (page->GetSafeHwnd() == nullptr) {
         page->Create(host);
+        host->SetPage(page->GetSafeHwnd());
     }
     active_ = index;
     {

@@ -46,6 +46,12 @@ public:
     // that drive the sheet themselves. Does nothing when the window exists.
     void Create();
 
+    // Keeps the window within the free area of its screen and at most `maxWidth` pixels wide
+    // (its frame aside): the tab strip scrolls when its captions need more width, and a page
+    // scrolls in its frame when it needs more room than is left. Call it before Create; without
+    // it the window is as large as its largest page and its tabs need.
+    void FitScreen(int maxWidth);
+
     // Lays out tabs and buttons and shows the first page. Overrides call this first.
     virtual bool OnInitDialog();
 
@@ -81,6 +87,7 @@ private:
     std::vector<CPropertyPage*> pages_;
     SheetWindow* window_ = nullptr;
     int active_ = -1;
+    int maxWidth_ = 0;  // FitScreen's limit; 0 for none
 };
 
 }  // namespace norvane

@@ -4,6 +4,13 @@
 #include <QWidget>
 
 namespace norvane {
+namespace {
+
+// The widest the window grows to show every tab caption whole, ten tabs included; beyond it (and
+// beyond the screen's width) the tab strip scrolls.
+constexpr int MaxWindowWidth = 900;
+
+}  // namespace
 
 QIcon LoadProgramIcon()
 {
@@ -17,6 +24,7 @@ QIcon LoadProgramIcon()
 CMainSheet::CMainSheet(const std::string& caption, QWidget* parent, int selectPage)
     : CPropertySheet(caption, parent, selectPage)
 {
+    FitScreen(MaxWindowWidth);
 }
 
 bool CMainSheet::OnInitDialog()

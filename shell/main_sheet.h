@@ -11,6 +11,8 @@ namespace norvane {
 // The program's only window: the tabbed sheet of the pages, showing one button, "Exit", where
 // Help stands (the right end of the button row); OK is hidden but enabled so Enter still runs the
 // active page's OK action.
+// It fits the screen and stays at most 900 pixels wide: its tab strip and pages scroll where
+// there is less room (CPropertySheet::FitScreen).
 class CMainSheet : public CPropertySheet {
 public:
     CMainSheet(const std::string& caption, QWidget* parent = nullptr, int selectPage = 0);

@@ -5,12 +5,12 @@
 #include "calc/geometry_tools.h"
 #include "calc/messages.h"
 #include "calc/point_formats.h"
-#include "calc/projection_calc.h"
 #include "calc/read_point.h"
-#include "core/ascii.h"
+#include "calc/typed_numbers.h"
 #include "core/c_number.h"
 #include "core/coord_parser.h"
 #include "core/geo_point.h"
+#include "core/text_trim.h"
 #include "geometry/centroid.h"
 #include "geometry/circle_crossing.h"
 #include "geometry/circle_fit.h"
@@ -26,13 +26,6 @@
 namespace norvane {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && ascii::IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && ascii::IsSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // The inputs of one run, read and converted; `error` set on the first that does not read.
 class Reader {

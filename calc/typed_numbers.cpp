@@ -1,7 +1,5 @@
-// Typed numbers of the projection: the distance as the page reads it (its leading number) and as
-// the command line does (the whole text), and whether a bearing is wholly an angle.
-
-#include "calc/projection_calc.h"
+// Typed numbers: a distance as the page and as the command line read it, and a bearing wholly an angle.
+#include "calc/typed_numbers.h"
 
 #include "core/ascii.h"
 #include "core/coord_text.h"

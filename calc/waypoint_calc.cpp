@@ -1,8 +1,7 @@
 #include "calc/waypoint_calc.h"
 
 #include "codetools/waypoint_code.h"
-
-#include <charconv>
+#include "core/int_text.h"
 
 namespace norvane {
 
@@ -13,9 +12,7 @@ WaypointResult CalculateWaypoint(const std::string& inputText)
     const std::uint32_t number = CodeToNumber(out.inputText);  // upper-cases the input
     if (number != 0) {
         out.waypoint = NumberToCode(number);
-        char digits[16];
-        const auto written = std::to_chars(digits, digits + sizeof digits, number);
-        out.number.assign(digits, written.ptr);
+        out.number = IntText(number);
     }
     return out;
 }

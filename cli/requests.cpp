@@ -12,8 +12,10 @@
 #include "calc/messages.h"
 #include "calc/point_formats.h"
 #include "calc/projection_calc.h"
+#include "calc/typed_numbers.h"
 #include "calc/waypoint_calc.h"
 #include "core/ascii.h"
+#include "core/text_trim.h"
 
 #include <algorithm>
 #include <cstring>
@@ -58,9 +60,7 @@ std::string_view BareNumber(std::string_view text)
 // `Cannot read distance "12km"`: what could not be read, as typed, blanks around it aside.
 std::string CannotRead(const char* what, std::string_view typed)
 {
-    while (!typed.empty() && ascii::IsSpace(typed.front())) typed.remove_prefix(1);
-    while (!typed.empty() && ascii::IsSpace(typed.back())) typed.remove_suffix(1);
-    return std::string("Cannot read ") + what + " \"" + std::string(typed) + '"';
+    return std::string("Cannot read ") + what + " \"" + std::string(Trimmed(typed)) + '"';
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/coord_text.h"
 #include "core/ascii.h"
 #include "core/coord_text_internal.h"
+#include "core/text_trim.h"
 
 #include <string.h>  // memmem
 #include <algorithm>
@@ -194,11 +195,9 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 
 void TrimSpaces(std::string& text)
 {
-    size_t end = text.size();
-    while (end > 0 && IsSpace(text[end - 1])) --end;
-    size_t begin = 0;
-    while (begin < end && IsSpace(text[begin])) ++begin;
-    text.erase(end);
+    const std::string_view kept = Trimmed(text);
+    const auto begin = static_cast<size_t>(kept.data() - text.data());
+    text.erase(begin + kept.size());
     text.erase(0, begin);
 }
 

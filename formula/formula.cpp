@@ -2,22 +2,15 @@
 
 #include "core/c_number.h"
 #include "core/coord_parser.h"
+#include "core/int_text.h"
 #include "formula/formula_template.h"
 #include "formula/formula_values.h"
 
 #include <array>
-#include <charconv>
 #include <limits>
 
 namespace norvane {
 namespace {
-
-std::string Decimal(std::int64_t value)
-{
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 bool ParseText(GeoPoint& point, const std::string& text)
 {
@@ -54,9 +47,7 @@ void ReadCandidate(FormulaCandidate& candidate, FormulaReader reader)
 
 std::string FormulaCountText(std::uint64_t count)
 {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, count);
-    const std::string digits(buffer, result.ptr);
+    const std::string digits = IntText(count);
     std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
@@ -134,7 +125,7 @@ FormulaResult EvaluateFormula(std::string_view templateText, std::string_view as
             if (v > 0) candidate.assignments += ' ';
             candidate.assignments += static_cast<char>('A' + letters[v]);
             candidate.assignments += '=';
-            candidate.assignments += Decimal(value);
+            candidate.assignments += IntText(value);
         }
         FormulaSubstitution substitution = SubstituteFormula(compiled, values);
         candidate.text = std::move(substitution.text);

@@ -1,8 +1,8 @@
 #include "formula/formula_template.h"
 
 #include "core/ascii.h"
+#include "core/int_text.h"
 
-#include <charconv>
 #include <limits>
 
 namespace norvane {
@@ -59,13 +59,6 @@ bool BlankBefore(std::string_view text, std::size_t i)
     return (i >= 2 && BlankAt(text, i - 2) == 2) || (i >= 3 && BlankAt(text, i - 3) == 3);
 }
 
-std::string Decimal(std::int64_t value)
-{
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 // Characters counted from 1 up to byte `pos`, as an editor counts them in a UTF-8 text.
 std::string CharacterNumber(std::string_view text, std::size_t pos)
 {
@@ -73,7 +66,7 @@ std::string CharacterNumber(std::string_view text, std::size_t pos)
     for (std::size_t i = 0; i < pos && i < text.size(); ++i) {
         count += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
     }
-    return Decimal(count);
+    return IntText(count);
 }
 
 // A piece of the template for a message: long pieces are cut at a character boundary, so a
@@ -386,7 +379,7 @@ public:
                 Item& a = stack_.back();
                 if (op.kind == Kind::Negate) {
                     if (a.value == Int64Min) {
-                        return Fail(group, "overflows: -(" + Decimal(a.value) + ")", error);
+                        return Fail(group, "overflows: -(" + IntText(a.value) + ")", error);
                     }
                     a.value = -a.value;
                 } else {
@@ -426,7 +419,7 @@ private:
 
     std::string Written(const FormulaOp& op, std::int64_t a, std::int64_t b) const
     {
-        return Decimal(a) + compiled_.text.substr(op.symbol, op.symbolLength) + Decimal(b);
+        return IntText(a) + compiled_.text.substr(op.symbol, op.symbolLength) + IntText(b);
     }
 
     bool Apply(const FormulaOp& op, const Item& left, const Item& right, std::int64_t& value,
@@ -470,7 +463,7 @@ private:
             case Kind::Join: {
                 if (a < 0 || b < 0) {
                     return Fail(group,
-                                "joins a negative number as digits: " + Decimal(a) + " and " + Decimal(b),
+                                "joins a negative number as digits: " + IntText(a) + " and " + IntText(b),
                                 error);
                 }
                 if (a == 0) {  // leading zeros, however many
@@ -482,7 +475,7 @@ private:
                 for (int k = 0; fits && k < Width(right); ++k) scale *= 10;
                 if (!fits || __builtin_mul_overflow(a, scale, &value) ||
                     __builtin_add_overflow(value, b, &value)) {
-                    return Fail(group, "overflows: " + Decimal(a) + " joined with " + Decimal(b), error);
+                    return Fail(group, "overflows: " + IntText(a) + " joined with " + IntText(b), error);
                 }
                 return true;
             }
@@ -625,7 +618,7 @@ FormulaSubstitution SubstituteFormula(const FormulaTemplate& compiled, const For
                 break;
             case FormulaTemplate::Piece::Kind::Variable: {
                 const std::int64_t value = values[static_cast<std::size_t>(piece.index)];
-                out.text += Decimal(value);
+                out.text += IntText(value);
                 if (value >= 10 && (warned & (1u << piece.index)) == 0) {
                     warned |= 1u << piece.index;
                     out.warnings.push_back(std::string(1, static_cast<char>('A' + piece.index)) +
@@ -643,12 +636,12 @@ FormulaSubstitution SubstituteFormula(const FormulaTemplate& compiled, const For
                 }
                 const auto written = [&] { return Excerpt(compiled.text, group.begin, group.end); };
                 if (value < 0) {
-                    out.error = written() + " is negative: " + Decimal(value);
+                    out.error = written() + " is negative: " + IntText(value);
                     out.text.clear();
                     out.longitudeO = std::string::npos;
                     return out;
                 }
-                std::string digits = Decimal(value);
+                std::string digits = IntText(value);
                 if (group.fraction && digits.size() < 3) {
                     digits.insert(0, 3 - digits.size(), '0');
                     out.warnings.push_back(written() + " padded to " + digits);

@@ -20,28 +20,11 @@ using testing::MessageRecorder;
 using testing::ScopedConfigHome;
 using testing::SheetHarness;
 using testing::Stored;
+using testing::StoredInt;
 
 using namespace datum_controls;
 
 using Harness = SheetHarness<CDatumDialog>;
-
-QComboBox* List(const Harness& h, int id)
-{
-    return qobject_cast<QComboBox*>(h.page.GetDlgItem(id));
-}
-
-// What the user does to pick an item: the program's own selections never compute.
-void Pick(const Harness& h, int id, int index)
-{
-    QComboBox* list = List(h, id);
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
-
-int StoredInt(const char* entry)
-{
-    return static_cast<int>(AfxGetApp()->GetProfileInt("Datum", entry, 999));
-}
 
 // The point at (lat, lon) moved between two catalogue rows, written as the page writes it.
 std::string Moved(double lat, double lon, int from, int to)
@@ -124,8 +107,8 @@ TEST_F(DatumPage, GoAndEnterConvertWithTheListsAsTheyStand)
         AfxGetApp()->WriteProfileInt("Datum", "DatumOut", 0);
         Harness h;
         h.Type(CoordBox, typed);
-        Pick(h, SourceList, 1);   // NAD27
-        Pick(h, TargetList, 92);  // Potsdam Rauenberg DHDN
+        PickInOpenList(h, SourceList, 1);   // NAD27
+        PickInOpenList(h, TargetList, 92);  // Potsdam Rauenberg DHDN
         EXPECT_EQ(h.Text(ResultBox), "");
         EXPECT_EQ(Stored("Datum", "CoordString"), "");
         go(h);
@@ -133,8 +116,8 @@ TEST_F(DatumPage, GoAndEnterConvertWithTheListsAsTheyStand)
         EXPECT_NE(h.Text(ResultBox), Moved(47.5, 8.25, 92, 1));
         EXPECT_EQ(h.Text(CoordBox), typed);
         EXPECT_EQ(Stored("Datum", "CoordString"), typed);
-        EXPECT_EQ(StoredInt("DatumIn"), 1);
-        EXPECT_EQ(StoredInt("DatumOut"), 92);
+        EXPECT_EQ(StoredInt("Datum", "DatumIn"), 1);
+        EXPECT_EQ(StoredInt("Datum", "DatumOut"), 92);
         EXPECT_EQ(List(h, SourceList)->currentIndex(), 1);
         EXPECT_EQ(List(h, TargetList)->currentIndex(), 92);
         EXPECT_TRUE(h.sheet.GetSafeHwnd()->isVisible());
@@ -144,7 +127,7 @@ TEST_F(DatumPage, GoAndEnterConvertWithTheListsAsTheyStand)
         QTest::keyClick(List(h, SourceList), Qt::Key_Up);
         ASSERT_EQ(List(h, SourceList)->currentIndex(), 0);
         EXPECT_EQ(h.Text(ResultBox), Moved(47.5, 8.25, 1, 92));
-        EXPECT_EQ(StoredInt("DatumIn"), 1);
+        EXPECT_EQ(StoredInt("Datum", "DatumIn"), 1);
     }
     EXPECT_TRUE(messages_.shown.empty());
 }
@@ -172,7 +155,7 @@ TEST_F(DatumPage, RejectedTextWarnsEmptiesTheResultAndKeepsTheText)
     std::string resultDuringMessage;
     MessageRecorder messages([&] { resultDuringMessage = h.Text(ResultBox); });
     h.Type(CoordBox, "hello 47");
-    Pick(h, TargetList, 3);
+    PickInOpenList(h, TargetList, 3);
     h.Click(GoButton);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "norvane");
@@ -181,7 +164,7 @@ TEST_F(DatumPage, RejectedTextWarnsEmptiesTheResultAndKeepsTheText)
     EXPECT_EQ(h.Text(ResultBox), "");
     EXPECT_EQ(h.Text(CoordBox), "hello 47");
     EXPECT_EQ(Stored("Datum", "CoordString"), "hello 47");
-    EXPECT_EQ(StoredInt("DatumOut"), 3);
+    EXPECT_EQ(StoredInt("Datum", "DatumOut"), 3);
 
     h.Press(CoordBox, Qt::Key_Return);
     EXPECT_EQ(messages.shown.size(), 2u);
@@ -194,12 +177,12 @@ TEST_F(DatumPage, EmptyTextDoesNothing)
     h.Click(GoButton);
     const std::string shown = h.Text(ResultBox);
     h.Box(CoordBox)->clear();
-    Pick(h, SourceList, 5);
+    PickInOpenList(h, SourceList, 5);
     h.Click(GoButton);
     h.Press(CoordBox, Qt::Key_Return);
     EXPECT_EQ(h.Text(ResultBox), shown);
     EXPECT_EQ(Stored("Datum", "CoordString"), "47.5, 8.25");
-    EXPECT_EQ(StoredInt("DatumIn"), 0);
+    EXPECT_EQ(StoredInt("Datum", "DatumIn"), 0);
     EXPECT_TRUE(messages_.shown.empty());
 }
 
@@ -208,8 +191,8 @@ TEST_F(DatumPage, NextStartShowsTextAndListsButNoResult)
     {
         Harness h;
         h.Type(CoordBox, "N 47° 36.5' W 122° 20.5'");
-        Pick(h, SourceList, 121);
-        Pick(h, TargetList, 7);
+        PickInOpenList(h, SourceList, 121);
+        PickInOpenList(h, TargetList, 7);
         h.Click(GoButton);
         ASSERT_FALSE(h.Text(ResultBox).empty());
     }
@@ -236,8 +219,8 @@ TEST_F(DatumPage, StoredIndexesOutsideTheCatalogueSelectWgs84)
         h.Type(CoordBox, "47.5, 8.25");
         h.Press(CoordBox, Qt::Key_Return);
         EXPECT_EQ(h.Text(ResultBox), Moved(47.5, 8.25, 0, 0));
-        EXPECT_EQ(StoredInt("DatumIn"), 0);
-        EXPECT_EQ(StoredInt("DatumOut"), 0);
+        EXPECT_EQ(StoredInt("Datum", "DatumIn"), 0);
+        EXPECT_EQ(StoredInt("Datum", "DatumOut"), 0);
     }
 }
 
@@ -294,10 +277,10 @@ TEST_F(DatumPage, SwitchingTabsAwayAndBackChangesNothing)
 {
     Harness h;
     h.Type(CoordBox, "47.5, 8.25");
-    Pick(h, TargetList, 1);
+    PickInOpenList(h, TargetList, 1);
     h.Click(GoButton);
     h.Type(CoordBox, "typed only");
-    Pick(h, SourceList, 40);
+    PickInOpenList(h, SourceList, 40);
     const std::string result = h.Text(ResultBox);
     ASSERT_TRUE(h.sheet.SetActivePage(1));
     ASSERT_TRUE(h.sheet.SetActivePage(0));

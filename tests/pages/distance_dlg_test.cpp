@@ -22,6 +22,7 @@ using testing::MessageRecorder;
 using testing::ScopedConfigHome;
 using testing::SheetHarness;
 using testing::Stored;
+using testing::StoredInt;
 
 using namespace distance_controls;
 
@@ -63,40 +64,6 @@ Shown Expected(int units, int method)
     return {r.point1Text, r.point2Text, r.distance, r.forwardAzimuth, r.reverseAzimuth};
 }
 
-QComboBox* List(const Harness& h, int id)
-{
-    return qobject_cast<QComboBox*>(h.page.GetDlgItem(id));
-}
-
-// Picks a list item as a user does, with the arrow keys on the closed list (each step is a
-// selection change of its own).
-void Pick(Harness& h, int id, int index)
-{
-    QComboBox* list = List(h, id);
-    list->setFocus();
-    for (int guard = 0; guard < 20 && list->currentIndex() != index; ++guard) {
-        QTest::keyClick(list, list->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-    }
-    ASSERT_EQ(list->currentIndex(), index);
-}
-
-int CheckedMethod(const Harness& h)
-{
-    int checked = -1;
-    for (int i = 0; i < 3; ++i) {
-        if (qobject_cast<QRadioButton*>(h.page.GetDlgItem(MethodRadios[i]))->isChecked()) {
-            EXPECT_EQ(checked, -1) << "two buttons checked";
-            checked = i;
-        }
-    }
-    return checked;
-}
-
-int StoredInt(const char* entry)
-{
-    return static_cast<std::int32_t>(AfxGetApp()->GetProfileInt("Distance", entry, -999));
-}
-
 double LeadingValue(const std::string& text)
 {
     double value = std::numeric_limits<double>::quiet_NaN();
@@ -116,7 +83,7 @@ TEST_F(DistancePage, FirstStartShowsDefaults)
     Harness h;
     EXPECT_EQ(ShownBy(h), Shown{});
     EXPECT_EQ(List(h, UnitsList)->currentIndex(), 0);
-    EXPECT_EQ(CheckedMethod(h), 0);
+    EXPECT_EQ(CheckedRadio(h, MethodRadios), 0);
     QStringList items;
     for (int i = 0; i < List(h, UnitsList)->count(); ++i) {
         items << List(h, UnitsList)->itemText(i);
@@ -153,8 +120,8 @@ TEST_F(DistancePage, GoEnterAndEnterOnGoAgreeAndWriteBackNormalisedTexts)
         EXPECT_TRUE(h.sheet.GetSafeHwnd()->isVisible());
         EXPECT_EQ(Stored("Distance", "Point1"), Normalised1);
         EXPECT_EQ(Stored("Distance", "Point2"), Normalised2);
-        EXPECT_EQ(StoredInt("Units"), 0);
-        EXPECT_EQ(StoredInt("Vincenty"), 0);
+        EXPECT_EQ(StoredInt("Distance", "Units"), 0);
+        EXPECT_EQ(StoredInt("Distance", "Vincenty"), 0);
     }
 }
 
@@ -180,7 +147,7 @@ TEST_F(DistancePage, UnitsSwitchChangesOnlyTheDistanceByTheFactorRatio)
         EXPECT_EQ(now.distance.substr(now.distance.find(' ')), std::string(" ") + unit.abbreviation);
         // Both texts carry six decimals: the ratio holds to their rounding.
         EXPECT_NEAR(LeadingValue(now.distance), m * unit.perMetre, 1e-6 * (1.0 + unit.perMetre));
-        EXPECT_EQ(StoredInt("Units"), units);
+        EXPECT_EQ(StoredInt("Distance", "Units"), units);
     }
 }
 
@@ -194,7 +161,7 @@ TEST_F(DistancePage, RadioClicksRecomputeWithoutGo)
         SCOPED_TRACE(method);
         h.Click(MethodRadios[method]);
         EXPECT_EQ(ShownBy(h), Expected(3, method));
-        EXPECT_EQ(StoredInt("Vincenty"), method);
+        EXPECT_EQ(StoredInt("Distance", "Vincenty"), method);
     }
     // The three methods give three different distances here.
     EXPECT_NE(Expected(3, 0).distance, Expected(3, 1).distance);
@@ -230,7 +197,7 @@ TEST_F(DistancePage, RejectedPointClearsSilentlyKeepsTypedTextsAndSaves)
         EXPECT_EQ(ShownBy(h), (Shown{typed1, typed2, "", "", ""}));
         EXPECT_EQ(Stored("Distance", "Point1"), typed1);
         EXPECT_EQ(Stored("Distance", "Point2"), typed2);
-        EXPECT_EQ(StoredInt("Vincenty"), 1);
+        EXPECT_EQ(StoredInt("Distance", "Vincenty"), 1);
         h.Click(MethodRadios[0]);  // reset for the next round's first start
     }
 }
@@ -249,8 +216,8 @@ TEST_F(DistancePage, EmptyPointComputesAndSavesNothing)
     EXPECT_EQ(h.Text(DistanceBox), before.distance);
     EXPECT_EQ(h.Text(Point1Box), Normalised1);
     EXPECT_EQ(Stored("Distance", "Point2"), Normalised2);
-    EXPECT_EQ(StoredInt("Units"), 0);
-    EXPECT_EQ(StoredInt("Vincenty"), 0);
+    EXPECT_EQ(StoredInt("Distance", "Units"), 0);
+    EXPECT_EQ(StoredInt("Distance", "Vincenty"), 0);
 }
 
 TEST_F(DistancePage, SettingsSurviveARestartOfTheSheet)
@@ -266,7 +233,7 @@ TEST_F(DistancePage, SettingsSurviveARestartOfTheSheet)
     Harness h;
     EXPECT_EQ(ShownBy(h), (Shown{Normalised1, Normalised2, "", "", ""}));
     EXPECT_EQ(List(h, UnitsList)->currentIndex(), 5);
-    EXPECT_EQ(CheckedMethod(h), 2);
+    EXPECT_EQ(CheckedRadio(h, MethodRadios), 2);
     h.Click(GoButton);
     EXPECT_EQ(ShownBy(h), Expected(5, 2));
 }
@@ -294,11 +261,11 @@ TEST_F(DistancePage, StoredIndexesOutsideTheirRanges)
         AfxGetApp()->WriteProfileInt("Distance", "Vincenty", c.method);
         Harness h;
         EXPECT_EQ(List(h, UnitsList)->currentIndex(), c.shownUnits);
-        EXPECT_EQ(CheckedMethod(h), c.shownMethod);
+        EXPECT_EQ(CheckedRadio(h, MethodRadios), c.shownMethod);
         h.Click(GoButton);
         EXPECT_EQ(ShownBy(h), Expected(c.shownUnits, c.shownMethod < 0 ? 0 : c.shownMethod));
-        EXPECT_EQ(StoredInt("Units"), c.savedUnits);
-        EXPECT_EQ(StoredInt("Vincenty"), c.savedMethod);
+        EXPECT_EQ(StoredInt("Distance", "Units"), c.savedUnits);
+        EXPECT_EQ(StoredInt("Distance", "Vincenty"), c.savedMethod);
     }
 }
 
@@ -313,7 +280,7 @@ TEST_F(DistancePage, SwitchingTabsAwayAndBackChangesNothing)
     ASSERT_TRUE(h.sheet.SetActivePage(1));
     ASSERT_TRUE(h.sheet.SetActivePage(0));
     EXPECT_EQ(ShownBy(h), before);
-    EXPECT_EQ(CheckedMethod(h), 1);
+    EXPECT_EQ(CheckedRadio(h, MethodRadios), 1);
     EXPECT_EQ(List(h, UnitsList)->currentIndex(), 0);
 }
 

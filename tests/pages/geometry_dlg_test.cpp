@@ -22,6 +22,7 @@ using testing::MessageRecorder;
 using testing::ScopedConfigHome;
 using testing::SheetHarness;
 using testing::Stored;
+using testing::StoredInt;
 
 using namespace geometry_controls;
 
@@ -45,21 +46,6 @@ int Tool(GeometryToolKind kind)
         if (GeometryTools[i].kind == kind) return static_cast<int>(i);
     }
     return -1;
-}
-
-QComboBox* List(const Harness& h, int id)
-{
-    return qobject_cast<QComboBox*>(h.page.GetDlgItem(id));
-}
-
-void Pick(Harness& h, int id, int index)
-{
-    QComboBox* list = List(h, id);
-    list->setFocus();
-    for (int guard = 0; guard < 20 && list->currentIndex() != index; ++guard) {
-        QTest::keyClick(list, list->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-    }
-    ASSERT_EQ(list->currentIndex(), index);
 }
 
 // What the answer area shows: per row caption, point and values; then the status line.
@@ -200,7 +186,7 @@ TEST_F(GeometryPage, EveryToolAnswersThroughItsBoxes)
             EXPECT_EQ(Stored("Geometry", (std::string(tool.settingsKey) + std::to_string(i + 1)).c_str()),
                       inputs[i]);
         }
-        EXPECT_EQ(static_cast<int>(AfxGetApp()->GetProfileInt("Geometry", "Tool", 99)), static_cast<int>(t));
+        EXPECT_EQ(StoredInt("Geometry", "Tool"), static_cast<int>(t));
     }
     EXPECT_TRUE(messages_.shown.empty());
 }
@@ -246,8 +232,8 @@ TEST_F(GeometryPage, UnitAndFormatChangesRecompute)
         Pick(h, UnitsList, units);
         Pick(h, FormatList, format);
         EXPECT_EQ(ShownBy(h), Expected(Tool(GeometryToolKind::Lines), inputs, units, format));
-        EXPECT_EQ(static_cast<int>(AfxGetApp()->GetProfileInt("Geometry", "Units", 99)), units);
-        EXPECT_EQ(static_cast<int>(AfxGetApp()->GetProfileInt("Geometry", "Format", 99)), format);
+        EXPECT_EQ(StoredInt("Geometry", "Units"), units);
+        EXPECT_EQ(StoredInt("Geometry", "Format"), format);
     }
     EXPECT_EQ(h.Text(ValueHeaders[0]), "Along A");
     EXPECT_EQ(h.Text(ValueHeaders[1]), "Along B");
@@ -330,7 +316,7 @@ TEST_F(GeometryPage, StoredIndexesOutsideTheirRanges)
         EXPECT_EQ(List(h, FormatList)->currentIndex(), 0);
         h.Click(GoButton);
         EXPECT_EQ(ShownBy(h), Expected(0, {"47, 8", "47, 8.01"}, 0, 0));
-        EXPECT_EQ(static_cast<int>(AfxGetApp()->GetProfileInt("Geometry", "Tool", 99)), 0);
+        EXPECT_EQ(StoredInt("Geometry", "Tool"), 0);
     }
 }
 

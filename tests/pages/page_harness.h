@@ -13,10 +13,15 @@
 #include "norvane_release.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <string>
 
 namespace norvane::testing {
@@ -64,6 +69,58 @@ public:
 inline std::string Stored(const char* section, const char* entry)
 {
     return AfxGetApp()->GetProfileString(section, entry, "<none>");
+}
+
+// The stored integer, or NoStoredInt when there is none.
+inline constexpr int NoStoredInt = -999;
+inline int StoredInt(const char* section, const char* entry)
+{
+    return AfxGetApp()->GetProfileInt(section, entry, NoStoredInt);
+}
+
+// The drop-down list `id` of the page under test.
+template <typename Page>
+QComboBox* List(const SheetHarness<Page>& h, int id)
+{
+    return qobject_cast<QComboBox*>(h.page.GetDlgItem(id));
+}
+
+// Picks a list item as a user does, with the arrow keys on the closed list (each step is a
+// selection change of its own).
+template <typename Page>
+void Pick(const SheetHarness<Page>& h, int id, int index)
+{
+    QComboBox* list = List(h, id);
+    list->setFocus();
+    for (int guard = 0; guard < 20 && list->currentIndex() != index; ++guard) {
+        QTest::keyClick(list, list->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    }
+    ASSERT_EQ(list->currentIndex(), index);
+}
+
+// Picks a list item as a click in the opened list does: one selection change however far the
+// item is (the program's own selections never compute).
+template <typename Page>
+void PickInOpenList(const SheetHarness<Page>& h, int id, int index)
+{
+    QComboBox* list = List(h, id);
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+// Which of the radio buttons `ids` is checked, by position; -1 for none. Two checked buttons
+// fail the test.
+template <typename Page, std::size_t N>
+int CheckedRadio(const SheetHarness<Page>& h, const int (&ids)[N])
+{
+    int checked = -1;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (qobject_cast<QRadioButton*>(h.page.GetDlgItem(ids[i]))->isChecked()) {
+            EXPECT_EQ(checked, -1) << "two buttons checked";
+            checked = static_cast<int>(i);
+        }
+    }
+    return checked;
 }
 
 }  // namespace norvane::testing

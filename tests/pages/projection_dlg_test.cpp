@@ -23,6 +23,7 @@ using testing::MessageRecorder;
 using testing::ScopedConfigHome;
 using testing::SheetHarness;
 using testing::Stored;
+using testing::StoredInt;
 
 using namespace projection_controls;
 
@@ -59,11 +60,6 @@ Shown Expected(const std::string& start, const std::string& distance, const std:
     return {r.startPointText, distance, bearing, r.result};
 }
 
-QComboBox* List(const Harness& h, int id)
-{
-    return qobject_cast<QComboBox*>(h.page.GetDlgItem(id));
-}
-
 QStringList Items(const Harness& h, int id)
 {
     QStringList items;
@@ -71,35 +67,6 @@ QStringList Items(const Harness& h, int id)
         items << List(h, id)->itemText(i);
     }
     return items;
-}
-
-// Picks a list item as a user does, with the arrow keys on the closed list (each step is a
-// selection change of its own).
-void Pick(Harness& h, int id, int index)
-{
-    QComboBox* list = List(h, id);
-    list->setFocus();
-    for (int guard = 0; guard < 20 && list->currentIndex() != index; ++guard) {
-        QTest::keyClick(list, list->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-    }
-    ASSERT_EQ(list->currentIndex(), index);
-}
-
-int CheckedMethod(const Harness& h)
-{
-    int checked = -1;
-    for (int i = 0; i < 3; ++i) {
-        if (qobject_cast<QRadioButton*>(h.page.GetDlgItem(MethodRadios[i]))->isChecked()) {
-            EXPECT_EQ(checked, -1) << "two buttons checked";
-            checked = i;
-        }
-    }
-    return checked;
-}
-
-int StoredInt(const char* entry)
-{
-    return static_cast<std::int32_t>(AfxGetApp()->GetProfileInt("Projection", entry, -999));
 }
 
 void TypeAll(Harness& h, const char* start, const char* distance, const char* bearing)
@@ -121,7 +88,7 @@ TEST_F(ProjectionPage, FirstStartShowsDefaults)
     EXPECT_EQ(ShownBy(h), Shown{});
     EXPECT_EQ(List(h, UnitsList)->currentIndex(), 0);
     EXPECT_EQ(List(h, FormatList)->currentIndex(), 0);
-    EXPECT_EQ(CheckedMethod(h), 0);
+    EXPECT_EQ(CheckedRadio(h, MethodRadios), 0);
     EXPECT_EQ(Items(h, UnitsList),
               QStringList({"Miles", "Yards", "Feet", "km", "meters", "Nautical Miles", "norvanes"}));
     EXPECT_EQ(Items(h, FormatList), QStringList({"DD MM.MMM", "DD.DDDDDDDD", "DD MM SS.SS"}));
@@ -156,7 +123,7 @@ TEST_F(ProjectionPage, GoEnterAndEnterOnGoAgreeAndWriteBackTheNormalisedStart)
         EXPECT_EQ(Stored("Projection", "Distance"), "12.5");
         EXPECT_EQ(Stored("Projection", "Bearing"), "45 30");  // as typed
         for (const char* entry : {"Units", "Format", "Vincenty"}) {
-            EXPECT_EQ(StoredInt(entry), 0) << entry;
+            EXPECT_EQ(StoredInt("Projection", entry), 0) << entry;
         }
     }
     EXPECT_TRUE(messages_.shown.empty());
@@ -174,7 +141,7 @@ TEST_F(ProjectionPage, EveryListAndRadioChangeRecomputesWithTheNewIndex)
     h.Type(DistanceBox, "1000");
     Pick(h, UnitsList, 4);
     EXPECT_EQ(h.Text(ResultBox), oneKm.result);
-    EXPECT_EQ(StoredInt("Units"), 4);
+    EXPECT_EQ(StoredInt("Projection", "Units"), 4);
 
     struct Step {
         int control;  // a list or a radio button
@@ -196,9 +163,9 @@ TEST_F(ProjectionPage, EveryListAndRadioChangeRecomputesWithTheNewIndex)
             h.Click(s.control);
         }
         EXPECT_EQ(ShownBy(h), Expected(NormalisedStart, "1000", "100", s.units, s.format, s.method));
-        EXPECT_EQ(StoredInt("Units"), s.units);
-        EXPECT_EQ(StoredInt("Format"), s.format);
-        EXPECT_EQ(StoredInt("Vincenty"), s.method);
+        EXPECT_EQ(StoredInt("Projection", "Units"), s.units);
+        EXPECT_EQ(StoredInt("Projection", "Format"), s.format);
+        EXPECT_EQ(StoredInt("Projection", "Vincenty"), s.method);
     }
     EXPECT_TRUE(messages_.shown.empty());
 }
@@ -248,9 +215,9 @@ TEST_F(ProjectionPage, RejectedStartPointWarnsOnEveryListAndRadioChange)
     EXPECT_EQ(duringMessages[0], before);
     EXPECT_EQ(ShownBy(h), (Shown{"hello", "1", "100", ""}));
     EXPECT_EQ(Stored("Projection", "StartPoint"), "hello");
-    EXPECT_EQ(StoredInt("Units"), 1);
-    EXPECT_EQ(StoredInt("Format"), 1);
-    EXPECT_EQ(StoredInt("Vincenty"), 2);
+    EXPECT_EQ(StoredInt("Projection", "Units"), 1);
+    EXPECT_EQ(StoredInt("Projection", "Format"), 1);
+    EXPECT_EQ(StoredInt("Projection", "Vincenty"), 2);
 }
 
 TEST_F(ProjectionPage, RejectedBearingWarnsAndStillNormalisesTheStart)
@@ -332,7 +299,7 @@ TEST_F(ProjectionPage, SettingsSurviveARestartOfTheSheet)
     EXPECT_EQ(ShownBy(h), (Shown{NormalisedStart, "3.5", "45 30", ""}));
     EXPECT_EQ(List(h, UnitsList)->currentIndex(), 5);
     EXPECT_EQ(List(h, FormatList)->currentIndex(), 2);
-    EXPECT_EQ(CheckedMethod(h), 1);
+    EXPECT_EQ(CheckedRadio(h, MethodRadios), 1);
     h.Click(GoButton);
     EXPECT_EQ(ShownBy(h), Expected(TypedStart, "3.5", "45 30", 5, 2, 1));
 }
@@ -362,13 +329,13 @@ TEST_F(ProjectionPage, StoredIndexesOutsideTheirRanges)
         Harness h;
         EXPECT_EQ(List(h, UnitsList)->currentIndex(), c.shownUnits);
         EXPECT_EQ(List(h, FormatList)->currentIndex(), c.shownFormat);
-        EXPECT_EQ(CheckedMethod(h), c.shownMethod);
+        EXPECT_EQ(CheckedRadio(h, MethodRadios), c.shownMethod);
         h.Click(GoButton);
         const int computedMethod = c.shownMethod < 0 ? 0 : c.shownMethod;
         EXPECT_EQ(ShownBy(h), Expected(TypedStart, "10", "45", c.shownUnits, c.shownFormat, computedMethod));
-        EXPECT_EQ(StoredInt("Units"), c.shownUnits);
-        EXPECT_EQ(StoredInt("Format"), c.shownFormat);
-        EXPECT_EQ(StoredInt("Vincenty"), c.shownMethod);
+        EXPECT_EQ(StoredInt("Projection", "Units"), c.shownUnits);
+        EXPECT_EQ(StoredInt("Projection", "Format"), c.shownFormat);
+        EXPECT_EQ(StoredInt("Projection", "Vincenty"), c.shownMethod);
     }
     EXPECT_TRUE(messages_.shown.empty());
 }

@@ -15,7 +15,7 @@ namespace norvane {
 // RequestWriter's cases: one per page, and the grid notations (the geometry commands share one,
 // their tool in RequestSettings::geometryTool). None: a command that answers no requests (datums).
 // The command table (cli/command_table.h) gives each command its case.
-enum class Command { Convert, Distance, Project, Datum, Waypoint, Checksum, Grids, Formula, Geometry, None };
+enum class Command { Convert, Distance, Project, Datum, Waypoint, Checksum, Grids, Formula, Geometry, National, None };
 
 // Everything a command's requests share: the output mode and the page choices.
 struct RequestSettings {
@@ -28,6 +28,8 @@ struct RequestSettings {
     int sourceDatum = 0;  // datum choices (catalogue positions)
     int targetDatum = 0;
     int geometryTool = 0;  // index into GeometryTools
+    int nationalSystem = 0;      // index into the national systems
+    bool nationalToGrid = true;  // national --to (else --from)
 };
 
 // How many texts one request of the settings' command has: its row's in the command table, a
@@ -61,6 +63,7 @@ private:
     // A formula request answers one line (--tsv) or one group of labelled lines per candidate.
     bool AnswerFormula(const std::string* fields);
     bool AnswerGeometry(const std::string* fields);  // in cli/geometry_commands.cpp
+    bool AnswerNational(const std::string* fields);  // in cli/national_commands.cpp
     // One result value: a --tsv field, or a labelled line in the readable form. An echoed
     // input text has its TABs and line breaks turned into blanks.
     struct Field {

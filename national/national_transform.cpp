@@ -103,6 +103,9 @@ private:
                                              &areaName)) {
                 p.west = -180, p.south = -90, p.east = 180, p.north = 90;
             }
+            double w = 0, s = 0, e = 0, n = 0;
+            if (areaName == nullptr) proj_get_area_of_use(context_, crs, &w, &s, &e, &n, &areaName);
+            if (areaName != nullptr) p.operation.area = areaName;
         }
         proj_list_destroy(ops);
         proj_operation_factory_context_destroy(factory);

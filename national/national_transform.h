@@ -14,6 +14,7 @@ struct NationalOperation {
     std::string name;
     double accuracy = -1.0;
     std::string grids;
+    std::string area;  // the target CRS's area of use as PROJ names it
 };
 
 // A point in a national grid, metres, easting first whatever the CRS's axis order, and the

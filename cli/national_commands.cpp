@@ -1,0 +1,119 @@
+// norvane-cli national: the options, the systems' list and the answers.
+#include "cli/national_commands.h"
+
+#include "calc/choice_table.h"
+#include "calc/national_calc.h"
+#include "calc/point_formats.h"
+#include "cli/command_line.h"
+#include "cli/output_buffer.h"
+#include "cli/requests.h"
+#include "core/c_number.h"
+#include "core/geo_point.h"
+#include "national/national_systems.h"
+#include "national/national_transform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace norvane {
+namespace {
+
+std::string SystemNames()
+{
+    std::size_t count = 0;
+    const NationalSystem* systems = NationalSystems(count);
+    std::string names;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i != 0) names += ", ";
+        names += systems[i].name;
+    }
+    return names;
+}
+
+int ListSystems()
+{
+    OutputBuffer out(1);
+    std::size_t count = 0;
+    const NationalSystem* systems = NationalSystems(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const NationalSystem& system = systems[i];
+        std::string message;
+        const NationalOperation* op = NationalOperationOf(system, message);
+        out.Append(system.name);
+        out.Append('\t');
+        out.Append(system.listText);
+        out.Append('\t');
+        out.Append(system.epsg != 0 ? "EPSG:" + std::to_string(system.epsg)
+                                    : std::string("EPSG:31466-31469"));
+        out.Append('\t');
+        out.Append(system.epsg == 0 ? std::string("Germany, the zone whose central meridian is nearest")
+                   : op != nullptr  ? op->area
+                                    : message);
+        out.Append('\n');
+    }
+    out.Flush();
+    return out.Failed() ? ExitFailedRequest : ExitOk;
+}
+
+}  // namespace
+
+OwnOptionsReader NationalOptions(const CommandRow&, CLI::App& command)
+{
+    struct Values {
+        std::string to, from;
+        bool list = false;
+    };
+    const auto values = std::make_shared<Values>();
+    const std::string names = "one of " + SystemNames() + " (see --list)";
+    CLI::Option* to = command.add_option("--to", values->to, "WGS 84 texts to this grid: " + names);
+    to->type_name("SYSTEM");
+    CLI::Option* from =
+        command.add_option("--from", values->from, "grid texts of this system to WGS 84: " + names);
+    from->type_name("SYSTEM");
+    to->excludes(from);
+    command.add_flag("--list", values->list, "list the systems: name, list text, EPSG code, area; and end");
+    return [values](RequestSettings& settings, std::vector<std::string>&) {
+        if (values->list) return ListSystems();
+        const bool toGrid = !values->to.empty();
+        const std::string& name = toGrid ? values->to : values->from;
+        if (name.empty())
+            return UsageError("national needs --to SYSTEM or --from SYSTEM",
+                              "norvane-cli national --list lists the systems");
+        std::size_t index = 0;
+        if (!FindNationalSystemIndex(name, index)) {
+            return UsageError(std::string(toGrid ? "--to" : "--from") + ": no system is named '" + name + "'",
+                              "the systems: " + SystemNames());
+        }
+        settings.nationalSystem = static_cast<int>(index);
+        settings.nationalToGrid = toGrid;
+        return ContinueWithRequests;
+    };
+}
+
+bool RequestWriter::AnswerNational(const std::string* fields)
+{
+    const NationalResult r =
+        CalculateNational(fields[0], static_cast<std::size_t>(settings_.nationalSystem),
+                          settings_.nationalToGrid ? NationalDirection::ToGrid : NationalDirection::FromGrid);
+    if (r.status == CalcStatus::Skipped) return Fail("Empty input");
+    if (r.status != CalcStatus::Succeeded) return Fail(r.message);
+    const std::string accuracy = r.accuracy >= 0.0 ? FormatFixed(r.accuracy, 3) : std::string();
+    GeoPoint point;
+    point.lat = r.lat;
+    point.lon = r.lon;
+    if (settings_.nationalToGrid) {
+        WriteFields({{"Grid", r.gridText},
+                     {"Easting", FormatFixed(r.easting, 3)},
+                     {"Northing", FormatFixed(r.northing, 3)},
+                     {"Transformation", r.operationName},
+                     {"Accuracy", accuracy}});
+    } else {
+        WriteFields({{"Point", ChoiceOrFirst(PointFormats, settings_.format).write(point)},
+                     {"Transformation", r.operationName},
+                     {"Accuracy", accuracy}});
+    }
+    return true;
+}
+
+}  // namespace norvane

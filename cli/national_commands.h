@@ -1,0 +1,12 @@
+// The hook of norvane-cli's national command: --to, --from and --list.
+#pragma once
+
+#include "cli/command_table.h"
+
+namespace norvane {
+
+// --to SYSTEM (WGS 84 text to grid) or --from SYSTEM (grid text to WGS 84), one of them; --list
+// prints the systems (name, list text, EPSG code, area) and ends.
+OwnOptionsReader NationalOptions(const CommandRow& row, CLI::App& command);
+
+}  // namespace norvane

@@ -6,6 +6,7 @@
 #include "calc/geometry_tools.h"
 #include "cli/datum_commands.h"
 #include "cli/geometry_commands.h"
+#include "cli/national_commands.h"
 
 #include <array>
 
@@ -143,6 +144,19 @@ const std::vector<CommandRow>& CommandTable()
                     "Example:\n"
                     "  norvane-cli reverse --units km 'N 47 22.500 E 8 32.700' 1.2 245",
                     "--tsv fields: the start point"),
+        {"national",
+         "A point to or from a national grid of Europe (British, Irish, Swiss, Dutch, German, Austrian, "
+         "French, Belgian) through the official transformation",
+         Command::National, RequestOptions | DegreesFormatOption, NationalOptions, OperandForm::EachOne, 1,
+         "TEXT", "WGS 84 texts (--to) or grid texts (--from), one request each", "",
+         "one coordinate text (--to) or grid text (--from)",
+         "Examples:\n"
+         "  norvane-cli national --to bng 'N 51 29.362 W 0 07.196'\n"
+         "  norvane-cli national --from lv95 --format dm '2600000 1200000'\n"
+         "  norvane-cli national --list",
+         "--tsv fields: --to: grid text, easting and northing (m, 3 decimals), transformation, accuracy "
+         "(m, empty when unknown); --from: point, transformation, accuracy",
+         5},
     };
     // clang-format on
     return table;
@@ -180,6 +194,7 @@ std::size_t TsvFieldCount(const RequestSettings& settings)
 {
     if (settings.command == Command::Geometry)
         return ChoiceOrFirst(GeometryTools, settings.geometryTool).fieldCount;
+    if (settings.command == Command::National) return settings.nationalToGrid ? 5 : 3;
     for (const CommandRow& row : CommandTable()) {
         if (row.command == settings.command) return row.tsvFieldCount;
     }

@@ -4,6 +4,7 @@
 #include "pages/coord_convert_dlg.h"
 #include "pages/datum_dlg.h"
 #include "pages/distance_dlg.h"
+#include "pages/find_dlg.h"
 #include "pages/formula_dlg.h"
 #include "pages/geometry_dlg.h"
 #include "pages/national_grid_dlg.h"
@@ -51,9 +52,16 @@ bool CNorvaneApp::InitInstance()
     pages.push_back(std::make_unique<CFormulaDlg>());
     pages.push_back(std::make_unique<CGeometryDlg>());
     pages.push_back(std::make_unique<CNationalGridDlg>());
+    // Find stays last: it gathers what the tools before it take.
+    auto find = std::make_unique<CFindDlg>();
+    CFindDlg* findPage = find.get();
+    pages.push_back(std::move(find));
     for (const auto& page : pages) {
         sheet->AddPage(page.get());
     }
+    findPage->SetToFormula([sheetPtr = sheet.get()](const std::string& templateText) {
+        ShowInFormulaPage(*sheetPtr, templateText);
+    });
 
     m_pMainWnd = sheet.get();
     sheet->DoModal();  // which button closed it does not matter

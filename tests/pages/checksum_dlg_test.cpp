@@ -206,7 +206,8 @@ TEST(AllPages, StartUpShowsTheTabsInOrder)
     });
     EXPECT_FALSE(static_cast<CNorvaneApp*>(AfxGetApp())->InitInstance());
     EXPECT_EQ(captions, QStringList({"Coord Conversion", "Distance", "Projection", "Datum Conversion",
-                                     "GC Waypoint Number", "Checksums", "Formula", "Geometry"}));
+                                     "GC Waypoint Number", "Checksums", "Formula", "Geometry",
+                                     "National Grid", "Find"}));
 }
 
 }  // namespace

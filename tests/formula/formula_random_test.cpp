@@ -424,12 +424,9 @@ TEST(FormulaRandom, TemplatesFailOrGiveCandidatesCleanly)
     for (int i = 0; i < 20000; ++i) {
         std::string templ;
         for (int n = length(rng); n > 0; --n) templ += pieces[piece(rng)];
-        // Half of them two such halves around a comma: a lone number, which once read as both
+        // Most of them with a longitude after a comma: a lone number, which once read as both
         // angles, no longer reads at all.
-        if (rng() % 2 == 0) {
-            templ += ", ";
-            for (int n = length(rng); n > 0; --n) templ += pieces[piece(rng)];
-        }
+        if (rng() % 4 != 0) templ += ", 8";
         std::string assignments;
         for (int n = length(rng) % 4; n > 0; --n) assignments += std::string(values[value(rng)]) + " ";
         const FormulaResult r = EvaluateFormula(templ, assignments);

@@ -67,7 +67,7 @@ TEST(CliGrids, ReadableFormLabelsEachNotation)
 }
 
 // convert keeps its eleven fields and reads an MGRS reference and a full Plus code as such; a
-// short Plus code reads as it always has.
+// short Plus code is refused with the reason (it once read as UTM zone 9, band G).
 TEST(CliGrids, ConvertReadsGridReferencesAndKeepsItsFields)
 {
     const RunResult r = RunCli({"convert", "--tsv", "31U DQ 48251 11932", "8fvc9g8f+6x"});
@@ -80,7 +80,9 @@ TEST(CliGrids, ConvertReadsGridReferencesAndKeepsItsFields)
               "N 47 21 56.03, E 8 31 29.78\t32T E 464130 N 5245898\n");
     EXPECT_EQ(r.exitCode, 0);
     const RunResult shortCode = RunCli({"convert", "--tsv", "9G8F+6X"});
-    EXPECT_EQ(shortCode.out.substr(0, 8), "9G8F 6X\t");
+    EXPECT_EQ(shortCode.out,
+              "ERROR\tCannot parse coords 9G8F+6X: a short Plus code needs its full form (such as 8FVC9G8F+6X)\n");
+    EXPECT_EQ(shortCode.exitCode, 1);
 }
 
 }  // namespace

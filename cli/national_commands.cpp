@@ -25,7 +25,7 @@ std::string SystemNames()
     const NationalSystem* systems = NationalSystems(count);
     std::string names;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i != 0) names += ", ";
+        if (i != 0) names += " ";
         names += systems[i].name;
     }
     return names;
@@ -65,7 +65,7 @@ OwnOptionsReader NationalOptions(const CommandRow&, CLI::App& command)
         bool list = false;
     };
     const auto values = std::make_shared<Values>();
-    const std::string names = "one of " + SystemNames() + " (see --list)";
+    const std::string names = SystemNames() + ", or see --list";
     CLI::Option* to = command.add_option("--to", values->to, "WGS 84 texts to this grid: " + names);
     to->type_name("SYSTEM");
     CLI::Option* from =

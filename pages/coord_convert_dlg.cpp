@@ -29,6 +29,7 @@ const ControlSpec CoordConvertControls[] = {
     {IDC_STATIC, ControlKind::RightLabel, "Plus code", 7, 125, 49, 8},
     {IDC_STATIC, ControlKind::RightLabel, "Maidenhead", 7, 139, 49, 8},
     {IDC_STATIC, ControlKind::RightLabel, "Geohash", 7, 153, 49, 8},
+    {IDC_STATIC, ControlKind::RightLabel, "Reverse\nWherigo", 7, 163, 49, 16},  // too wide for one line
     {LatDegBox, ControlKind::ReadOnlyEdit, nullptr, 60, 49, 90, 12},
     {LonDegBox, ControlKind::ReadOnlyEdit, nullptr, 153, 49, 90, 12},
     {DegBox, ControlKind::ReadOnlyEdit, nullptr, 246, 49, 116, 12},
@@ -43,10 +44,11 @@ const ControlSpec CoordConvertControls[] = {
     {PlusCodeBox, ControlKind::ReadOnlyEdit, nullptr, 60, 123, 135, 12},
     {MaidenheadBox, ControlKind::ReadOnlyEdit, nullptr, 60, 137, 135, 12},
     {GeohashBox, ControlKind::ReadOnlyEdit, nullptr, 60, 151, 135, 12},
+    {ReverseWherigoBox, ControlKind::ReadOnlyEdit, nullptr, 60, 165, 135, 12},
 };
 
 const DialogTemplate CoordConvertDialog =
-    MakeDialogTemplate(102, "Coord Conversion", 370, 172, CoordConvertControls);
+    MakeDialogTemplate(102, "Coord Conversion", 370, 186, CoordConvertControls);
 
 }  // namespace
 
@@ -83,6 +85,7 @@ void CCoordConvertDlg::DoDataExchange(CDataExchange& dx)
     dx.Text(PlusCodeBox, plusCode_);
     dx.Text(MaidenheadBox, maidenhead_);
     dx.Text(GeohashBox, geohash_);
+    dx.Text(ReverseWherigoBox, reverseWherigo_);
 }
 
 void CCoordConvertDlg::OnGo()
@@ -109,6 +112,7 @@ void CCoordConvertDlg::OnGo()
             plusCode_ = result.plusCode;
             maidenhead_ = result.maidenhead;
             geohash_ = result.geohash;
+            reverseWherigo_ = result.reverseWherigo;
             coordText_ = result.coordText;
             break;
         case CalcStatus::Failed:
@@ -136,7 +140,7 @@ void CCoordConvertDlg::ClearResults()
 {
     for (std::string* text :
          {&latDeg_, &lonDeg_, &deg_, &latDegMin_, &lonDegMin_, &degMin_, &latDegMinSec_, &lonDegMinSec_,
-          &degMinSec_, &utm_, &mgrs_, &plusCode_, &maidenhead_, &geohash_}) {
+          &degMinSec_, &utm_, &mgrs_, &plusCode_, &maidenhead_, &geohash_, &reverseWherigo_}) {
         text->clear();
     }
 }

@@ -24,11 +24,12 @@ inline constexpr int MgrsBox = 1013;
 inline constexpr int PlusCodeBox = 1014;
 inline constexpr int MaidenheadBox = 1015;
 inline constexpr int GeohashBox = 1016;
+inline constexpr int ReverseWherigoBox = 1017;
 }  // namespace coord_convert_controls
 
 // The "Coord Conversion" page (dialog 102): one coordinate text in; decimal degrees, degrees
 // and minutes, degrees minutes and seconds (latitude, longitude, both), UTM, MGRS, Plus code,
-// Maidenhead and geohash out.
+// Maidenhead, geohash and Reverse Wherigo code out.
 class CCoordConvertDlg : public CNorvanePage {
 public:
     CCoordConvertDlg();
@@ -38,7 +39,7 @@ public:
     void DoDataExchange(CDataExchange& dx) override;
 
     // Go: boxes into texts; nothing for an empty text; otherwise normalised text back into the
-    // input box, the fourteen results set (or emptied with a warning), boxes rewritten, text
+    // input box, the fifteen results set (or emptied with a warning), boxes rewritten, text
     // saved. The grid rows are results like the others: never stored.
     void OnGo();
     void LoadSettings();
@@ -51,7 +52,7 @@ private:
     std::string latDegMin_, lonDegMin_, degMin_;
     std::string latDegMinSec_, lonDegMinSec_, degMinSec_;
     std::string utm_;
-    std::string mgrs_, plusCode_, maidenhead_, geohash_;
+    std::string mgrs_, plusCode_, maidenhead_, geohash_, reverseWherigo_;
 };
 
 }  // namespace norvane

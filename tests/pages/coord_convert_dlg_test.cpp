@@ -28,9 +28,10 @@ using testing::Stored;
 
 using namespace coord_convert_controls;
 
-constexpr std::array<int, 14> ResultBoxes = {
-    LatDegBox,       LonDegBox,    DegBox, LatDegMinBox, LonDegMinBox, DegMinBox,     LatDegMinSecBox,
-    LonDegMinSecBox, DegMinSecBox, UtmBox, MgrsBox,      PlusCodeBox,  MaidenheadBox, GeohashBox};
+constexpr std::array<int, 15> ResultBoxes = {LatDegBox,     LonDegBox,  DegBox,           LatDegMinBox,
+                                             LonDegMinBox,  DegMinBox,  LatDegMinSecBox,  LonDegMinSecBox,
+                                             DegMinSecBox,  UtmBox,     MgrsBox,          PlusCodeBox,
+                                             MaidenheadBox, GeohashBox, ReverseWherigoBox};
 
 // Which formatter fills which box: written out here independently of the page.
 struct BoxFormatter {
@@ -222,10 +223,10 @@ TEST_F(CoordConvertPage, EnterOnAnotherPageComputesNothingHere)
 TEST_F(CoordConvertPage, TabWalksTheLayoutTableOrder)
 {
     Harness h;
-    const int expected[] = {InputBox,        GoButton,        LatDegBox,     LonDegBox,
-                            DegBox,          LatDegMinBox,    LonDegMinBox,  DegMinBox,
-                            LatDegMinSecBox, LonDegMinSecBox, DegMinSecBox,  UtmBox,
-                            MgrsBox,         PlusCodeBox,     MaidenheadBox, GeohashBox};
+    const int expected[] = {InputBox,     GoButton,         LatDegBox, LonDegBox,       DegBox,
+                            LatDegMinBox, LonDegMinBox,     DegMinBox, LatDegMinSecBox, LonDegMinSecBox,
+                            DegMinSecBox, UtmBox,           MgrsBox,   PlusCodeBox,     MaidenheadBox,
+                            GeohashBox,   ReverseWherigoBox};
     ASSERT_EQ(QApplication::focusWidget(), h.Box(InputBox));
     for (std::size_t i = 1; i < std::size(expected); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -256,16 +257,16 @@ TEST_F(CoordConvertPage, LayoutFitsAndNoLabelIsClipped)
     Harness h;
     QWidget* window = h.page.GetSafeHwnd();
     const DialogBaseUnits units = BaseUnitsOf(window->font());
-    EXPECT_EQ(window->size(), MapDialogRect(units, 0, 0, 370, 172).size());
+    EXPECT_EQ(window->size(), MapDialogRect(units, 0, 0, 370, 186).size());
     QStringList labels;
     for (QLabel* label : window->findChildren<QLabel*>()) {
         labels << label->text();
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
         EXPECT_TRUE(window->rect().contains(label->geometry())) << label->text().toStdString();
     }
-    EXPECT_EQ(labels,
-              QStringList({"Coordinate String", "Latitude", "Longitude", "Both", "DDD.DDDD", "DD MM.MMM",
-                           "DD MM SS.SS", "UTM", "MGRS", "Plus code", "Maidenhead", "Geohash"}));
+    EXPECT_EQ(labels, QStringList({"Coordinate String", "Latitude", "Longitude", "Both", "DDD.DDDD",
+                                   "DD MM.MMM", "DD MM SS.SS", "UTM", "MGRS", "Plus code", "Maidenhead",
+                                   "Geohash", "Reverse\nWherigo"}));
     EXPECT_EQ(h.page.GetDlgItemText(GoButton), "Go");
     const QRect utm = h.page.GetDlgItem(UtmBox)->geometry();
     EXPECT_EQ(utm.left(), h.page.GetDlgItem(LatDegBox)->geometry().left());  // starts under "Latitude"
@@ -273,7 +274,7 @@ TEST_F(CoordConvertPage, LayoutFitsAndNoLabelIsClipped)
     // The grid rows stand below the UTM row in its column and size, one under the other, inside
     // the page.
     int above = utm.bottom();
-    for (int id : {MgrsBox, PlusCodeBox, MaidenheadBox, GeohashBox}) {
+    for (int id : {MgrsBox, PlusCodeBox, MaidenheadBox, GeohashBox, ReverseWherigoBox}) {
         const QRect box = h.page.GetDlgItem(id)->geometry();
         EXPECT_EQ(box.left(), utm.left()) << id;
         EXPECT_EQ(box.size(), utm.size()) << id;
@@ -293,6 +294,7 @@ TEST_F(CoordConvertPage, GridRowsFillOnGoClearWithTheOthersAndAreNotStored)
     EXPECT_EQ(h.Text(PlusCodeBox), "84VV6G52+82J");
     EXPECT_EQ(h.Text(MaidenheadBox), "CN87sf00");
     EXPECT_EQ(h.Text(GeohashBox), "c22us6n0rp");
+    EXPECT_EQ(h.Text(ReverseWherigoBox), "352327 409010 001832");  // N 47.20833 W 122.50000
 
     // An MGRS reference reads as one and comes back in its own form.
     h.Type(InputBox, "31u dq 48251 11932");
@@ -333,6 +335,28 @@ TEST_F(CoordConvertPage, GridRowsFillOnGoClearWithTheOthersAndAreNotStored)
     const QJsonObject section = QJsonDocument::fromJson(file.readAll()).object()["CoordConvert"].toObject();
     EXPECT_EQ(section.keys(), QStringList({"CoordString"}));
     EXPECT_EQ(section["CoordString"].toString(), "31N DQ 48251 11932");
+}
+
+TEST_F(CoordConvertPage, ReverseWherigoCodesReadAndWrite)
+{
+    Harness h;
+    h.Type(InputBox, "104181, 924569, 248105");
+    h.Press(InputBox, Qt::Key_Return);
+    EXPECT_TRUE(messages_.shown.empty());
+    EXPECT_EQ(h.Text(InputBox), "104181 924569 248105");
+    EXPECT_EQ(h.Text(DegBox), "46.21101000,25.59849000");
+    EXPECT_EQ(h.Text(ReverseWherigoBox), "104181 924569 248105");
+    EXPECT_EQ(Stored("CoordConvert", "CoordString"), "104181 924569 248105");
+
+    // Wrong check digits: the message says so, every row is emptied, the code is kept.
+    h.Type(InputBox, "580498 850012 847837");
+    h.Click(GoButton);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "Reverse Wherigo check digits do not match: 580498 850012 847837");
+    for (int id : ResultBoxes) {
+        EXPECT_EQ(h.Text(id), "") << id;
+    }
+    EXPECT_EQ(h.Text(InputBox), "580498 850012 847837");
 }
 
 TEST_F(CoordConvertPage, UnwritableStoreChangesNothingForTheUser)

@@ -2,6 +2,7 @@
 
 #include "calc/read_point.h"
 #include "formula/formula.h"
+#include "grids/reverse_wherigo.h"
 
 #include <utility>
 
@@ -46,6 +47,23 @@ bool ReadFormulaPoint(GeoPoint& point, const std::string& text)
     return ReadPoint(point, copy);
 }
 
+std::string FormulaPointRefusal(const std::string& text)
+{
+    std::string copy = text;
+    GeoPoint point;
+    if (ReadPoint(point, copy)) return std::string();
+    return ReadPointRefusal(copy);
+}
+
+std::string FormulaCountsLine(const FormulaCalcResult& r)
+{
+    std::string line = FormulaCountText(r.candidates.size()) +
+                       " candidates: " + FormulaCountText(r.succeeded) + " succeeded, " +
+                       FormulaCountText(r.failed) + " failed";
+    if (r.failedCheckDigits > 0) line += " (" + FormulaCountText(r.failedCheckDigits) + " check digits)";
+    return line;
+}
+
 std::string JoinedFormulaWarnings(const std::vector<std::string>& warnings)
 {
     std::string text;
@@ -61,7 +79,7 @@ FormulaCalcResult CalculateFormula(const std::string& templateText, const std::s
     FormulaCalcResult out;
     if (templateText.empty()) return out;  // Skipped: nothing shown, cleared or saved
 
-    FormulaResult r = EvaluateFormula(templateText, valuesText, ReadFormulaPoint);
+    FormulaResult r = EvaluateFormula(templateText, valuesText, ReadFormulaPoint, FormulaPointRefusal);
     out.variables = r.templateRead ? NamesWithMissing(r) : std::string();
     if (!r.error.empty()) {
         out.status = CalcStatus::Failed;
@@ -84,11 +102,13 @@ FormulaCalcResult CalculateFormula(const std::string& templateText, const std::s
             candidate.conversion = CalculateCoordConversion(c.readText, CoordGridRows::Left);
         } else {
             ++out.failed;
+            if (ReadReverseWherigo(c.readText).status == WherigoStatus::CheckDigits) ++out.failedCheckDigits;
         }
         if (out.shown < 0 && candidate.error.empty()) out.shown = static_cast<int>(out.candidates.size());
         out.candidates.push_back(std::move(candidate));
     }
     if (out.shown < 0 && out.candidates.size() == 1) out.shown = 0;
+    out.succeeded = out.candidates.size() - out.failed;
 
     if (out.candidates.size() == 1) {
         const FormulaCandidateResult& only = out.candidates[0];

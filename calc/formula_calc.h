@@ -32,6 +32,8 @@ struct FormulaCalcResult {
                             // the template cannot be read
     std::vector<FormulaCandidateResult> candidates;  // alphabetical order, the last letter fastest
     std::size_t failed = 0;                          // candidates that failed
+    std::size_t succeeded = 0;                       // candidates that succeeded
+    std::size_t failedCheckDigits = 0;  // failed ones that are Reverse Wherigo codes with wrong check digits
     // The candidate the result boxes show: the first that succeeded, else the only one; -1 for
     // none (several candidates, all failed).
     int shown = -1;
@@ -48,8 +50,16 @@ struct FormulaCalcResult {
 FormulaCalcResult CalculateFormula(const std::string& templateText, const std::string& valuesText);
 
 // Reads a substituted template as every page reads a typed point (ReadPoint): grid references
-// first, then Parse. The reader CalculateFormula hands to EvaluateFormula.
+// and Reverse Wherigo codes first, then Parse. The reader CalculateFormula hands to EvaluateFormula.
 bool ReadFormulaPoint(GeoPoint& point, const std::string& text);
+
+// Why ReadFormulaPoint refuses a text when it can say more (ReadPointRefusal: a Reverse Wherigo
+// code whose check digits fail), else "". The candidate's error then.
+std::string FormulaPointRefusal(const std::string& text);
+
+// The counts of a result with candidates: "10,000 candidates: 11 succeeded, 9,989 failed (944
+// check digits)", the part in brackets only when some failed by their check digits.
+std::string FormulaCountsLine(const FormulaCalcResult& r);
 
 // The warnings joined as norvane-cli and the status line show them: "; " between.
 std::string JoinedFormulaWarnings(const std::vector<std::string>& warnings);

@@ -19,11 +19,12 @@ bool ParseText(GeoPoint& point, const std::string& text)
 
 // Reads the substituted text as a typed text is read, then holds the point to the ranges of a
 // position on the Earth, which the reader itself does not.
-void ReadCandidate(FormulaCandidate& candidate, FormulaReader reader)
+void ReadCandidate(FormulaCandidate& candidate, FormulaReader reader, FormulaRefusal refusal)
 {
     GeoPoint point;
     if (!reader(point, candidate.readText)) {
-        candidate.error = "cannot read as a coordinate: " + candidate.text;
+        if (refusal != nullptr) candidate.error = refusal(candidate.readText);
+        if (candidate.error.empty()) candidate.error = "cannot read as a coordinate: " + candidate.text;
         return;
     }
     if (!(point.lat >= -90.0 && point.lat <= 90.0)) {
@@ -57,7 +58,7 @@ std::string FormulaCountText(std::uint64_t count)
 }
 
 FormulaResult EvaluateFormula(std::string_view templateText, std::string_view assignments,
-                              FormulaReader reader)
+                              FormulaReader reader, FormulaRefusal refusal)
 {
     if (reader == nullptr) reader = ParseText;
     FormulaResult result;
@@ -137,7 +138,7 @@ FormulaResult EvaluateFormula(std::string_view templateText, std::string_view as
             // "Ost", the German east, reads as E; the text shown keeps the O as typed.
             if (substitution.longitudeO != std::string::npos)
                 candidate.readText[substitution.longitudeO] = 'E';
-            ReadCandidate(candidate, reader);
+            ReadCandidate(candidate, reader, refusal);
         }
         result.candidates.push_back(std::move(candidate));
         for (std::size_t v = letters.size(); v-- > 0;) {

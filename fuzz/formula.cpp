@@ -1,5 +1,5 @@
 // The Formula page's calculation on a request line, TEMPLATE<TAB>ASSIGNMENTS: a request fails
-// as a whole or gives one candidate per combination (at most 1,000); a candidate that succeeds
+// as a whole or gives one candidate per combination (at most 100,000); a candidate that succeeds
 // read its substituted text (a longitude O as E) as the pages read a point, to a point on the Earth, and the
 // page's texts follow the candidates.
 

@@ -62,7 +62,7 @@ const FormulaCase Cases[] = {
      "A=2 B=12\tN 47 30.0012 E 8 0.000\tN 47 30.001, E 8 00.000\tB has more than one digit\n", 1},
     {{}, "N 47 (A/3).000 E 8 0", {"A=7"}, "ERROR\t(A/3) is not a whole number: 7/3\n", 1},
     {{}, "N 47 1A.BCD E 8 0", {"A=1"}, "ERROR\tno value for B, C, D\n", 1},
-    {{}, "N 47 A.B E 8 C", {"A=0-9", "B=0-9", "C=0-99"}, "ERROR\t10,000 combinations; at most 1,000\n", 1},
+    {{}, "N 47 A.B E 8 C", {"A=0-99", "B=0-99", "C=0-99"}, "ERROR\t1,000,000 combinations; at most 100,000\n", 1},
     {{}, "N 47 12.345 E 8 26.789", {}, "\tN 47 12.345 E 8 26.789\tN 47 12.345, E 8 26.789\t\n", 0},
 };
 // clang-format on

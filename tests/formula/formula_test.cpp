@@ -232,20 +232,22 @@ TEST(EvaluateFormula, AFailedCandidateDoesNotStopTheOthers)
     EXPECT_EQ(r.candidates[3].text, "N 47 20.000 E 8 0.000");
 }
 
-TEST(EvaluateFormula, AtMostAThousandCombinationsCheckedFirst)
+TEST(EvaluateFormula, AtMostAHundredThousandCombinationsCheckedFirst)
 {
     // Every candidate would fail; the count is refused before any is tried.
-    EXPECT_EQ(EvaluateFormula("N (A/0)B C D", "A=1-8 B=0-7 C=0-7 D=0-7").error,
-              "4,096 combinations; at most 1,000");
-    EXPECT_EQ(EvaluateFormula("A.B, C", "A=0-9 B=0-9 C=0-9").candidates.size(), 1000u);
-    EXPECT_EQ(EvaluateFormula("A.B, C", "A=0-9 B=0-9 C=0-9,1").error, "1,100 combinations; at most 1,000");
+    EXPECT_EQ(EvaluateFormula("N (A/0)B C D", "A=1-123456 B=0 C=0 D=0").error,
+              "123,456 combinations; at most 100,000");
+    EXPECT_EQ(EvaluateFormula("N (A/0)B C D", "A=1-8 B=0-7 C=0-7 D=0-7").candidates.size(), 4096u);
+    EXPECT_EQ(EvaluateFormula("A.BC, DE", "A=0-9 B=0-9 C=0-9 D=0-9 E=0-9").candidates.size(), 100000u);
+    EXPECT_EQ(EvaluateFormula("A.BC, DE", "A=0-9 B=0-9 C=0-9 D=0-9 E=0-9,1").error,
+              "110,000 combinations; at most 100,000");
     EXPECT_EQ(EvaluateFormula("A.B, C", "A=0-9223372036854775807 B=0-9223372036854775807 C=0-9").error,
-              "more than 18,446,744,073,709,551,615 combinations; at most 1,000");
+              "more than 18,446,744,073,709,551,615 combinations; at most 100,000");
     // A long template allows fewer combinations; alone it is never refused for its length.
     const std::string longTemplate = "N 47 1A.000 E 8 0.000" + std::string(1979, ' ');
-    EXPECT_EQ(EvaluateFormula(longTemplate, "A=0-500").error,
-              "a template of 2,000 characters allows at most 500 combinations, not 501");
-    EXPECT_EQ(EvaluateFormula(longTemplate, "A=0-499").candidates.size(), 500u);
+    EXPECT_EQ(EvaluateFormula(longTemplate, "A=0-5000").error,
+              "a template of 2,000 characters allows at most 5,000 combinations, not 5,001");
+    EXPECT_EQ(EvaluateFormula(longTemplate, "A=0-4999").candidates.size(), 5000u);
     EXPECT_EQ(EvaluateFormula(std::string(2000000, ' ') + "1A, 2", "A=3").candidates.size(), 1u);
     EXPECT_EQ(FormulaCountText(0), "0");
     EXPECT_EQ(FormulaCountText(999), "999");

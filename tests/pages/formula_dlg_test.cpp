@@ -159,10 +159,10 @@ TEST_F(FormulaPage, ARangeListsEveryCandidateInAReadOnlyBox)
     EXPECT_EQ(h.Text(CoordinateBox), "N 47 15.001 E 8 0.000");
     EXPECT_EQ(h.Text(MessageLine), "");
 
-    h.Type(ValuesBox, "A=0-9 B=0-9 C=0-9 D=0-9");
+    h.Type(ValuesBox, "A=0-99 B=0-99 C=0-99 D=0-9");
     h.Type(TemplateBox, "N 47 A.BCD E 8 0");
     h.Click(GoButton);
-    EXPECT_EQ(h.Text(MessageLine), "10,000 combinations; at most 1,000");
+    EXPECT_EQ(h.Text(MessageLine), "10,000,000 combinations; at most 100,000");
     EXPECT_EQ(h.Text(CandidatesBox), "");
 }
 

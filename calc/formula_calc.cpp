@@ -1,5 +1,6 @@
 #include "calc/formula_calc.h"
 
+#include "calc/messages.h"
 #include "calc/read_point.h"
 #include "formula/formula.h"
 #include "grids/reverse_wherigo.h"
@@ -74,10 +75,28 @@ std::string JoinedFormulaWarnings(const std::vector<std::string>& warnings)
     return text;
 }
 
+std::string FormulaStatusLine(const FormulaCalcResult& r, int shown)
+{
+    std::string line = FormulaCountText(r.candidates.size()) + " candidates";
+    if (r.failed == r.candidates.size()) {
+        line += ", all failed";
+    } else if (r.failed > 0) {
+        line += ", " + FormulaCountText(r.failed) + " failed";
+    }
+    if (shown < 0 || static_cast<std::size_t>(shown) >= r.candidates.size()) return line;
+    const FormulaCandidateResult& c = r.candidates[static_cast<std::size_t>(shown)];
+    if (!c.error.empty()) return line + "; " + c.varying + ": " + OneLine(c.error);
+    return line + "; the boxes show " + c.varying;
+}
+
 FormulaCalcResult CalculateFormula(const std::string& templateText, const std::string& valuesText)
 {
     FormulaCalcResult out;
-    if (templateText.empty()) return out;  // Skipped: nothing shown, cleared or saved
+    if (templateText.empty()) {
+        out.message = std::string(MissingInputPrefix) + "Template";
+        out.statusLine = out.message;
+        return out;  // Skipped: nothing computed or saved
+    }
 
     FormulaResult r = EvaluateFormula(templateText, valuesText, ReadFormulaPoint, FormulaPointRefusal);
     out.variables = r.templateRead ? NamesWithMissing(r) : std::string();
@@ -118,13 +137,7 @@ FormulaCalcResult CalculateFormula(const std::string& templateText, const std::s
         return out;
     }
 
-    out.statusLine = FormulaCountText(out.candidates.size()) + " candidates";
-    if (out.failed == out.candidates.size()) {
-        out.statusLine += ", all failed";
-    } else {
-        if (out.failed > 0) out.statusLine += ", " + FormulaCountText(out.failed) + " failed";
-        out.statusLine += "; the boxes show " + out.candidates[static_cast<std::size_t>(out.shown)].varying;
-    }
+    out.statusLine = FormulaStatusLine(out, out.shown);
     for (const FormulaCandidateResult& c : out.candidates) {
         out.candidateList += c.varying;
         out.candidateList += "  ";

@@ -24,8 +24,9 @@ struct FormulaCandidateResult {
 
 // Everything the "Formula" page shows after Go, and what norvane-cli formula writes.
 struct FormulaCalcResult {
-    // Skipped for an empty template; Failed when the request fails as a whole (`message`);
-    // Succeeded when there are candidates, even if some or all of them failed.
+    // Skipped for an empty template ("Missing: Template" in `message` and `statusLine`); Failed when the
+    // request fails as a whole (`message`); Succeeded when there are candidates, even if some or all of them
+    // failed.
     CalcStatus status = CalcStatus::Skipped;
     std::string message;
     std::string variables;  // the variables box: "A B C", "A B C (no value: C)", "none"; "" when
@@ -48,6 +49,12 @@ struct FormulaCalcResult {
 // the substituted text (a longitude letter O read as E), so they match the Coord Conversion
 // page exactly.
 FormulaCalcResult CalculateFormula(const std::string& templateText, const std::string& valuesText);
+
+// The status line of a result with several candidates while the boxes show candidate `shown`:
+// "4 candidates, 2 failed; the boxes show A=2", for a failed one "4 candidates, 2 failed; A=0:
+// <its error>" ("4 candidates, all failed; ..." when none succeeded); without the part after
+// the semicolon for an index out of range.
+std::string FormulaStatusLine(const FormulaCalcResult& r, int shown);
 
 // Reads a substituted template as every page reads a typed point (ReadPoint): grid references
 // and Reverse Wherigo codes first, then Parse. The reader CalculateFormula hands to EvaluateFormula.

@@ -22,6 +22,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace norvane {
 
@@ -147,10 +148,20 @@ GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::
             out.message = read.error;
             return out;
         }
-        if (points.empty()) return out;  // Skipped
+        if (points.empty()) {
+            out.message = std::string(MissingInputPrefix) + "Points";
+            return out;  // Skipped
+        }
     } else {
+        std::string missing;
         for (std::size_t i = 0; i < tool.inputCount; ++i) {
-            if (texts[i].empty()) return out;  // Skipped
+            if (!texts[i].empty()) continue;
+            missing += missing.empty() ? MissingInputPrefix : ", ";
+            missing += tool.inputs[i].caption;
+        }
+        if (!missing.empty()) {
+            out.message = std::move(missing);
+            return out;  // Skipped
         }
     }
 

@@ -28,6 +28,7 @@ struct GeometryField {
 // Everything the "Geometry" page and the geometry commands show after a run.
 struct GeometryResult {
     CalcStatus status = CalcStatus::Skipped;
+    // Skipped: the required inputs that are empty ("Missing: Point B, Azimuth B").
     // Failed: why ("Point B: Error Parsing Coordinates", "The circles are the same").
     // Succeeded: the page's status line ("2 crossings", "The circles do not meet; halfway
     // across the gap:"), empty where there is nothing to add.

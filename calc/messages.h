@@ -18,4 +18,8 @@ inline constexpr char ErrorParsingDistance[] = "Error Parsing Distance";
 // The Coord Conversion page's message starts with this and quotes the normalised text.
 inline constexpr char CannotParseCoordsPrefix[] = "Cannot parse coords ";
 
+// Go with a required input empty (the Formula, Geometry and newer pages): this, then the
+// captions of the empty inputs joined by ", " ("Missing: Point B, Azimuth B").
+inline constexpr char MissingInputPrefix[] = "Missing: ";
+
 }  // namespace norvane

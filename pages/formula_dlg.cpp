@@ -4,11 +4,63 @@
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QList>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextOption>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
 namespace norvane {
 
 using namespace formula_controls;
 
 namespace {
+
+void CopyToClipboard(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+QPlainTextEdit* CandidateList(const CPropertyPage& page)
+{
+    return qobject_cast<QPlainTextEdit*>(page.GetDlgItem(CandidatesBox));
+}
+
+// Ctrl+C in the candidate list with nothing selected: the current line's coordinate, which pastes
+// into any other program, instead of nothing. With a selection the box copies it as ever.
+class CopyCurrentCoordinate : public QObject {
+public:
+    CopyCurrentCoordinate(QPlainTextEdit* list, std::function<std::string(int)> coordinateOf)
+        : QObject(list), list_(list), coordinateOf_(std::move(coordinateOf))
+    {
+        list->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != list_ || event->type() != QEvent::KeyPress) return false;
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
+        if (list_->textCursor().hasSelection()) return false;
+        const std::string coordinate = coordinateOf_(list_->textCursor().blockNumber());
+        if (!coordinate.empty()) CopyToClipboard(coordinate);
+        return true;
+    }
+
+private:
+    QPlainTextEdit* list_;
+    std::function<std::string(int)> coordinateOf_;
+};
 
 constexpr const char* Section = "Formula";
 constexpr const char* TemplateEntry = "Template";
@@ -53,7 +105,30 @@ CFormulaDlg::CFormulaDlg() : CNorvanePage(FormulaDialog)
 bool CFormulaDlg::OnInitDialog()
 {
     LoadSettings();
-    return CNorvanePage::OnInitDialog();
+    const bool result = CNorvanePage::OnInitDialog();
+    if (QPlainTextEdit* list = CandidateList(*this)) {
+        // A DD MM.MMM candidate is wider than the box: wrapped, a line is read without scrolling.
+        list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        list->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QObject::connect(list, &QPlainTextEdit::cursorPositionChanged, list, [this] { OnListCursorMoved(); });
+        // The list's own menu, in place of any that read-only boxes get in general: a line is a
+        // candidate, and what a user copies from it is its coordinate.
+        QObject::disconnect(list, &QWidget::customContextMenuRequested, nullptr, nullptr);
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(list, &QWidget::customContextMenuRequested, list,
+                         [this](const QPoint& position) { ShowListMenu(position); });
+        new CopyCurrentCoordinate(list, [this](int line) { return CoordinateOfLine(line); });
+    }
+    return result;
+}
+
+bool CFormulaDlg::OnSetActive()
+{
+    placing_ = true;
+    const bool result = CNorvanePage::OnSetActive();
+    PlaceListCursor();
+    placing_ = false;
+    return result;
 }
 
 void CFormulaDlg::OnOK()
@@ -78,28 +153,122 @@ void CFormulaDlg::DoDataExchange(CDataExchange& dx)
 void CFormulaDlg::OnGo()
 {
     UpdateData(true);
-    const FormulaCalcResult result = CalculateFormula(template_, values_);
-    if (result.status == CalcStatus::Skipped) {
-        return;
-    }
-    variables_ = result.variables;
-    message_ = result.statusLine;
-    candidates_ = result.candidateList;
+    result_ = CalculateFormula(template_, values_);
+    variables_ = result_.variables;
+    message_ = result_.statusLine;
+    candidates_ = result_.candidateList;
     for (std::string* text : {&coordinate_, &deg_, &degMin_, &degMinSec_, &utm_}) {
         text->clear();
     }
-    if (result.shown >= 0) {
-        const FormulaCandidateResult& shown = result.candidates[static_cast<std::size_t>(result.shown)];
-        coordinate_ = shown.text;
-        if (shown.conversion.status == CalcStatus::Succeeded) {
-            deg_ = shown.conversion.deg;
-            degMin_ = shown.conversion.degMin;
-            degMinSec_ = shown.conversion.degMinSec;
-            utm_ = shown.conversion.utm;
-        }
+    // One line of the list per candidate, in order; an empty list has no lines.
+    lineItems_.clear();
+    if (!candidates_.empty()) {
+        for (std::size_t i = 0; i < result_.candidates.size(); ++i) lineItems_.push_back(static_cast<int>(i));
     }
+    shownLine_ = -1;
+    if (result_.shown >= 0) ShowCandidate(result_.shown);
+    WriteBoxes();
+    // An empty template: the answers are cleared and the message says so, but nothing is saved.
+    if (result_.status != CalcStatus::Skipped) SaveSettings();
+}
+
+void CFormulaDlg::ShowCandidate(int index)
+{
+    const FormulaCandidateResult& shown = result_.candidates[static_cast<std::size_t>(index)];
+    coordinate_ = shown.text;
+    for (std::string* text : {&deg_, &degMin_, &degMinSec_, &utm_}) text->clear();
+    if (shown.conversion.status == CalcStatus::Succeeded) {
+        deg_ = shown.conversion.deg;
+        degMin_ = shown.conversion.degMin;
+        degMinSec_ = shown.conversion.degMinSec;
+        utm_ = shown.conversion.utm;
+    }
+    message_ = result_.candidates.size() > 1 ? FormulaStatusLine(result_, index) : result_.statusLine;
+    shownLine_ = -1;
+    for (std::size_t line = 0; line < lineItems_.size(); ++line) {
+        if (lineItems_[line] == index) shownLine_ = static_cast<int>(line);
+    }
+}
+
+bool CFormulaDlg::ShowListLine(int line)
+{
+    if (line < 0 || static_cast<std::size_t>(line) >= lineItems_.size() || lineItems_[line] < 0) return false;
+    ShowCandidate(lineItems_[static_cast<std::size_t>(line)]);
+    // Only the result boxes: rewriting the list would move the user's cursor.
+    for (const auto& [id, text] : {std::pair<int, const std::string*>{CoordinateBox, &coordinate_},
+                                   {DegBox, &deg_},
+                                   {DegMinBox, &degMin_},
+                                   {DegMinSecBox, &degMinSec_},
+                                   {UtmBox, &utm_},
+                                   {MessageLine, &message_}}) {
+        SetDlgItemText(id, *text);
+    }
+    placing_ = true;
+    PlaceListCursor();
+    placing_ = false;
+    return true;
+}
+
+std::string CFormulaDlg::CoordinateOfLine(int line) const
+{
+    if (line < 0 || static_cast<std::size_t>(line) >= lineItems_.size()) return std::string();
+    const int index = lineItems_[static_cast<std::size_t>(line)];
+    if (index < 0) return std::string();
+    const FormulaCandidateResult& c = result_.candidates[static_cast<std::size_t>(index)];
+    return c.error.empty() ? c.text : std::string();
+}
+
+void CFormulaDlg::WriteBoxes()
+{
+    placing_ = true;
     UpdateData(false);
-    SaveSettings();
+    PlaceListCursor();
+    placing_ = false;
+}
+
+void CFormulaDlg::PlaceListCursor()
+{
+    QPlainTextEdit* list = CandidateList(*this);
+    if (list == nullptr) return;
+    const QTextBlock block = list->document()->findBlockByNumber(shownLine_);
+    if (shownLine_ < 0 || !block.isValid()) {
+        list->setExtraSelections({});
+        return;
+    }
+    // The caret keeps its place within the line when the line is the current one already.
+    if (list->textCursor().blockNumber() != shownLine_) list->setTextCursor(QTextCursor(block));
+    list->ensureCursorVisible();
+    // The shown candidate's whole line marked, wrapped parts included.
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(block);
+    mark.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    mark.format.setBackground(list->palette().highlight());
+    mark.format.setForeground(list->palette().highlightedText());
+    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+    list->setExtraSelections({mark});
+}
+
+void CFormulaDlg::OnListCursorMoved()
+{
+    QPlainTextEdit* list = CandidateList(*this);
+    if (placing_ || list == nullptr) return;
+    const int line = list->textCursor().blockNumber();
+    if (line != shownLine_) ShowListLine(line);
+}
+
+void CFormulaDlg::ShowListMenu(const QPoint& position)
+{
+    QPlainTextEdit* list = CandidateList(*this);
+    if (list == nullptr) return;
+    const std::string coordinate = CoordinateOfLine(list->cursorForPosition(position).blockNumber());
+    const std::unique_ptr<QMenu> menu(list->createStandardContextMenu());
+    auto* copy = new QAction(QObject::tr("Copy coordinate"), menu.get());
+    copy->setEnabled(!coordinate.empty());
+    QObject::connect(copy, &QAction::triggered, menu.get(), [coordinate] { CopyToClipboard(coordinate); });
+    const QList<QAction*> standard = menu->actions();
+    menu->insertAction(standard.value(0), copy);
+    if (!standard.isEmpty()) menu->insertSeparator(standard.value(0));
+    menu->exec(list->viewport()->mapToGlobal(position));
 }
 
 void CFormulaDlg::LoadSettings()

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "calc/formula_calc.h"
 #include "pages/page_protocol.h"
 
 #include <string>
+#include <vector>
+
+class QPoint;
 
 namespace norvane {
 
@@ -24,26 +28,52 @@ inline constexpr int CandidatesBox = 1011;
 // The "Formula" page (dialog 140): a puzzle template such as "N 47 1A.BCD E 008 2E.FGH" and the
 // values of its letters ("A=2 B=3 C=1-4") in; the substituted text, the point in the three
 // notations and UTM, the variables, a message line and, with ranges, every candidate out.
+//
+// The candidate list is a read-only text box, one candidate a line (long lines wrap). Its line
+// cursor picks the candidate the result boxes show: a click on a line or the arrow keys onto it
+// show that candidate, its line highlighted. Its context menu's "Copy coordinate" copies the
+// coordinate of the line clicked, as the Coordinate box shows it; Ctrl+C with nothing selected
+// copies that of the current line.
 class CFormulaDlg : public CNorvanePage {
 public:
     CFormulaDlg();
 
     bool OnInitDialog() override;  // LoadSettings, then the texts into the boxes
+    bool OnSetActive() override;   // the fields into the boxes, the list's line kept
     void OnOK() override;          // Enter: OnGo
     void DoDataExchange(CDataExchange& dx) override;
 
-    // Go: boxes into texts; nothing for an empty template; otherwise every box rewritten from
-    // CalculateFormula (warnings and errors in the message line, never a message box) and the
-    // template and values saved.
+    // Go: boxes into texts; for an empty template the answers cleared and "Missing: Template" in
+    // the message line, nothing saved; otherwise every box rewritten from CalculateFormula
+    // (warnings and errors in the message line, never a message box) and the template and values
+    // saved.
     void OnGo();
     void LoadSettings();
     void SaveSettings();
 
+    // Shows the candidate on line `line` of the list in the result boxes and the message line;
+    // false (nothing changed) for a line without a candidate.
+    bool ShowListLine(int line);
+    // The coordinate of the candidate on line `line` as the Coordinate box shows it; "" for a
+    // line without one (a failed candidate, no candidate).
+    std::string CoordinateOfLine(int line) const;
+
 private:
+    void ShowCandidate(int index);
+    void WriteBoxes();  // UpdateData(false), then the list's cursor on the shown line
+    void PlaceListCursor();
+    void OnListCursorMoved();
+    void ShowListMenu(const QPoint& position);
+
     std::string template_, values_;
     std::string variables_, message_;
     std::string coordinate_, deg_, degMin_, degMinSec_, utm_;
     std::string candidates_;
+
+    FormulaCalcResult result_;    // the last Go's answer
+    std::vector<int> lineItems_;  // per line of the list, the index in result_.candidates it shows (-1: none)
+    int shownLine_ = -1;          // the line whose candidate the boxes show
+    bool placing_ = false;        // the program moves the list's cursor: no candidate is picked
 };
 
 }  // namespace norvane

@@ -148,18 +148,26 @@ void CGeometryDlg::OnToolChange()
     ShowToolCaptions();
     SaveSettings();
     UpdateData(false);
-    OnGo();
+    Go(false);  // the user has not asked yet: a new tool's empty inputs are no news
 }
 
 void CGeometryDlg::OnGo()
 {
+    Go(true);
+}
+
+void CGeometryDlg::Go(bool sayMissing)
+{
     UpdateData(true);
     const auto& inputs = inputs_[static_cast<std::size_t>(tool_)];
     const GeometryResult result = CalculateGeometry(tool_, inputs.data(), inputs.size(), units_, format_);
-    if (result.status == CalcStatus::Skipped) {
-        return;  // an empty required input: nothing shown, cleared or saved
-    }
     ClearResults();
+    if (result.status == CalcStatus::Skipped) {
+        // An empty required input: no answer left from an earlier run, nothing saved.
+        if (sayMissing) status_ = result.message;
+        UpdateData(false);
+        return;
+    }
     status_ = result.message;
     if (result.status == CalcStatus::Succeeded) {
         const GeometryTool& tool = ChoiceOrFirst(GeometryTools, tool_);

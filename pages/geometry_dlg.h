@@ -37,18 +37,21 @@ public:
     void OnOK() override;          // Enter: OnGo
     void DoDataExchange(CDataExchange& dx) override;
 
-    // Go, also on every change of the units or format list: boxes into fields; nothing for an
-    // empty required input; otherwise the answers or the message in the status line, the
-    // inputs and choices saved, the controls rewritten.
+    // Go, also on every change of the units or format list: boxes into fields; for an empty
+    // required input the answers cleared and what is missing in the status line, nothing saved;
+    // otherwise the answers or the message in the status line, the inputs and choices saved,
+    // the controls rewritten.
     void OnGo();
     // A change of the tool list: the shown inputs stay with the tool they were typed for, the
-    // new tool's inputs and captions come up, the results are cleared, then Go.
+    // new tool's inputs and captions come up, the results are cleared, then Go (silent about
+    // empty inputs).
     void OnToolChange();
     void LoadSettings();
     void SaveSettings();
     void ClearResults();
 
 private:
+    void Go(bool sayMissing);
     void ShowToolCaptions();
     void SaveInputs(int toolIndex);  // the inputs of that tool, typed or loaded
     void AppendInputs(int toolIndex, std::vector<ProfileEntry>& entries) const;  // ... as entries

@@ -3,9 +3,19 @@
 #include "calc/coord_convert_calc.h"
 #include "page_harness.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -204,12 +214,151 @@ TEST_F(FormulaPage, TemplateAndValuesSurviveARestart)
     h.Press(TemplateBox, Qt::Key_Return);
     EXPECT_EQ(h.Text(CandidatesBox), "D=4  N 47 11.234 E 8 0.000\nD=5  N 47 11.235 E 8 0.000\n");
 
-    // An empty template does nothing at all: nothing cleared, nothing saved.
+    // An empty template leaves no earlier answer showing and says what is missing; nothing is
+    // saved.
     h.Box(TemplateBox)->clear();
     h.Type(ValuesBox, "A=9");
     h.Press(TemplateBox, Qt::Key_Return);
-    EXPECT_NE(h.Text(CandidatesBox), "");
+    EXPECT_EQ(h.Text(CandidatesBox), "");
+    EXPECT_EQ(h.Text(MessageLine), "Missing: Template");
+    for (int id : {VariablesBox, CoordinateBox, DegBox, DegMinBox, DegMinSecBox, UtmBox}) {
+        EXPECT_EQ(h.Text(id), "") << "box " << id;
+    }
     EXPECT_EQ(Stored("Formula", "Values"), "A=1 B=2 C=3 D=4-5");
+}
+
+QPlainTextEdit* CandidateList(const Harness& h)
+{
+    return qobject_cast<QPlainTextEdit*>(h.page.GetDlgItem(CandidatesBox));
+}
+
+// Where line `line` of the candidate list is on screen, in its viewport.
+QPoint LinePosition(QPlainTextEdit* list, int line)
+{
+    const QTextCursor cursor(list->document()->findBlockByNumber(line));
+    return list->cursorRect(cursor).center() + QPoint(4, 0);
+}
+
+// The line of the list the boxes' candidate is marked on; -1 for none.
+int MarkedLine(QPlainTextEdit* list)
+{
+    const QList<QTextEdit::ExtraSelection> marks = list->extraSelections();
+    return marks.size() == 1 ? marks[0].cursor.blockNumber() : -1;
+}
+
+// Opens the list's context menu over line `line` and triggers the item with `text`; false when
+// there is no such item or it is disabled.
+bool ChooseFromMenu(QPlainTextEdit* list, int line, const QString& text)
+{
+    bool chosen = false;
+    QTimer whileOpen;  // gone at the end, so it never fires after a menu that did not open
+    whileOpen.setSingleShot(true);
+    QObject::connect(&whileOpen, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text && action->isEnabled()) {
+                action->trigger();
+                chosen = true;
+            }
+        }
+        menu->close();
+    });
+    whileOpen.start(0);
+    const QPoint at = LinePosition(list, line);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+    return chosen;
+}
+
+TEST_F(FormulaPage, AClickOrTheArrowKeysOntoACandidateShowIt)
+{
+    Harness h;
+    Fill(h, "N 47 (60/A).00B E 8 0.000", "B=1 A=0-3");
+    h.Press(ValuesBox, Qt::Key_Return);
+    QPlainTextEdit* list = CandidateList(h);
+    ASSERT_EQ(h.Text(CoordinateBox), "N 47 30.001 E 8 0.000");
+    EXPECT_EQ(MarkedLine(list), 2);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, LinePosition(list, 3));
+    EXPECT_EQ(h.Text(CoordinateBox), "N 47 20.001 E 8 0.000");
+    ExpectPointOf(h, "N 47 20.001 E 8 0.000");
+    EXPECT_EQ(h.Text(MessageLine), "4 candidates, 2 failed; the boxes show A=3");
+    EXPECT_EQ(MarkedLine(list), 3);
+
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(h.Text(CoordinateBox), "N 47 30.001 E 8 0.000");
+    ExpectPointOf(h, "N 47 30.001 E 8 0.000");
+    EXPECT_EQ(h.Text(MessageLine), "4 candidates, 2 failed; the boxes show A=2");
+    // A failed candidate shows what its template became and why it failed.
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(h.Text(CoordinateBox), "N 47 60.001 E 8 0.000");
+    ExpectNoPoint(h);
+    EXPECT_EQ(h.Text(MessageLine),
+              "4 candidates, 2 failed; A=1: cannot read as a coordinate: N 47 60.001 E 8 0.000");
+    EXPECT_EQ(MarkedLine(list), 1);
+
+    // The pick survives a visit to another page; Go shows the first that succeeded again.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_TRUE(h.sheet.SetActivePage(1));
+    ASSERT_TRUE(h.sheet.SetActivePage(0));
+    EXPECT_EQ(h.Text(CoordinateBox), "N 47 20.001 E 8 0.000");
+    ExpectPointOf(h, "N 47 20.001 E 8 0.000");
+    EXPECT_EQ(MarkedLine(list), 3);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(h.Text(CoordinateBox), "N 47 30.001 E 8 0.000");
+    EXPECT_EQ(h.Text(MessageLine), "4 candidates, 2 failed; the boxes show A=2");
+    EXPECT_EQ(MarkedLine(list), 2);
+    EXPECT_EQ(list->textCursor().blockNumber(), 2);
+}
+
+TEST_F(FormulaPage, ACandidateCopiesAsACoordinate)
+{
+    Harness h;
+    Fill(h, "N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00", "X=380 Y=2-3 Z=3");
+    h.Press(ValuesBox, Qt::Key_Return);
+    QPlainTextEdit* list = CandidateList(h);
+    ASSERT_EQ(list->document()->blockCount(), 3);  // two lines and the empty one after them
+
+    QGuiApplication::clipboard()->clear();
+    EXPECT_TRUE(ChooseFromMenu(list, 0, "Copy coordinate"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "N 53 08.090 E 9 53.900");
+    EXPECT_TRUE(ChooseFromMenu(list, 1, "Copy coordinate"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "N 53 08.090 E 9 54.900");
+
+    // Ctrl+C with nothing selected copies the current line's coordinate; a selection as it is.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "N 53 08.090 E 9 53.900");
+    QTest::keyClick(list, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().left(5), "Y=2  ");
+
+    // A failed candidate has no coordinate to copy.
+    Fill(h, "N 47 (60/A).001 E 8 0.000", "A=1-2");
+    h.Press(ValuesBox, Qt::Key_Return);
+    QGuiApplication::clipboard()->setText("before");
+    EXPECT_FALSE(ChooseFromMenu(list, 0, "Copy coordinate"));
+    EXPECT_TRUE(ChooseFromMenu(list, 1, "Copy coordinate"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "N 47 30.001 E 8 0.000");
+}
+
+TEST_F(FormulaPage, LongCandidateLinesWrapInsteadOfScrolling)
+{
+    Harness h;
+    Fill(h, "N 53\xC2\xB0 08.(850-2*X) E 009\xC2\xB0 5[Y+1].[Z*3]00", "X=380 Y=2-3 Z=3");
+    h.Press(ValuesBox, Qt::Key_Return);
+    QPlainTextEdit* list = CandidateList(h);
+    QApplication::processEvents();
+    const QTextBlock first = list->document()->firstBlock();
+    ASSERT_EQ(first.text().left(5), "Y=2  ");
+    EXPECT_GT(first.layout()->lineCount(), 1);  // longer than the box is wide
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    // Each candidate is still one line of the list: the click shows the one clicked.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, LinePosition(list, 1));
+    EXPECT_EQ(h.Text(CoordinateBox), "N 53\xC2\xB0 08.090 E 009\xC2\xB0 54.900");
 }
 
 }  // namespace

@@ -276,8 +276,36 @@ TEST_F(GeometryPage, AnEmptyInputComputesAndSavesNothing)
     h.Click(GoButton);
     Pick(h, FormatList, 2);
     h.Press(InputBoxes[0], Qt::Key_Return);
-    EXPECT_EQ(ShownBy(h), Shown{std::vector<std::string>(9)});
+    std::vector<std::string> missing(9);
+    missing.back() = "Missing: Point B";
+    EXPECT_EQ(ShownBy(h), Shown{missing});
     EXPECT_FALSE(QFile::exists(QString::fromStdString(AfxGetApp()->ProfilePath())));
+}
+
+// Go with a required input emptied leaves no earlier answer showing, and says what is missing;
+// switching to a tool whose inputs are empty says nothing.
+TEST_F(GeometryPage, AnEmptyInputClearsTheAnswersAndSaysWhatIsMissing)
+{
+    Harness h;
+    Pick(h, ToolList, Tool(GeometryToolKind::Lines));
+    const std::vector<std::string> inputs = ExampleInputs(GeometryToolKind::Lines);
+    TypeInputs(h, inputs);
+    h.Click(GoButton);
+    ASSERT_NE(h.Text(RowPoints[0]), "");
+
+    h.Box(InputBoxes[1])->clear();
+    h.Box(InputBoxes[3])->clear();
+    h.Press(InputBoxes[0], Qt::Key_Return);
+    std::vector<std::string> missing(9);
+    missing.back() = "Missing: Azimuth A, Azimuth B";
+    EXPECT_EQ(ShownBy(h), Shown{missing});
+    EXPECT_EQ(Stored("Geometry", "Lines2"), inputs[1]);  // the emptied box is not saved
+
+    Pick(h, ToolList, Tool(GeometryToolKind::Centroid));
+    EXPECT_EQ(ShownBy(h), Shown{std::vector<std::string>(9)});
+    h.Click(GoButton);
+    missing.back() = "Missing: Points";
+    EXPECT_EQ(ShownBy(h), Shown{missing});
 }
 
 TEST_F(GeometryPage, SettingsSurviveARestart)

@@ -4,6 +4,7 @@
 #include "calc/distance_units.h"
 #include "calc/geometry_calc.h"
 #include "calc/point_formats.h"
+#include "platform/accessible_tree.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
 
@@ -137,6 +138,14 @@ void CGeometryDlg::DoDataExchange(CDataExchange& dx)
         dx.Text(RowValue(r, 1), values_[r][1]);
     }
     dx.Text(StatusLine, status_);
+    if (!dx.m_bSaveAndValidate) {
+        // A tool with one answer leaves the second row empty: screen readers skip it then.
+        const bool empty =
+            rowCaptions_[1].empty() && points_[1].empty() && values_[1][0].empty() && values_[1][1].empty();
+        for (int id : {RowCaption(1), RowPoint(1), RowValue(1, 0), RowValue(1, 1)}) {
+            SetAccessibleHidden(GetDlgItem(id), empty);
+        }
+    }
 }
 
 void CGeometryDlg::OnToolChange()

@@ -2,6 +2,7 @@
 #include "platform/property_page.h"
 
 #include "platform/accessible_names.h"
+#include "platform/accessible_tree.h"
 #include "platform/control_kinds.h"
 
 #include <QAbstractButton>
@@ -162,6 +163,7 @@ void CPropertyPage::Create(QWidget* parent)
     if (window_ != nullptr) {
         return;
     }
+    InstallAccessibleInterfaces();
     controls_.clear();
     tabOrder_.clear();
     rowWidgets_.clear();

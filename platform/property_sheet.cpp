@@ -1,5 +1,6 @@
 #include "platform/property_sheet.h"
 
+#include "platform/accessible_tree.h"
 #include "platform/dialog_template.h"
 #include "platform/page_host.h"
 #include "platform/property_page.h"
@@ -146,6 +147,7 @@ void CPropertySheet::Create()
     if (window_ != nullptr) {
         return;
     }
+    InstallAccessibleInterfaces();
     window_ = new SheetWindow(*this, parent_);
     window_->setWindowTitle(QString::fromStdString(caption_));
     OnInitDialog();

@@ -41,6 +41,7 @@ CoordConversionResult CalculateCoordConversion(const std::string& coordText, Coo
         return out;
     }
     out.status = CalcStatus::Succeeded;
+    out.point = point;
     // Each two-angle text is its two one-angle texts joined as the formatters join them
     // ("," without a blank for degrees, ", " otherwise), so each angle is written once.
     out.latDeg = FormatLatDeg(point);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calc_status.h"
+#include "core/geo_point.h"
 
 #include <string>
 
@@ -23,6 +24,7 @@ struct CoordConversionResult {
     std::string plusCode;    // 11 digits, "8FVC9G8F+6XQ"
     std::string maidenhead;  // 4 pairs, "JN47fe23"
     std::string geohash;     // 10 characters
+    GeoPoint point;          // the point read (Succeeded), for the exchange formats
     // Below the grid rows: the Reverse Wherigo code of the point truncated to five decimals,
     // "104181 924569 248105" (empty where the grid rows are, and for a latitude beyond 90).
     std::string reverseWherigo;

@@ -36,7 +36,8 @@ DatumConversionResult CalculateDatumConversion(const std::string& coordText, int
 
     const DatumParams target = ParamsOf(ChoiceOrFirst(Datums, targetDatumIndex));
     out.status = CalcStatus::Succeeded;
-    out.result = FormatDegMin(ConvertDatum(point, source, target));
+    out.point = ConvertDatum(point, source, target);
+    out.result = FormatDegMin(out.point);
     return out;
 }
 

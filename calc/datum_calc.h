@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calc_status.h"
+#include "core/geo_point.h"
 
 #include <string>
 
@@ -13,6 +14,7 @@ struct DatumConversionResult {
     std::string message;  // on Failed: ErrorParsingCoordinates (calc/messages.h), or for a
                           // Reverse Wherigo code that is not valid ReadPointRefusal's message
     std::string result;   // the converted point, "DD MM.MMM" notation (empty unless Succeeded)
+    GeoPoint point;       // the converted point itself, on the target datum (Succeeded)
 };
 
 // The page's Go: parse the normalised text, parse it again into a point carrying the source

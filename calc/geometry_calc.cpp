@@ -196,6 +196,7 @@ GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::
                          std::string value2 = {}) {
         out.rows[i].caption = caption;
         out.rows[i].point = format.write(point);
+        out.rows[i].position = point;
         out.rows[i].values[0] = std::move(value1);
         out.rows[i].values[1] = std::move(value2);
         if (i + 1 > out.rowCount) out.rowCount = i + 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calc_status.h"
+#include "core/geo_point.h"
 
 #include <cstddef>
 #include <string>
@@ -13,6 +14,7 @@ namespace norvane {
 struct GeometryRow {
     std::string caption;  // "Crossing 1", "Midpoint", ...
     std::string point;
+    GeoPoint position;  // the point itself, for the exchange formats
     std::string values[2];  // six decimals, no unit; empty when unused
 };
 

@@ -70,6 +70,7 @@ ProjectionResult CalculateProjection(const std::string& startPointText, const st
     const GeoPoint end = Project(ChoiceOrFirst(GeodesicMethods, methodIndex).method, start, metres, bearing);
     out.status = CalcStatus::Succeeded;
     out.result = ChoiceOrFirst(PointFormats, formatIndex).write(end);
+    out.point = end;
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calc_status.h"
+#include "core/geo_point.h"
 #include "calc/typed_numbers.h"  // ReadLeadingNumber, which reads the distance
 
 #include <string>
@@ -17,6 +18,7 @@ struct ProjectionResult {
     // when Skipped, where it is as typed.
     std::string startPointText;
     std::string result;  // the projected point in the chosen notation (empty unless Succeeded)
+    GeoPoint point;      // the projected point itself (Succeeded), for the exchange formats
 };
 
 // The page's Go. unitsIndex indexes DistanceUnits, formatIndex PointFormats, methodIndex

@@ -58,6 +58,7 @@ struct CommandLine::Subcommand {
     std::string method = GeodesicMethods[0].cliName;
     std::string format = PointFormats[0].cliName;
     std::vector<std::string> operands;
+    ExchangeOptions exchange;
     OwnOptionsReader own;
 };
 
@@ -102,6 +103,8 @@ CommandLine::CommandLine(CLI::App& app)
             s->format = GeometryCliFormat;
             command->add_option("--format", s->format, degreesFormatHelp)->type_name("F");
         }
+        AddExchangeOptions(*command, s->exchange, (row.options & PointFileOptions) != 0,
+                           (row.options & GpxInput) != 0);
         if (row.hook != nullptr) s->own = row.hook(row, *command);
         if (row.form != OperandForm::None) {
             command->add_option(row.operands, s->operands, row.operandHelp)->type_name("");
@@ -178,6 +181,10 @@ int CommandLine::Read(CommandRequests& requests) const
                 break;
         }
         requests.inputPath = s->input;
+        requests.exchange = s->exchange;
+        if (const std::string error = ExchangeUsageError(settings, s->exchange); !error.empty()) {
+            return UsageError(error, "see norvane-cli " + row.name + " --help");
+        }
         return ContinueWithRequests;
     }
     // Not reached: the application requires one subcommand.

@@ -4,6 +4,7 @@
 // operands and input of the one given.
 
 #include "cli/command_table.h"
+#include "cli/exchange_run.h"
 #include "cli/requests.h"
 
 #include <CLI/CLI.hpp>
@@ -28,6 +29,7 @@ struct CommandRequests {
     RequestSettings settings;
     std::vector<std::string> operands;  // whole requests, FieldCount texts each
     std::string inputPath;              // --input, empty without it
+    ExchangeOptions exchange;           // --gpx, --csv, --names
 };
 
 class CommandLine {

@@ -21,7 +21,7 @@ const std::vector<CommandRow>& CommandTable()
     static const std::vector<CommandRow> table = {
         {"convert",
          "A coordinate text in every notation: degrees, degrees and minutes, degrees minutes seconds, UTM",
-         Command::Convert, RequestOptions, nullptr, OperandForm::EachOne, 1,
+         Command::Convert, RequestOptions | PointFileOptions | GpxInput, nullptr, OperandForm::EachOne, 1,
          "TEXT", "coordinate texts, one request each", "",
          "one coordinate text",
          "Example:\n"
@@ -39,7 +39,7 @@ const std::vector<CommandRow>& CommandTable()
          "--tsv fields: distance, forward azimuth, reverse azimuth",
          3},
         {"project", "The point reached from a start point along a bearing after a distance",
-         Command::Project, RequestOptions | UnitsOption | MethodOption | FormatOption, nullptr,
+         Command::Project, RequestOptions | UnitsOption | MethodOption | FormatOption | PointFileOptions, nullptr,
          OperandForm::OneRequest, 3,
          "START DIST BEARING", "start point, distance, bearing; without them, lines START<TAB>DIST<TAB>BEARING",
          "START DIST BEARING",
@@ -49,7 +49,7 @@ const std::vector<CommandRow>& CommandTable()
          "--tsv field: the projected point",
          1},
         {"datum", "A point moved from one geodetic datum to another (Molodensky)",
-         Command::Datum, RequestOptions, DatumOptions, OperandForm::EachOne, 1,
+         Command::Datum, RequestOptions | PointFileOptions | GpxInput, DatumOptions, OperandForm::EachOne, 1,
          "TEXT", "coordinate texts on the source datum, one request each", "",
          "one coordinate text",
          "Example:\n"
@@ -73,7 +73,7 @@ const std::vector<CommandRow>& CommandTable()
          "--tsv fields: upper-cased input, code, number (both empty for no number)",
          3},
         {"checksum", "Digit sums and digital roots of a coordinate text and its two halves",
-         Command::Checksum, RequestOptions, nullptr, OperandForm::EachOne, 1,
+         Command::Checksum, RequestOptions | GpxInput, nullptr, OperandForm::EachOne, 1,
          "TEXT", "coordinate texts, one request each", "",
          "one coordinate text",
          "Example:\n"
@@ -81,7 +81,7 @@ const std::vector<CommandRow>& CommandTable()
          "--tsv fields: entire, latitude, longitude checksums, then their digital roots",
          6},
         {"grids", "A coordinate text as MGRS, UTM/UPS, Plus code, Maidenhead locator and geohash",
-         Command::Grids, RequestOptions, nullptr, OperandForm::EachOne, 1,
+         Command::Grids, RequestOptions | GpxInput, nullptr, OperandForm::EachOne, 1,
          "TEXT", "coordinate texts (MGRS and full Plus codes too), one request each", "",
          "one coordinate text",
          "Example:\n"
@@ -92,7 +92,7 @@ const std::vector<CommandRow>& CommandTable()
         {"formula",
          "A puzzle template's letters and bracketed sums replaced by values, every combination of value "
          "ranges read as a coordinate",
-         Command::Formula, RequestOptions | FormatOption, nullptr, OperandForm::TemplateAndValues, 2,
+         Command::Formula, RequestOptions | FormatOption | PointFileOptions, nullptr, OperandForm::TemplateAndValues, 2,
          "TEMPLATE ASSIGNMENT",
          "the template, then values such as A=2 B=1-4 C=0,2,7 D=2-8/2; without them, lines "
          "TEMPLATE<TAB>ASSIGNMENTS",

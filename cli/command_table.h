@@ -23,6 +23,8 @@ enum CommandOption : unsigned {
     MethodOption = 1u << 3,         // --method
     FormatOption = 1u << 4,         // --format (default the geocacher's DD MM.MMM)
     DegreesFormatOption = 1u << 5,  // --format (default decimal degrees: answers that feed further work)
+    PointFileOptions = 1u << 6,     // --gpx, --csv: a command that answers with points
+    GpxInput = 1u << 7,  // a GPX document through -i/standard input, and --names: a one-point request
 };
 
 // How a command's operands make its requests (without operands each input line is one).

@@ -57,7 +57,8 @@ CommandRow GeometryCommandRow(const char* name, const char* summary, const char*
     const GeometryTool& tool = GeometryTools[static_cast<std::size_t>(ToolOf(name))];
     const bool set = tool.kind == GeometryToolKind::Centroid;
     // A centroid has no distances in or out.
-    const unsigned options = RequestOptions | (set ? 0u : InOutUnitsOption) | DegreesFormatOption;
+    const unsigned options =
+        RequestOptions | (set ? 0u : InOutUnitsOption) | DegreesFormatOption | PointFileOptions;
     return CommandRow{
         name,
         summary,

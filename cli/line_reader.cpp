@@ -31,6 +31,12 @@ bool LineReader::Refill()
     }
 }
 
+std::string_view LineReader::Peek()
+{
+    if (begin_ == end_) Refill();
+    return std::string_view(data_ + begin_, end_ - begin_);
+}
+
 bool LineReader::Next(std::string& line)
 {
     line.clear();

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace norvane {
 
@@ -30,6 +31,12 @@ public:
 
     // True when reading failed with an error other than the end of the input.
     bool Failed() const { return failed_; }
+
+    // The bytes read but not yet taken, reading more first when there are none (so a caller can
+    // tell what the input is before taking lines, or take it as bytes); empty at the end.
+    std::string_view Peek();
+    // Takes `count` bytes of what Peek returned.
+    void Skip(std::size_t count) { begin_ += count < end_ - begin_ ? count : end_ - begin_; }
 
 private:
     bool Refill();

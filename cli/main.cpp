@@ -185,6 +185,11 @@ int Main(int argc, char** argv)
             input.name = "'" + inputPath + "'";
         }
     }
+    if (NeedsExchangeRun(requests.exchange, (requests.row->options & GpxInput) != 0, requests.operands,
+                         input.fd)) {
+        return RunExchange(requests.settings, requests.exchange, (requests.row->options & GpxInput) != 0,
+                           requests.operands, input.fd, input.name);
+    }
     return RunRequests(requests, input);
 }
 

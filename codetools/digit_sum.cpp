@@ -1,3 +1,5 @@
+// DigitSum and DigitalRoot: the digit sum of a text and the repeated digit sum of a number.
+
 #include "codetools/digit_sum.h"
 
 #include <cstdint>

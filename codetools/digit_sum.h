@@ -1,5 +1,7 @@
 #pragma once
 
+// DigitSum and DigitalRoot: the digit sum of a text and the repeated digit sum of a number.
+
 #include <cstdint>
 #include <string_view>
 

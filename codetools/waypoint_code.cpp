@@ -1,3 +1,5 @@
+// Waypoint codes: GC codes (hexadecimal or base 31) and the numbers they stand for, both ways.
+
 #include "codetools/waypoint_code.h"
 
 #include <algorithm>

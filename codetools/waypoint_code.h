@@ -1,5 +1,7 @@
 #pragma once
 
+// Waypoint codes: GC codes (hexadecimal or base 31) and the numbers they stand for, both ways.
+
 #include <cstdint>
 #include <string>
 

@@ -1,3 +1,5 @@
+// FormatFixed: numbers written as printf writes them in the "C" locale, whatever the process locale.
+
 #include "core/c_number.h"
 
 #include <charconv>

@@ -1,5 +1,7 @@
 #pragma once
 
+// FormatFixed: numbers written as printf writes them in the "C" locale, whatever the process locale.
+
 #include <string>
 
 namespace norvane {

@@ -1,3 +1,5 @@
+// A point's latitude and longitude written in the three angle notations (DDD.DDDD, DD MM.MMM, DD MM SS.SS).
+
 #include "core/coord_format.h"
 
 #include "core/c_number.h"

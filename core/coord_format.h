@@ -1,5 +1,7 @@
 #pragma once
 
+// A point's latitude and longitude written in the three angle notations (DDD.DDDD, DD MM.MMM, DD MM SS.SS).
+
 #include "core/geo_point.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// Parse: a free-form coordinate text (UTM or latitude and longitude) read into a GeoPoint.
+
 #include "core/coord_parser.h"
 
 #include "core/ascii.h"

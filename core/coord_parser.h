@@ -1,5 +1,7 @@
 #pragma once
 
+// Parse: a free-form coordinate text (UTM or latitude and longitude) read into a GeoPoint.
+
 #include "core/geo_point.h"
 
 #include <string>

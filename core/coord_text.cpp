@@ -1,3 +1,5 @@
+// Coordinate text helpers: a typed coordinate's normal form and its cut into latitude and longitude.
+
 #include "core/coord_text.h"
 #include "core/ascii.h"
 #include "core/coord_text_internal.h"

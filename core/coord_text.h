@@ -1,5 +1,7 @@
 #pragma once
 
+// Coordinate text helpers: a typed coordinate's normal form and its cut into latitude and longitude.
+
 #include <string>
 
 namespace norvane {

@@ -1,3 +1,5 @@
+// GeoPoint and DatumParams: a position in degrees with its datum's ellipsoid and shift to WGS 84.
+
 #include "core/geo_point.h"
 
 #include <cmath>

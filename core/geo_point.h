@@ -1,5 +1,7 @@
 #pragma once
 
+// GeoPoint and DatumParams: a position in degrees with its datum's ellipsoid and shift to WGS 84.
+
 namespace norvane {
 
 // The factor between degrees and radians used by every angle computation: multiply for

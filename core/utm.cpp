@@ -1,3 +1,5 @@
+// UTM on a point's own ellipsoid: zone, band letter, and the grid reference written and read.
+
 #include "core/utm.h"
 
 #include "core/c_number.h"

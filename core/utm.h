@@ -1,5 +1,7 @@
 #pragma once
 
+// UTM on a point's own ellipsoid: zone, band letter, and the grid reference written and read.
+
 #include "core/geo_point.h"
 
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+// UtmSeriesForward: the transverse Mercator series behind FormatUtm, before rounding (internal to core/).
+
 #include "core/geo_point.h"
 
 namespace norvane {

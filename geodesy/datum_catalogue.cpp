@@ -1,3 +1,5 @@
+// The datum catalogue: each datum's ellipsoid difference and origin shift to WGS 84, in list order.
+
 #include "geodesy/datum_catalogue.h"
 
 namespace norvane {

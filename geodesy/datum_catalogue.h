@@ -1,5 +1,7 @@
 #pragma once
 
+// The datum catalogue: each datum's ellipsoid difference and origin shift to WGS 84, in list order.
+
 #include <array>
 #include <cstddef>
 

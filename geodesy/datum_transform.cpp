@@ -1,3 +1,5 @@
+// ConvertDatum: a point moved between two datums by the standard Molodensky formulas.
+
 #include "geodesy/datum_transform.h"
 
 #include <cmath>

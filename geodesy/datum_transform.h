@@ -1,5 +1,7 @@
 #pragma once
 
+// ConvertDatum: a point moved between two datums by the standard Molodensky formulas.
+
 #include "core/geo_point.h"
 
 namespace norvane {

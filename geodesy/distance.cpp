@@ -1,3 +1,5 @@
+// The inverse problem: distance and azimuths between two points by Vincenty, great circle or rhumb line.
+
 #include "geodesy/distance.h"
 
 #include <cmath>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The inverse problem: distance and azimuths between two points by Vincenty, great circle or rhumb line.
+
 #include "core/geo_point.h"
 #include "geodesy/geodesic_method.h"
 

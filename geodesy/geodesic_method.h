@@ -1,5 +1,7 @@
 #pragma once
 
+// GeodesicMethod: the three ways of solving a geodesic problem (Vincenty, great circle, rhumb line).
+
 namespace norvane {
 
 // The three ways of solving a geodesic problem. The fixed underlying type makes every int a

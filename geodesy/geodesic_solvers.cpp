@@ -1,3 +1,5 @@
+// The ellipsoidal inverse solvers: Vincenty's formula and Karney's geodesic where it does not settle.
+
 #include "geodesy/geodesic_solvers.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The direct problem: the point reached from a start, distance and bearing, by each geodesic method.
+
 #include "geodesy/projection.h"
 
 #include <cmath>

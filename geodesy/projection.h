@@ -1,5 +1,7 @@
 #pragma once
 
+// The direct problem: the point reached from a start, distance and bearing, by each geodesic method.
+
 #include "core/geo_point.h"
 #include "geodesy/geodesic_method.h"
 

@@ -1,3 +1,5 @@
+// Geohash through GeographicLib: a point's geohash written, and a geohash read to its cell's centre.
+
 #include "grids/geohash.h"
 
 #include <GeographicLib/Geohash.hpp>

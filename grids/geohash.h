@@ -1,5 +1,7 @@
 #pragma once
 
+// Geohash through GeographicLib: a point's geohash written, and a geohash read to its cell's centre.
+
 #include <string>
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// GridRead: what a grid reader made of a text (not its shape, a place read, or refused).
+
 namespace norvane {
 
 // What a grid reader made of a text.

@@ -1,3 +1,5 @@
+// ReadGridReference and GridTextsOf: grid references read from a typed text and written for a point.
+
 #include "grids/grid_text.h"
 
 #include "grids/geohash.h"

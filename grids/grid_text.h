@@ -1,5 +1,7 @@
 #pragma once
 
+// ReadGridReference and GridTextsOf: grid references read from a typed text and written for a point.
+
 #include "grids/grid_read.h"
 
 #include <string>

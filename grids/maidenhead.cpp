@@ -1,3 +1,5 @@
+// The Maidenhead locator: a point's locator written, and a locator read to its cell's centre.
+
 #include "grids/maidenhead.h"
 
 #include "core/ascii.h"

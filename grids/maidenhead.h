@@ -1,5 +1,7 @@
 #pragma once
 
+// The Maidenhead locator: a point's locator written, and a locator read to its cell's centre.
+
 #include <string>
 #include <string_view>
 

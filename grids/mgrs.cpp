@@ -1,3 +1,5 @@
+// MGRS and UTM/UPS of WGS 84 points through GeographicLib, written and read as GeoConvert does.
+
 #include "grids/mgrs.h"
 
 #include "core/ascii.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// MGRS and UTM/UPS of WGS 84 points through GeographicLib, written and read as GeoConvert does.
+
 #include "grids/grid_read.h"
 
 #include <string>

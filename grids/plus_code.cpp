@@ -1,3 +1,5 @@
+// Open Location Code (Plus codes): a point's code written, and a full code read to its cell.
+
 #include "grids/plus_code.h"
 
 #include "core/ascii.h"

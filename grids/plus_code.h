@@ -1,5 +1,7 @@
 #pragma once
 
+// Open Location Code (Plus codes): a point's code written, and a full code read to its cell.
+
 #include "grids/grid_read.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// EvaluateFormula: a coordinate template computed for every combination of its variables' values.
+
 #include "formula/formula.h"
 
 #include "core/c_number.h"

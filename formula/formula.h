@@ -1,5 +1,7 @@
 #pragma once
 
+// EvaluateFormula: a coordinate template computed for every combination of its variables' values.
+
 #include "core/geo_point.h"
 #include "formula/formula_template.h"
 

@@ -1,3 +1,5 @@
+// CompileFormula and SubstituteFormula: a formula template's groups compiled and filled with values.
+
 #include "formula/formula_template.h"
 
 #include "core/ascii.h"

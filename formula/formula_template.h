@@ -1,5 +1,7 @@
 #pragma once
 
+// CompileFormula and SubstituteFormula: a formula template's groups compiled and filled with values.
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

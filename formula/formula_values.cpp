@@ -1,3 +1,5 @@
+// ParseFormulaAssignments: the values and ranges given for the letters A-Z of a formula.
+
 #include "formula/formula_values.h"
 
 #include "core/ascii.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// ParseFormulaAssignments: the values and ranges given for the letters A-Z of a formula.
+
 #include <array>
 #include <cstdint>
 #include <string>

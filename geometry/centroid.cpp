@@ -1,3 +1,5 @@
+// CentroidOf: the geocentric mean and the plain mean of up to 1000 points on WGS 84.
+
 #include "geometry/centroid.h"
 
 #include "geometry/geometry_internal.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// CentroidOf: the geocentric mean and the plain mean of up to 1000 points on WGS 84.
+
 #include "core/geo_point.h"
 #include "geometry/geometry_failure.h"
 

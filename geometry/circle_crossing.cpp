@@ -1,3 +1,5 @@
+// CrossingsOfCircles: where two geodesic circles on WGS 84 meet, or the point halfway across their gap.
+
 #include "geometry/circle_crossing.h"
 
 #include "geometry/geometry_internal.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// CrossingsOfCircles: where two geodesic circles on WGS 84 meet, or the point halfway across their gap.
+
 #include "core/geo_point.h"
 #include "geometry/geometry_failure.h"
 

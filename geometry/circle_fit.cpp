@@ -1,3 +1,5 @@
+// FitOfCircles: the point of WGS 84 that best fits three geodesic circles (least squares).
+
 #include "geometry/circle_fit.h"
 
 #include "geometry/circle_crossing.h"

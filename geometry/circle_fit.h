@@ -1,5 +1,7 @@
 #pragma once
 
+// FitOfCircles: the point of WGS 84 that best fits three geodesic circles (least squares).
+
 #include "core/geo_point.h"
 #include "geometry/geometry_failure.h"
 

@@ -1,3 +1,5 @@
+// CentreOfThree: the point of WGS 84 equidistant from three points, and that distance.
+
 #include "geometry/circumcentre.h"
 
 #include "geometry/geometry_internal.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// CentreOfThree: the point of WGS 84 equidistant from three points, and that distance.
+
 #include "core/geo_point.h"
 #include "geometry/geometry_failure.h"
 

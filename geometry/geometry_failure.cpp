@@ -1,3 +1,5 @@
+// GeometryFailure: why a geometry tool gave no answer, and the text that says so.
+
 #include "geometry/geometry_failure.h"
 
 namespace norvane {

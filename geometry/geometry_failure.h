@@ -1,5 +1,7 @@
 #pragma once
 
+// GeometryFailure: why a geometry tool gave no answer, and the text that says so.
+
 namespace norvane {
 
 // Why a geometry tool gave no answer. Every tool's result carries one; with None its other

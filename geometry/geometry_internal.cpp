@@ -1,3 +1,5 @@
+// Helpers the geometry tools share: unit vectors and directions, and a vector's latitude and longitude.
+
 #include "geometry/geometry_internal.h"
 
 #include <GeographicLib/Math.hpp>

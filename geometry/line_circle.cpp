@@ -1,3 +1,5 @@
+// CrossingsOfLineAndCircle: where a geodesic line meets a geodesic circle on WGS 84.
+
 #include "geometry/line_circle.h"
 
 #include "geometry/geometry_internal.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// CrossingsOfLineAndCircle: where a geodesic line meets a geodesic circle on WGS 84.
+
 #include "core/geo_point.h"
 #include "geometry/geometry_failure.h"
 

@@ -1,3 +1,5 @@
+// CrossingOfLines: the crossing of two geodesic lines on WGS 84 (start and azimuth, or two points).
+
 #include "geometry/line_crossing.h"
 
 #include "geometry/geometry_internal.h"

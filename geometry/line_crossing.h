@@ -1,5 +1,7 @@
 #pragma once
 
+// CrossingOfLines: the crossing of two geodesic lines on WGS 84 (start and azimuth, or two points).
+
 #include "core/geo_point.h"
 #include "geometry/geometry_failure.h"
 

@@ -1,3 +1,5 @@
+// MidpointOf: the point halfway along the shortest geodesic between two points, and their distance.
+
 #include "geometry/midpoint.h"
 
 #include "geometry/geometry_internal.h"

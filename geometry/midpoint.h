@@ -1,5 +1,7 @@
 #pragma once
 
+// MidpointOf: the point halfway along the shortest geodesic between two points, and their distance.
+
 #include "core/geo_point.h"
 #include "geometry/geometry_failure.h"
 

@@ -1,3 +1,5 @@
+// StartOfProjection: the start point from which a distance on an azimuth arrives at a destination.
+
 #include "geometry/reverse_projection.h"
 
 #include "geometry/geometry_internal.h"

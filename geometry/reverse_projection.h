@@ -1,5 +1,7 @@
 #pragma once
 
+// StartOfProjection: the start point from which a distance on an azimuth arrives at a destination.
+
 #include "core/geo_point.h"
 #include "geometry/geometry_failure.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// CalcStatus: how one run of a page calculation ended, shared by the window pages and the CLI.
+
 namespace norvane {
 
 // How one run of a page calculation ended. Every page calculation returns one of these together

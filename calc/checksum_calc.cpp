@@ -1,3 +1,5 @@
+// CalculateChecksums: the Checksums page's Go, digit sums and digital roots of a coordinate text.
+
 #include "calc/checksum_calc.h"
 
 #include "calc/read_point.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// CalculateChecksums: the Checksums page's Go, digit sums and digital roots of a coordinate text.
+
 #include "calc/calc_status.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// Choice tables' shared readers: a choice index read from its text, names compared ignoring case.
+
 #include "calc/choice_table.h"
 
 #include <charconv>

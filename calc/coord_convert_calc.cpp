@@ -1,3 +1,5 @@
+// CalculateCoordConversion: the Coord Conversion page's Go, one point in every notation.
+
 #include "calc/coord_convert_calc.h"
 
 #include "calc/messages.h"

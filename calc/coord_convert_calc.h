@@ -1,5 +1,7 @@
 #pragma once
 
+// CalculateCoordConversion: the Coord Conversion page's Go, one point in every notation.
+
 #include "calc/calc_status.h"
 #include "core/geo_point.h"
 

@@ -1,3 +1,5 @@
+// CalculateDatumConversion: the Datum Conversion page's Go, a point moved from one datum to another.
+
 #include "calc/datum_calc.h"
 
 #include "calc/choice_table.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// CalculateDatumConversion: the Datum Conversion page's Go, a point moved from one datum to another.
+
 #include "calc/calc_status.h"
 #include "core/geo_point.h"
 

@@ -1,3 +1,5 @@
+// The datum choice of the Datum Conversion page and of norvane-cli's --from and --to.
+
 #include "calc/datum_choices.h"
 
 #include "calc/choice_table.h"

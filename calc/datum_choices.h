@@ -1,5 +1,7 @@
 #pragma once
 
+// The datum choice of the Datum Conversion page and of norvane-cli's --from and --to.
+
 #include <cstddef>
 #include <string_view>
 #include <vector>

@@ -1,3 +1,5 @@
+// CalculateDistance: the Distance page's Go, distance and azimuths between two typed points.
+
 #include "calc/distance_calc.h"
 
 #include "calc/choice_table.h"

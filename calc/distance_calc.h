@@ -1,5 +1,7 @@
 #pragma once
 
+// CalculateDistance: the Distance page's Go, distance and azimuths between two typed points.
+
 #include "calc/calc_status.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// DistanceUnit: the length units of the Distance and Projection pages, as a choice table.
+
 #include "calc/distance_units.h"
 
 namespace norvane {

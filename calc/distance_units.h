@@ -1,5 +1,7 @@
 #pragma once
 
+// DistanceUnit: the length units of the Distance and Projection pages, as a choice table.
+
 #include <array>
 #include <cstddef>
 

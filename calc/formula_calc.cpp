@@ -1,3 +1,5 @@
+// CalculateFormula: the Formula page's Go, a template's candidates and the status and counts lines.
+
 #include "calc/formula_calc.h"
 
 #include "calc/messages.h"

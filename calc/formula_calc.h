@@ -1,5 +1,7 @@
 #pragma once
 
+// CalculateFormula: the Formula page's Go, a template's candidates and the status and counts lines.
+
 #include "calc/calc_status.h"
 #include "calc/coord_convert_calc.h"
 #include "core/geo_point.h"

@@ -1,3 +1,5 @@
+// GeodesicMethodChoice: the ways of solving the Distance and Projection problems, as a choice table.
+
 #include "calc/geodesic_methods.h"
 
 namespace norvane {

@@ -1,5 +1,7 @@
 #pragma once
 
+// GeodesicMethodChoice: the ways of solving the Distance and Projection problems, as a choice table.
+
 #include "geodesy/geodesic_method.h"
 
 #include <array>

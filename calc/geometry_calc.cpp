@@ -1,3 +1,5 @@
+// CalculateGeometry: the Geometry page's Go, a tool's inputs read and its answers written as rows.
+
 #include "calc/geometry_calc.h"
 
 #include "calc/choice_table.h"

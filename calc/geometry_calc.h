@@ -1,5 +1,7 @@
 #pragma once
 
+// CalculateGeometry: the Geometry page's Go, a tool's inputs read and its answers written as rows.
+
 #include "calc/calc_status.h"
 #include "core/geo_point.h"
 

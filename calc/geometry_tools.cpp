@@ -1,3 +1,5 @@
+// GeometryTool: the Geometry page's tools and the input boxes each reads, as a choice table.
+
 #include "calc/geometry_tools.h"
 
 namespace norvane {

@@ -1,5 +1,7 @@
 #pragma once
 
+// GeometryTool: the Geometry page's tools and the input boxes each reads, as a choice table.
+
 #include <array>
 #include <cstddef>
 

@@ -1,3 +1,5 @@
+// CalculateGrids: what `norvane-cli grids` answers for one coordinate text, its five grid references.
+
 #include "calc/grids_calc.h"
 
 #include "calc/messages.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// CalculateGrids: what `norvane-cli grids` answers for one coordinate text, its five grid references.
+
 #include "calc/calc_status.h"
 #include "grids/grid_text.h"
 

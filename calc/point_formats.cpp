@@ -1,3 +1,5 @@
+// PointFormat: the notations the Projection page can write its result in, as a choice table.
+
 #include "calc/point_formats.h"
 
 #include "core/coord_format.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// PointFormat: the notations the Projection page can write its result in, as a choice table.
+
 #include <array>
 #include <cstddef>
 #include <string>

@@ -1,3 +1,5 @@
+// CalculateProjection: the Projection page's Go, the point reached from a start, distance and bearing.
+
 #include "calc/projection_calc.h"
 
 #include "calc/choice_table.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// CalculateProjection: the Projection page's Go, the point reached from a start, distance and bearing.
+
 #include "calc/calc_status.h"
 #include "core/geo_point.h"
 #include "calc/typed_numbers.h"  // ReadLeadingNumber, which reads the distance

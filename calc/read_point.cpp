@@ -1,3 +1,5 @@
+// ReadPoint: a typed point text read as every page and command reads one (grid references included).
+
 #include "calc/read_point.h"
 
 #include "calc/messages.h"

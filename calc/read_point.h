@@ -1,5 +1,7 @@
 #pragma once
 
+// ReadPoint: a typed point text read as every page and command reads one (grid references included).
+
 #include "core/geo_point.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// CalculateWaypoint: the GC Waypoint Number page's Go, a waypoint code and its number either way.
+
 #include "calc/waypoint_calc.h"
 
 #include "codetools/waypoint_code.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// CalculateWaypoint: the GC Waypoint Number page's Go, a waypoint code and its number either way.
+
 #include <string>
 
 namespace norvane {

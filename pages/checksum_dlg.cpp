@@ -1,3 +1,5 @@
+// CChecksumDlg: the Checksums page, digit sums and digital roots of a coordinate text.
+
 #include "pages/checksum_dlg.h"
 
 #include "calc/checksum_calc.h"

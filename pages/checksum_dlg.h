@@ -1,5 +1,7 @@
 #pragma once
 
+// CChecksumDlg: the Checksums page, digit sums and digital roots of a coordinate text.
+
 #include "pages/page_protocol.h"
 
 #include <string>

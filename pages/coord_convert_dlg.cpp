@@ -1,3 +1,5 @@
+// CCoordConvertDlg: the Coord Conversion page, one coordinate in every notation.
+
 #include "pages/coord_convert_dlg.h"
 
 #include "calc/coord_convert_calc.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// CCoordConvertDlg: the Coord Conversion page, one coordinate in every notation.
+
 #include "pages/page_protocol.h"
 
 #include <string>

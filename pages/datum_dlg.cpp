@@ -1,3 +1,5 @@
+// CDatumDialog: the Datum Conversion page, a coordinate moved from a source datum to a target.
+
 #include "pages/datum_dlg.h"
 
 #include "calc/datum_calc.h"

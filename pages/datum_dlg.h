@@ -1,5 +1,7 @@
 #pragma once
 
+// CDatumDialog: the Datum Conversion page, a coordinate moved from a source datum to a target.
+
 #include "pages/page_protocol.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// CDistanceDlg: the Distance page, distance and azimuths between two coordinates.
+
 #include "pages/distance_dlg.h"
 
 #include "calc/choice_table.h"

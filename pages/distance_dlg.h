@@ -1,5 +1,7 @@
 #pragma once
 
+// CDistanceDlg: the Distance page, distance and azimuths between two coordinates.
+
 #include "pages/page_protocol.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// CFormulaDlg: the Formula page, a puzzle template and its values, computed into candidate points.
+
 #include "pages/formula_dlg.h"
 
 #include "calc/formula_calc.h"

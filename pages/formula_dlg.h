@@ -1,5 +1,7 @@
 #pragma once
 
+// CFormulaDlg: the Formula page, a puzzle template and its values, computed into candidate points.
+
 #include "calc/formula_calc.h"
 #include "pages/page_protocol.h"
 

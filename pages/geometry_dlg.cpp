@@ -1,3 +1,5 @@
+// CGeometryDlg: the Geometry page, the geometry tools (midpoint, centres, crossings) in one page.
+
 #include "pages/geometry_dlg.h"
 
 #include "calc/choice_table.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// CGeometryDlg: the Geometry page, the geometry tools (midpoint, centres, crossings) in one page.
+
 #include "calc/geometry_tools.h"
 #include "pages/page_protocol.h"
 #include "platform/win_app.h"

@@ -1,3 +1,5 @@
+// CNumberDlg: the GC Waypoint Number page, a waypoint code or a decimal number converted.
+
 #include "pages/number_dlg.h"
 
 #include "calc/waypoint_calc.h"

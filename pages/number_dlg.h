@@ -1,5 +1,7 @@
 #pragma once
 
+// CNumberDlg: the GC Waypoint Number page, a waypoint code or a decimal number converted.
+
 #include "pages/page_protocol.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The protocol every page of the main sheet shares: the active page record and its OK action.
+
 #include "pages/page_protocol.h"
 
 #include "calc/point_links.h"

@@ -1,3 +1,5 @@
+// CProjectionDlg: the Projection page, the point reached from a start, distance and bearing.
+
 #include "pages/projection_dlg.h"
 
 #include "calc/choice_table.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// CProjectionDlg: the Projection page, the point reached from a start, distance and bearing.
+
 #include "pages/page_protocol.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// Dialog templates: a page's controls as a constant table, laid out in dialog units.
+
 #include "platform/dialog_template.h"
 
 #include <QFont>

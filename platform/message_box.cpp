@@ -1,3 +1,5 @@
+// The message presenter: every message the program shows, a modal box unless tests replace it.
+
 #include "platform/message_box.h"
 
 #include "platform/win_app.h"

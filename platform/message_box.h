@@ -1,5 +1,7 @@
 #pragma once
 
+// The message presenter: every message the program shows, a modal box unless tests replace it.
+
 #include <functional>
 #include <string>
 

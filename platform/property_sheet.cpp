@@ -1,3 +1,5 @@
+// CPropertySheet: the tabbed modal sheet of pages with its OK, Cancel and Help buttons.
+
 #include "platform/property_sheet.h"
 
 #include "platform/accessible_tree.h"

@@ -1,3 +1,5 @@
+// SettingsSaver: the window thread's saves, handed to one background thread so Go never waits.
+
 #include "platform/settings_saver.h"
 
 namespace norvane {

@@ -1,3 +1,5 @@
+// The per-user settings store: one JSON file per organisation and application.
+
 #include "platform/settings_store.h"
 
 #include <QByteArray>

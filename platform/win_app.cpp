@@ -1,3 +1,5 @@
+// CWinApp: the application base, one object per program, and AfxWinMain's start-up.
+
 #include "platform/win_app.h"
 
 #include "platform/settings_saver.h"

@@ -1,3 +1,5 @@
+// norvane's own command-line options (--help, --version), with Qt's own options left to Qt.
+
 #include "shell/command_line.h"
 
 #include "norvane_release.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// norvane's own command-line options (--help, --version), with Qt's own options left to Qt.
+
 #include <optional>
 
 #include <QStringList>

@@ -1,3 +1,5 @@
+// main: the window program's entry point, the one application object and its start-up.
+
 #include "platform/win_app.h"
 #include "shell/command_line.h"
 #include "shell/norvane_app.h"

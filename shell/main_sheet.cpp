@@ -1,3 +1,5 @@
+// CMainSheet: the program's only window, the tabbed sheet of the pages with its Exit button.
+
 #include "shell/main_sheet.h"
 
 #include <QPushButton>

@@ -1,5 +1,7 @@
 #pragma once
 
+// CMainSheet: the program's only window, the tabbed sheet of the pages with its Exit button.
+
 #include "platform/property_sheet.h"
 
 #include <QIcon>

@@ -1,3 +1,5 @@
+// CNorvaneApp: the application, which builds the main sheet with its pages and runs it.
+
 #include "shell/norvane_app.h"
 
 #include "pages/checksum_dlg.h"

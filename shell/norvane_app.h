@@ -1,5 +1,7 @@
 #pragma once
 
+// CNorvaneApp: the application, which builds the main sheet with its pages and runs it.
+
 #include "pages/page_protocol.h"
 #include "platform/win_app.h"
 

@@ -39,17 +39,17 @@ FindCalcResult CalculateFind(const std::string& text)
     result.status = CalcStatus::Succeeded;
     result.findings = FindAll(text);
     result.lines.reserve(result.findings.size());
-    for (const Finding& f : result.findings) result.lines.push_back(FindingLine(f));
+    for (const Finding& f : result.findings) result.lines.push_back(FindingLine(f, FormatDegMin));
     result.statusLine = FindStatusLine(result.findings);
     return result;
 }
 
-std::string FindingLine(const Finding& finding)
+std::string FindingLine(const Finding& finding, std::string (*writePoint)(const GeoPoint& point))
 {
     std::string line = std::to_string(finding.first.line) + "  " + FindingKindName(finding.kind) + "  " +
                        OneLine(finding.text) + "  \xE2\x86\x92  ";
     switch (finding.kind) {
-        case FindingKind::Coordinate: line += FormatDegMin(finding.point); break;
+        case FindingKind::Coordinate: line += writePoint(finding.point); break;
         case FindingKind::Formula: line += FindingVariableNames(finding.variables); break;
         case FindingKind::Waypoint: line += std::to_string(finding.number); break;
     }

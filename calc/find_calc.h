@@ -3,6 +3,7 @@
 // The "Find" page's calculation and norvane-cli find: every finding of a pasted text as a list.
 
 #include "calc/calc_status.h"
+#include "core/coord_format.h"
 #include "find/listing_finder.h"
 
 #include <cstddef>
@@ -28,7 +29,9 @@ FindCalcResult CalculateFind(const std::string& text);
 // The list line of a finding: line number, kind, the text found (line breaks and TABs as
 // blanks), and what it gives: "12  coordinate  N 52° 25,111 E 009° 39,111  →  N 52 25.111, E 9 39.111";
 // a formula its variables ("→  A B C"), a waypoint its number ("→  1234567").
-std::string FindingLine(const Finding& finding);
+// `writePoint` writes a coordinate's point (the page: FormatDegMin).
+std::string FindingLine(const Finding& finding,
+                        std::string (*writePoint)(const GeoPoint& point) = FormatDegMin);
 
 // The --tsv line of a finding without its line break: line, column, kind, text found (TABs and
 // line breaks as blanks), then the point written by `writePoint` (a coordinate), the variables

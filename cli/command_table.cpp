@@ -80,15 +80,16 @@ const std::vector<CommandRow>& CommandTable()
          "  norvane-cli checksum 'N 47 36.5 W 122 20.5'",
          "--tsv fields: entire, latitude, longitude checksums, then their digital roots",
          6},
-        {"grids", "A coordinate text as MGRS, UTM/UPS, Plus code, Maidenhead locator and geohash",
+        {"grids",
+         "A coordinate text as MGRS, UTM/UPS, Plus code, Maidenhead locator, geohash and Reverse Wherigo code",
          Command::Grids, RequestOptions | GpxInput, nullptr, OperandForm::EachOne, 1,
          "TEXT", "coordinate texts (MGRS and full Plus codes too), one request each", "",
          "one coordinate text",
          "Example:\n"
          "  norvane-cli grids '31U DQ 48251 11932' 8FVC9G8F+6X 'N 47 12.5 W 122 30'",
          "--tsv fields: MGRS (1 m), UTM/UPS (zone and n/s, easting, northing in m), Plus code (11 digits), "
-         "Maidenhead (8 characters), geohash (10 characters)",
-         5},
+         "Maidenhead (8 characters), geohash (10 characters), Reverse Wherigo code (empty where there is none)",
+         6},
         {"formula",
          "A puzzle template's letters and bracketed sums replaced by values, every combination of value "
          "ranges read as a coordinate",

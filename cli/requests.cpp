@@ -307,7 +307,8 @@ bool RequestWriter::AnswerFields(const std::string* fields)
                          {"UTM/UPS", r.grids.utmUps},
                          {"Plus code", r.grids.plusCode},
                          {"Maidenhead", r.grids.maidenhead},
-                         {"Geohash", r.grids.geohash}});
+                         {"Geohash", r.grids.geohash},
+                         {"Reverse Wherigo", r.reverseWherigo}});
             return true;
         }
 

@@ -90,6 +90,17 @@ const std::vector<CommandRow>& CommandTable()
          "--tsv fields: MGRS (1 m), UTM/UPS (zone and n/s, easting, northing in m), Plus code (11 digits), "
          "Maidenhead (8 characters), geohash (10 characters), Reverse Wherigo code (empty where there is none)",
          6},
+        {"wherigo",
+         "A Reverse Wherigo code (three six-digit groups) as its point with its check digits checked, or a "
+         "point as its code",
+         Command::Wherigo, RequestOptions | DegreesFormatOption, nullptr, OperandForm::EachOne, 1,
+         "TEXT", "codes or coordinate texts, one request each", "",
+         "one Reverse Wherigo code or coordinate text",
+         "Example:\n"
+         "  norvane-cli wherigo '104181 924569 248105' 'N 42 55.8828 W 88 01.9368'",
+         "--tsv fields: the code, the point it stands for in the --format notation (a coordinate text's "
+         "point truncated to five decimals), ok",
+         3},
         {"formula",
          "A puzzle template's letters and bracketed sums replaced by values, every combination of value "
          "ranges read as a coordinate",

@@ -315,6 +315,7 @@ bool RequestWriter::AnswerFields(const std::string* fields)
         case Command::Formula: return AnswerFormula(fields);
         case Command::Geometry: return AnswerGeometry(fields);
         case Command::National: return AnswerNational(fields);
+        case Command::Wherigo: return AnswerWherigo(fields);
         case Command::None: break;
     }
     return false;

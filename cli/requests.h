@@ -15,7 +15,20 @@ namespace norvane {
 // RequestWriter's cases: one per page, and the grid notations (the geometry commands share one,
 // their tool in RequestSettings::geometryTool). None: a command that answers no requests (datums).
 // The command table (cli/command_table.h) gives each command its case.
-enum class Command { Convert, Distance, Project, Datum, Waypoint, Checksum, Grids, Formula, Geometry, National, None };
+enum class Command {
+    Convert,
+    Distance,
+    Project,
+    Datum,
+    Waypoint,
+    Checksum,
+    Grids,
+    Formula,
+    Geometry,
+    National,
+    Wherigo,
+    None
+};
 
 // Everything a command's requests share: the output mode and the page choices.
 struct RequestSettings {
@@ -64,6 +77,7 @@ private:
     bool AnswerFormula(const std::string* fields);
     bool AnswerGeometry(const std::string* fields);  // in cli/geometry_commands.cpp
     bool AnswerNational(const std::string* fields);  // in cli/national_commands.cpp
+    bool AnswerWherigo(const std::string* fields);   // in cli/wherigo_command.cpp
     // One result value: a --tsv field, or a labelled line in the readable form. An echoed
     // input text has its TABs and line breaks turned into blanks.
     struct Field {

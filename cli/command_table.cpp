@@ -5,6 +5,7 @@
 #include "calc/choice_table.h"
 #include "calc/geometry_tools.h"
 #include "cli/datum_commands.h"
+#include "cli/formula_options.h"
 #include "cli/geometry_commands.h"
 #include "cli/national_commands.h"
 
@@ -104,7 +105,7 @@ const std::vector<CommandRow>& CommandTable()
         {"formula",
          "A puzzle template's letters and bracketed sums replaced by values, every combination of value "
          "ranges read as a coordinate",
-         Command::Formula, RequestOptions | FormatOption | PointFileOptions, nullptr, OperandForm::TemplateAndValues, 2,
+         Command::Formula, RequestOptions | FormatOption | PointFileOptions, FormulaOptions, OperandForm::TemplateAndValues, 2,
          "TEMPLATE ASSIGNMENT",
          "the template, then values such as A=2 B=1-4 C=0,2,7 D=2-8/2; without them, lines "
          "TEMPLATE<TAB>ASSIGNMENTS",

@@ -341,7 +341,9 @@ bool RequestWriter::AnswerFormula(const std::string* fields)
     }
     const PointFormat& format = ChoiceOrFirst(PointFormats, settings_.format);
     const bool ranged = r.candidates.size() > 1;
+    const bool okOnly = settings_.formulaOkOnly;
     for (const FormulaCandidateResult& c : r.candidates) {
+        if (okOnly && !c.error.empty()) continue;
         if (!tsv) {
             if (!c.assignments.empty()) WriteFields({{"Values", c.assignments}});
             if (!c.text.empty()) WriteFields({{"Coordinate", c.text, true}});
@@ -375,7 +377,7 @@ bool RequestWriter::AnswerFormula(const std::string* fields)
             for (const std::string& warning : c.warnings) WriteFields({{"Warning", warning, true}});
         }
     }
-    return r.failed == 0;
+    return okOnly ? r.succeeded > 0 : r.failed == 0;
 }
 
 }  // namespace norvane

@@ -43,6 +43,7 @@ struct RequestSettings {
     int geometryTool = 0;  // index into GeometryTools
     int nationalSystem = 0;      // index into the national systems
     bool nationalToGrid = true;  // national --to (else --from)
+    bool formulaOkOnly = false;  // formula --ok: only the candidates that succeeded
 };
 
 // How many texts one request of the settings' command has: its row's in the command table, a

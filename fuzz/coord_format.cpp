@@ -49,9 +49,9 @@ void CheckAngleTexts(const GeoPoint& p)
     NORVANE_FUZZ_CHECK(latDm[0] == Hemisphere(p.lat, 'N', 'S') && latDms[0] == latDm[0]);
     NORVANE_FUZZ_CHECK(lonDm[0] == Hemisphere(p.lon, 'E', 'W') && lonDms[0] == lonDm[0]);
 
-    // Within the degrees the parser takes (up to 360, and a carry may make 359.9999 print as
-    // 360), each notation reads back to within its last printed digit.
-    if (std::fabs(p.lat) <= 359 && std::fabs(p.lon) <= 359) {
+    // Within the degrees the parser takes (latitudes up to 90, longitudes up to 360, and a carry
+    // may make 359.9999 print as 360), each notation reads back to within its last printed digit.
+    if (std::fabs(p.lat) <= 90 && std::fabs(p.lon) <= 359) {
         CheckReadsBack(FormatDeg(p), p, 0.5e-8);
         CheckReadsBack(FormatDegMin(p), p, 0.0005 / 60);
         CheckReadsBack(FormatDegMinSec(p), p, 0.005 / 3600);

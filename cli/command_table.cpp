@@ -5,6 +5,7 @@
 #include "calc/choice_table.h"
 #include "calc/geometry_tools.h"
 #include "cli/datum_commands.h"
+#include "cli/find_command.h"
 #include "cli/formula_options.h"
 #include "cli/geometry_commands.h"
 #include "cli/national_commands.h"
@@ -117,6 +118,16 @@ const std::vector<CommandRow>& CommandTable()
          "--tsv fields: assignments, substituted template, point, warnings (joined by '; '); one line per "
          "candidate, a failed one of a range as ERROR<TAB>assignments: message",
          4},
+        {"find", "Every coordinate, puzzle formula and geocache code in a text, such as a pasted listing",
+         Command::None, RequestOptions | DegreesFormatOption, FindCommand, OperandForm::EachOne, 1,
+         "TEXT", "the text, its operands joined by line breaks; without them, all of standard input", "",
+         "",
+         "Example:\n"
+         "  norvane-cli find 'Parken N 52° 25,111 E 009° 39,111, Final GC1A2B3'\n"
+         "  printf 'Header N 52 25.111 E 9 39.111\\nFinal N 52 2A.BC0 E 9 3D.EF0\\n' | norvane-cli find --tsv",
+         "--tsv fields: line, column, kind (coordinate, formula, waypoint), text found, then the point "
+         "(coordinate), the variables (formula) or the code's number (waypoint)",
+         5},
         // Operands, options and request shape from the geometry tool of the same name.
         GeometryCommandRow("midpoint",
                     "The point halfway along the shortest geodesic between two points, and their distance",

@@ -73,7 +73,9 @@ TEST_F(Accessibility, ResultBoxesAreReadOnlyAndInputBoxesEditable)
             const QAccessible::State state = Accessible(box)->state();
             // Qt also leaves a read-only box "editable"; its AT-SPI bridge drops that for read-only.
             EXPECT_EQ(state.readOnly, box->isReadOnly());
-            if (!box->isReadOnly()) EXPECT_TRUE(state.editable);
+            if (!box->isReadOnly()) {
+                EXPECT_TRUE(state.editable);
+            }
             readOnly += box->isReadOnly();
         }
         for (QPlainTextEdit* box : page->findChildren<QPlainTextEdit*>()) {

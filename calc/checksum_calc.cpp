@@ -6,6 +6,7 @@
 #include "codetools/digit_sum.h"
 #include "core/coord_text.h"
 #include "core/geo_point.h"
+#include "find/listing_finder.h"
 
 namespace norvane {
 
@@ -21,8 +22,19 @@ ChecksumResult CalculateChecksums(const std::string& coordText)
     GeoPoint point;
     std::string latHalf;
     std::string lonHalf;
-    if (ReadPoint(point, read)) {
+    Finding found;
+    if (ReadPointOrdinarily(point, read)) {
         SplitLatLon(copy, latHalf, lonHalf);
+        out.status = CalcStatus::Succeeded;
+    } else if (FindSingleCoordinate(coordText, found)) {
+        // Read as a listing writes it ("N 47° 22,500 E 008° 32,700"): the ordinary cut would fall
+        // at the decimal comma, so the halves are where the finder found them.
+        if (found.lonBegin > found.begin) {
+            latHalf = coordText.substr(found.begin, found.lonBegin - found.begin);
+            lonHalf = coordText.substr(found.lonBegin, found.end - found.lonBegin);
+        } else {
+            SplitLatLon(copy, latHalf, lonHalf);
+        }
         out.status = CalcStatus::Succeeded;
     } else {
         out.status = CalcStatus::Failed;

@@ -4,6 +4,7 @@
 
 #include "calc/messages.h"
 #include "core/coord_parser.h"
+#include "find/listing_finder.h"
 #include "grids/grid_text.h"
 #include "grids/reverse_wherigo.h"
 #include "national/bng_reference.h"
@@ -12,7 +13,23 @@
 
 namespace norvane {
 
-bool ReadPoint(GeoPoint& point, std::string& text)
+namespace {
+
+// A few texts of the shapes read below also read ordinarily ("000045,000000,000015" as 45, 15);
+// those keep that reading, so that no text reads worse than before. On failure `normal` holds
+// the text as the ordinary reading writes it back.
+bool ReadAsBefore(GeoPoint& point, const std::string& text, std::string& normal)
+{
+    GeoPoint ordinary = point;
+    normal = text;
+    if (!NormalizeAndParse(ordinary, normal)) return false;
+    point = ordinary;
+    return true;
+}
+
+}  // namespace
+
+bool ReadPointOrdinarily(GeoPoint& point, std::string& text)
 {
     double lat = 0.0;
     double lon = 0.0;
@@ -34,12 +51,9 @@ bool ReadPoint(GeoPoint& point, std::string& text)
         return true;
     }
     if (code.status != WherigoStatus::NotACode) {
-        // A few of these shapes read ordinarily ("000045,000000,000015" as 45, 15): a code that is
-        // not valid keeps that reading, so no text reads worse than before.
-        GeoPoint ordinary = point;
-        std::string normal = text;
-        if (NormalizeAndParse(ordinary, normal)) {
-            point = ordinary;
+        // A code that is not valid (check digits).
+        std::string normal;
+        if (ReadAsBefore(point, text, normal)) {
             text = std::move(normal);
             return true;
         }
@@ -47,12 +61,10 @@ bool ReadPoint(GeoPoint& point, std::string& text)
         return false;
     }
     // A British National Grid letter reference ("TQ 30080 80240"): the ordinary reading refuses
-    // every text of that shape, and keeps any it would accept, so no text reads worse than before.
+    // every text of that shape.
     if (IsBngLetterShape(text)) {
-        GeoPoint ordinary = point;
-        std::string normal = text;
-        if (NormalizeAndParse(ordinary, normal)) {
-            point = ordinary;
+        std::string normal;
+        if (ReadAsBefore(point, text, normal)) {
             text = std::move(normal);
             return true;
         }
@@ -71,6 +83,21 @@ bool ReadPoint(GeoPoint& point, std::string& text)
         return true;
     }
     return NormalizeAndParse(point, text);
+}
+
+bool ReadPoint(GeoPoint& point, std::string& text)
+{
+    const std::string typed = text;
+    if (ReadPointOrdinarily(point, text)) return true;
+    // What the ordinary reading refuses may still be one coordinate as listings write them
+    // (decimal commas, "O" for east, two bare decimals): the finder's reading, the text kept as
+    // typed, since its normal form would not read back.
+    GeoPoint found = point;
+    if (!FindSingleCoordinate(typed, found)) return false;
+    point.lat = found.lat;
+    point.lon = found.lon;
+    text = typed;
+    return true;
 }
 
 std::string ReadPointRefusal(const std::string& text)

@@ -8,7 +8,7 @@
 
 namespace norvane {
 
-// Reads a typed point text as every page and command reads one. A text that is entirely an MGRS
+// The ordinary reading of a typed point text. A text that is entirely an MGRS
 // reference or entirely a full Plus code of 10 or more digits (grids/grid_text.h) gives the
 // centre of the square or cell it names, in WGS 84 degrees (the point's datum is left as it
 // is), and `text` becomes the reference as written back ("31U DQ 48251 11932"); an MGRS-shaped
@@ -22,6 +22,13 @@ namespace norvane {
 // A text that is entirely a British National Grid letter reference ("tq 3008 8024", a shape the
 // ordinary reading refuses) gives the centre of the square it names through OSTN15, ETRS89 taken
 // as WGS 84, `text` becoming "TQ 3008 8024"; one naming no square, or outside the grid, fails.
+bool ReadPointOrdinarily(GeoPoint& point, std::string& text);
+
+// ReadPointOrdinarily, and where that refuses a text, the listing finder's reading
+// (find/listing_finder.h): a text in which the finder finds exactly one coordinate covering all
+// of it (blanks at either end aside) reads as that coordinate, `text` then left as typed. Every
+// text the ordinary reading accepts reads as it does; a text both refuse is written back as the
+// ordinary reading writes it.
 bool ReadPoint(GeoPoint& point, std::string& text);
 
 // Why ReadPoint refused a text, given the text as it wrote it back, when the reason is more than

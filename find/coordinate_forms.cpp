@@ -452,6 +452,7 @@ bool MatchLatLon(const ScanView& v, std::size_t i, Candidate& found)
         any = true;
         found.begin = i;
         found.end = lon.end;
+        found.lonBegin = j;
         found.kind = FindingKind::Coordinate;
         found.form = "lat/lon";
         found.lat = lat.value;

@@ -23,6 +23,7 @@ struct ScanView {
 struct Candidate {
     std::size_t begin = 0;
     std::size_t end = 0;
+    std::size_t lonBegin = 0;  // lat/lon: the character the longitude half starts at
     FindingKind kind = FindingKind::Coordinate;
     double lat = 0.0;  // coordinates: degrees
     double lon = 0.0;

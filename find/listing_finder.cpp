@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <utility>
 
 namespace norvane {
 
@@ -118,6 +119,7 @@ std::vector<Finding> FindAll(std::string_view text)
         f.point.lat = c.lat;
         f.point.lon = c.lon;
         f.form = c.form;
+        if (c.kind == FindingKind::Coordinate && c.lonBegin > c.begin) f.lonBegin = scan.begin[c.lonBegin];
         f.variables = c.variables;
         f.number = c.number;
         findings.push_back(std::move(f));
@@ -125,19 +127,27 @@ std::vector<Finding> FindAll(std::string_view text)
     return findings;
 }
 
-bool FindSingleCoordinate(const std::string& text, GeoPoint& point)
+bool FindSingleCoordinate(const std::string& text, Finding& finding)
 {
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && ascii::IsSpace(text[first])) ++first;
     while (last > first && ascii::IsSpace(text[last - 1])) --last;
     if (first == last) return false;
-    const std::vector<Finding> findings = FindAll(text);
+    std::vector<Finding> findings = FindAll(text);
     if (findings.size() != 1) return false;
-    const Finding& f = findings.front();
+    Finding& f = findings.front();
     if (f.kind != FindingKind::Coordinate || f.begin != first || f.end != last) return false;
-    point.lat = f.point.lat;
-    point.lon = f.point.lon;
+    finding = std::move(f);
+    return true;
+}
+
+bool FindSingleCoordinate(const std::string& text, GeoPoint& point)
+{
+    Finding finding;
+    if (!FindSingleCoordinate(text, finding)) return false;
+    point.lat = finding.point.lat;
+    point.lon = finding.point.lon;
     return true;
 }
 

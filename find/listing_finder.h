@@ -35,6 +35,7 @@ struct Finding {
     std::string text;             // as found, HTML tags left out and the entities read ("&deg;" as "°")
     GeoPoint point;               // Coordinate: WGS 84 degrees, latitude within ±90, longitude within ±180
     std::string form;             // Coordinate: "lat/lon", "UTM", "MGRS", "Plus code", "Reverse Wherigo"
+    std::size_t lonBegin = 0;     // "lat/lon": byte offset of the longitude half's first byte; else 0
     std::uint32_t variables = 0;  // Formula: bit i set when the letter 'A' + i is used
     std::uint32_t number = 0;     // Waypoint: the code's number (GC1 is 1, GC10000 is 65536 + ...)
 };
@@ -50,6 +51,9 @@ std::vector<Finding> FindAll(std::string_view text);
 // but for white space at either end; sets point.lat and point.lon (WGS 84 degrees) only then.
 // The reading the pages fall back to when their ordinary reading refuses a text.
 bool FindSingleCoordinate(const std::string& text, GeoPoint& point);
+
+// The same, giving the whole finding (its form, and where a lat/lon's longitude half starts).
+bool FindSingleCoordinate(const std::string& text, Finding& finding);
 
 // "coordinate", "formula", "waypoint".
 const char* FindingKindName(FindingKind kind);

@@ -11,6 +11,7 @@
 #include "calc/projection_calc.h"
 #include "core/coord_parser.h"
 #include "core/coord_text.h"
+#include "find/listing_finder.h"
 #include "grids/grid_text.h"
 #include "grids/mgrs.h"
 #include "grids/plus_code.h"
@@ -88,8 +89,8 @@ private:
     std::mt19937_64 random_;
 };
 
-// Every text that is neither shape reads exactly as before: same outcome, same text written back,
-// the same point to the bit, and an untouched point on failure.
+// In the ordinary reading every text that is neither shape reads exactly as before: same outcome,
+// same text written back, the same point to the bit, and an untouched point on failure.
 TEST(ReadPoint, EveryOtherTextReadsExactlyAsTheParserReadsIt)
 {
     NearGridTexts texts(2024);
@@ -106,7 +107,7 @@ TEST(ReadPoint, EveryOtherTextReadsExactlyAsTheParserReadsIt)
         viaHook.lat = 11.5;
         viaHook.lon = -22.25;
         std::string hookText = typed;
-        const bool hookRead = ReadPoint(viaHook, hookText);
+        const bool hookRead = ReadPointOrdinarily(viaHook, hookText);
         if (shape != GridRead::Other) {
             ++grid;
             EXPECT_EQ(hookRead, shape == GridRead::Read) << typed;
@@ -280,6 +281,80 @@ TEST(GridReading, GridsWritesAllFiveAndFailsAsConvertDoes)
     EXPECT_EQ(bad.status, CalcStatus::Failed);
     EXPECT_EQ(bad.message, CalculateCoordConversion("hello").message);
     EXPECT_EQ(CalculateGrids("").status, CalcStatus::Skipped);
+}
+
+// Where the ordinary reading refuses, the finder's reading: the text kept as typed. Every text the
+// ordinary reading accepts reads as before, and one both refuse is written back as before.
+TEST(ReadPoint, FallsBackToTheFindersReadingOnlyWhereTheOrdinaryReadingRefuses)
+{
+    NearGridTexts texts(77);
+    int fallback = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const std::string typed = texts.Next();
+        GeoPoint ordinary;
+        ordinary.lat = 11.5;
+        ordinary.lon = -22.25;
+        std::string ordinaryText = typed;
+        const bool ordinaryRead = ReadPointOrdinarily(ordinary, ordinaryText);
+        GeoPoint found = ordinary;
+        const bool finderRead = !ordinaryRead && FindSingleCoordinate(typed, found);
+
+        GeoPoint point;
+        point.lat = 11.5;
+        point.lon = -22.25;
+        std::string text = typed;
+        ASSERT_EQ(ReadPoint(point, text), ordinaryRead || finderRead) << typed;
+        const GeoPoint& expected = finderRead ? found : ordinary;
+        ASSERT_EQ(text, finderRead ? typed : ordinaryText) << typed;
+        ASSERT_TRUE(SameBits(point.lat, expected.lat) && SameBits(point.lon, expected.lon)) << typed;
+        fallback += finderRead;
+    }
+    EXPECT_GT(fallback, 0);
+}
+
+TEST(ReadPoint, ReadsListingFormsTheOrdinaryReadingRefuses)
+{
+    struct Case {
+        const char* typed;
+        double lat;
+        double lon;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"N 47° 22,500 E 008° 32,700",   47.375,       8.545},
+        {"N 47° 22.500 O 008° 32.700",   47.375,       8.545},
+        {"47.375 8.545",                 47.375,       8.545},
+        {"  52.12312 20.12312 ",         52.12312,     20.12312},
+        {"S 33° 51,950' O 151° 12,850'", -33.865833333333335, 151.21416666666667},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        GeoPoint refused;
+        std::string normal = c.typed;
+        ASSERT_FALSE(ReadPointOrdinarily(refused, normal)) << c.typed;
+        GeoPoint point;
+        std::string text = c.typed;
+        ASSERT_TRUE(ReadPoint(point, text)) << c.typed;
+        EXPECT_EQ(text, c.typed);
+        EXPECT_NEAR(point.lat, c.lat, 1e-12) << c.typed;
+        EXPECT_NEAR(point.lon, c.lon, 1e-12) << c.typed;
+    }
+    // Two coordinates, prose around one, or a formula stay refused.
+    for (const char* refused :
+         {"52.1 13.4 52.2 13.5", "Start N 52° 25,111 E 009° 39,111", "N 47° 1A.BCD E 008° 2E.FGH"}) {
+        GeoPoint point;
+        std::string text = refused;
+        EXPECT_FALSE(ReadPoint(point, text)) << refused;
+    }
+}
+
+// The Checksums page sums the halves where the finder found them, not at a decimal comma.
+TEST(ReadPoint, ChecksumsOfAListingFormSumEachHalf)
+{
+    const ChecksumResult sums = CalculateChecksums("N 47° 22,500 E 008° 32,700");
+    EXPECT_EQ(sums.status, CalcStatus::Succeeded);
+    EXPECT_EQ(sums.latitude, 4 + 7 + 2 + 2 + 5);
+    EXPECT_EQ(sums.longitude, 8 + 3 + 2 + 7);
 }
 
 }  // namespace

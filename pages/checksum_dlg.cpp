@@ -16,23 +16,24 @@ constexpr const char* CoordStringEntry = "CoordString";
 
 // Dialog 134, in Tab order.
 const ControlSpec ChecksumControls[] = {
-    {IDC_STATIC, ControlKind::CentredLabel, "Coordinate String", 61, 7, 109, 8},
+    {IDC_STATIC, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Norvane", "Coordinate String"), 61, 7, 109, 8},
     {InputBox, ControlKind::Edit, nullptr, 7, 18, 230, 12},
-    {GoButton, ControlKind::DefaultButton, "Go", 241, 17, 43, 14},
-    {IDC_STATIC, ControlKind::CentredLabel, "Entire String", 82, 40, 37, 8},
-    {IDC_STATIC, ControlKind::CentredLabel, "Latitude Only", 144, 40, 40, 8},
-    {IDC_STATIC, ControlKind::CentredLabel, "Longitude Only", 204, 40, 46, 8},
-    {IDC_STATIC, ControlKind::RightLabel, "Checksum", 7, 53, 62, 8},
+    {GoButton, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("Norvane", "Go"), 241, 17, 43, 14},
+    {IDC_STATIC, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Norvane", "Entire String"), 82, 40, 37, 8},
+    {IDC_STATIC, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Norvane", "Latitude Only"), 144, 40, 40, 8},
+    {IDC_STATIC, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Norvane", "Longitude Only"), 204, 40, 46, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Checksum"), 7, 53, 62, 8},
     {EntireSumBox, ControlKind::CentredReadOnlyEdit, nullptr, 76, 51, 50, 12},
     {LatitudeSumBox, ControlKind::CentredReadOnlyEdit, nullptr, 139, 51, 50, 12},
     {LongitudeSumBox, ControlKind::CentredReadOnlyEdit, nullptr, 202, 51, 50, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "Digital Root", 7, 71, 65, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Digital Root"), 7, 71, 65, 8},
     {EntireRootBox, ControlKind::CentredReadOnlyEdit, nullptr, 76, 69, 50, 12},
     {LatitudeRootBox, ControlKind::CentredReadOnlyEdit, nullptr, 139, 69, 50, 12},
     {LongitudeRootBox, ControlKind::CentredReadOnlyEdit, nullptr, 202, 69, 50, 12},
 };
 
-const DialogTemplate ChecksumDialog = MakeDialogTemplate(134, "Checksums", 292, 110, ChecksumControls);
+const DialogTemplate ChecksumDialog =
+    MakeDialogTemplate(134, QT_TRANSLATE_NOOP("Norvane", "Checksums"), 292, 110, ChecksumControls);
 
 }  // namespace
 

@@ -17,21 +17,23 @@ constexpr const char* CoordStringEntry = "CoordString";
 
 // Dialog 102, in Tab order.
 const ControlSpec CoordConvertControls[] = {
-    {IDC_STATIC, ControlKind::CentredLabel, "Coordinate String", 135, 7, 109, 8},
+    {IDC_STATIC, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Norvane", "Coordinate String"), 135, 7, 109,
+     8},
     {InputBox, ControlKind::Edit, nullptr, 74, 18, 230, 12},
-    {GoButton, ControlKind::DefaultButton, "Go", 309, 17, 43, 14},
-    {IDC_STATIC, ControlKind::CentredLabel, "Latitude", 60, 38, 90, 8},
-    {IDC_STATIC, ControlKind::CentredLabel, "Longitude", 153, 38, 90, 8},
-    {IDC_STATIC, ControlKind::CentredLabel, "Both", 246, 38, 116, 8},
-    {IDC_STATIC, ControlKind::RightLabel, "DDD.DDDD", 7, 51, 49, 8},
-    {IDC_STATIC, ControlKind::RightLabel, "DD MM.MMM", 7, 65, 49, 8},
-    {IDC_STATIC, ControlKind::RightLabel, "DD MM SS.SS", 7, 79, 49, 8},
-    {IDC_STATIC, ControlKind::RightLabel, "UTM", 7, 97, 49, 8},
-    {IDC_STATIC, ControlKind::RightLabel, "MGRS", 7, 111, 49, 8},
-    {IDC_STATIC, ControlKind::RightLabel, "Plus code", 7, 125, 49, 8},
-    {IDC_STATIC, ControlKind::RightLabel, "Maidenhead", 7, 139, 49, 8},
-    {IDC_STATIC, ControlKind::RightLabel, "Geohash", 7, 153, 49, 8},
-    {IDC_STATIC, ControlKind::RightLabel, "Reverse\nWherigo", 7, 163, 49, 16},  // too wide for one line
+    {GoButton, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("Norvane", "Go"), 309, 17, 43, 14},
+    {IDC_STATIC, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Norvane", "Latitude"), 60, 38, 90, 8},
+    {IDC_STATIC, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Norvane", "Longitude"), 153, 38, 90, 8},
+    {IDC_STATIC, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Norvane", "Both"), 246, 38, 116, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "DDD.DDDD"), 7, 51, 49, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "DD MM.MMM"), 7, 65, 49, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "DD MM SS.SS"), 7, 79, 49, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "UTM"), 7, 97, 49, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "MGRS"), 7, 111, 49, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Plus code"), 7, 125, 49, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Maidenhead"), 7, 139, 49, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Geohash"), 7, 153, 49, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Reverse\nWherigo"), 7, 163, 49,
+     16},  // too wide for one line
     {LatDegBox, ControlKind::ReadOnlyEdit, nullptr, 60, 49, 90, 12},
     {LonDegBox, ControlKind::ReadOnlyEdit, nullptr, 153, 49, 90, 12},
     {DegBox, ControlKind::ReadOnlyEdit, nullptr, 246, 49, 116, 12},
@@ -50,7 +52,7 @@ const ControlSpec CoordConvertControls[] = {
 };
 
 const DialogTemplate CoordConvertDialog =
-    MakeDialogTemplate(102, "Coord Conversion", 370, 186, CoordConvertControls);
+    MakeDialogTemplate(102, QT_TRANSLATE_NOOP("Norvane", "Coord Conversion"), 370, 186, CoordConvertControls);
 
 }  // namespace
 

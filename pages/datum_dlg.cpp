@@ -24,17 +24,18 @@ constexpr int MaxTextChars = 128;
 
 // Dialog 106, in Tab order. "Go" is a plain push button: Enter elsewhere is the sheet's OK action.
 const ControlSpec DatumControls[] = {
-    {IDC_STATIC, ControlKind::RightLabel, "Datums", 209, 7, 27, 8},
-    {IDC_STATIC, ControlKind::RightLabel, "Coords", 7, 20, 27, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Datums"), 209, 7, 27, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Coords"), 7, 20, 27, 8},
     {CoordBox, ControlKind::Edit, nullptr, 39, 18, 136, 12},
     {SourceList, ControlKind::DropList, nullptr, 181, 18, 171, 109},
-    {IDC_STATIC, ControlKind::RightLabel, "Coords", 7, 45, 27, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Coords"), 7, 45, 27, 8},
     {ResultBox, ControlKind::ReadOnlyEdit, nullptr, 39, 42, 135, 12},
     {TargetList, ControlKind::DropList, nullptr, 181, 42, 171, 85},
-    {GoButton, ControlKind::Button, "Go", 157, 112, 44, 15},
+    {GoButton, ControlKind::Button, QT_TRANSLATE_NOOP("Norvane", "Go"), 157, 112, 44, 15},
 };
 
-const DialogTemplate DatumDialog = MakeDialogTemplate(106, "Datum Conversion", 359, 134, DatumControls);
+const DialogTemplate DatumDialog =
+    MakeDialogTemplate(106, QT_TRANSLATE_NOOP("Norvane", "Datum Conversion"), 359, 134, DatumControls);
 
 }  // namespace
 

@@ -20,18 +20,18 @@ constexpr const char* Section = "Distance";
 
 // Dialog 103, in Tab order.
 const ControlSpec DistanceControls[] = {
-    {IDC_STATIC, ControlKind::RightLabel, "Point 1", 7, 15, 27, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Point 1"), 7, 15, 27, 8},
     {Point1Box, ControlKind::Edit, nullptr, 39, 13, 134, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "Point 2", 7, 30, 27, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Point 2"), 7, 30, 27, 8},
     {Point2Box, ControlKind::Edit, nullptr, 39, 28, 134, 12},
-    {GoButton, ControlKind::DefaultButton, "Go", 185, 20, 41, 14},
-    {IDC_STATIC, ControlKind::RightLabel, "Distance", 7, 58, 56, 8},
+    {GoButton, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("Norvane", "Go"), 185, 20, 41, 14},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Distance"), 7, 58, 56, 8},
     {DistanceBox, ControlKind::ReadOnlyEdit, nullptr, 70, 56, 83, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "Forward Azimuth", 7, 73, 58, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Forward Azimuth"), 7, 73, 58, 8},
     {ForwardAzimuthBox, ControlKind::ReadOnlyEdit, nullptr, 70, 71, 83, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "Reverse Azimuth", 7, 88, 59, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Reverse Azimuth"), 7, 88, 59, 8},
     {ReverseAzimuthBox, ControlKind::ReadOnlyEdit, nullptr, 70, 86, 83, 12},
-    {IDC_STATIC, ControlKind::CentredLabel, "Distance Units", 165, 44, 72, 8},
+    {IDC_STATIC, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Norvane", "Distance Units"), 165, 44, 72, 8},
     {UnitsList, ControlKind::DropList, nullptr, 165, 56, 72, 90},
     {FirstMethodRadio, ControlKind::RadioFirst, GeodesicMethods[0].listText, 166, 73, 60, 10},
     {FirstMethodRadio + 1, ControlKind::Radio, GeodesicMethods[1].listText, 166, 87, 51, 10},
@@ -39,7 +39,8 @@ const ControlSpec DistanceControls[] = {
 };
 static_assert(GeodesicMethodCount == 3, "one radio button per method");
 
-const DialogTemplate DistanceDialog = MakeDialogTemplate(103, "Distance", 244, 134, DistanceControls);
+const DialogTemplate DistanceDialog =
+    MakeDialogTemplate(103, QT_TRANSLATE_NOOP("Norvane", "Distance"), 244, 134, DistanceControls);
 
 }  // namespace
 

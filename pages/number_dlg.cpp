@@ -18,16 +18,18 @@ constexpr const char* InputEntry = "Input";
 
 // Dialog 105, in Tab order.
 const ControlSpec NumberControls[] = {
-    {IDC_STATIC, ControlKind::RightLabel, "Input (Waypoint/Number):", 51, 15, 78, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Input (Waypoint/Number):"), 51, 15,
+     78, 8},
     {InputBox, ControlKind::Edit, nullptr, 132, 13, 87, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "Waypoint:", 98, 37, 31, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Waypoint:"), 98, 37, 31, 8},
     {WaypointBox, ControlKind::ReadOnlyEdit, nullptr, 132, 35, 87, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "Number:", 102, 59, 27, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Number:"), 102, 59, 27, 8},
     {NumberBox, ControlKind::ReadOnlyEdit, nullptr, 132, 57, 87, 12},
-    {GoButton, ControlKind::DefaultButton, "Go", 109, 85, 50, 14},
+    {GoButton, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("Norvane", "Go"), 109, 85, 50, 14},
 };
 
-const DialogTemplate NumberDialog = MakeDialogTemplate(105, "GC Waypoint Number", 245, 109, NumberControls);
+const DialogTemplate NumberDialog =
+    MakeDialogTemplate(105, QT_TRANSLATE_NOOP("Norvane", "GC Waypoint Number"), 245, 109, NumberControls);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "pages/page_protocol.h"
 
 #include "calc/point_links.h"
+#include "pages/calc_texts.h"
 #include "platform/point_menu.h"
 #include "platform/win_app.h"
 
@@ -16,6 +17,11 @@ ActivePageRecord* TheRecord()
 }
 
 }  // namespace
+
+CNorvanePage::CNorvanePage(const DialogTemplate& dialog) : CPropertyPage(dialog)
+{
+    RegisterCalcTexts();
+}
 
 bool CNorvanePage::OnInitDialog()
 {

@@ -25,7 +25,8 @@ protected:
 
 class CNorvanePage : public CPropertyPage {
 public:
-    using CPropertyPage::CPropertyPage;
+    // Also registers the calculations' texts with the window's translation (pages/calc_texts.h).
+    explicit CNorvanePage(const DialogTemplate& dialog);
 
     // The framework's first filling of the controls, then every read-only box gets the point
     // menu (platform/point_menu.h): copy, copy as geo: URI, open in OpenStreetMap. Returns true.

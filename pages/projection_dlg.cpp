@@ -22,25 +22,26 @@ constexpr const char* Section = "Projection";
 
 // Dialog 104, in Tab order.
 const ControlSpec ProjectionControls[] = {
-    {IDC_STATIC, ControlKind::RightLabel, "Point ", 7, 17, 34, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Point "), 7, 17, 34, 8},
     {StartPointBox, ControlKind::Edit, nullptr, 45, 15, 136, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "Distance", 7, 32, 34, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Distance"), 7, 32, 34, 8},
     {DistanceBox, ControlKind::Edit, nullptr, 45, 30, 136, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "Bearing", 7, 47, 34, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Bearing"), 7, 47, 34, 8},
     {BearingBox, ControlKind::Edit, nullptr, 45, 45, 136, 12},
-    {GoButton, ControlKind::DefaultButton, "Go", 217, 14, 41, 14},
-    {IDC_STATIC, ControlKind::CentredLabel, "Distance Units", 200, 33, 72, 8},
+    {GoButton, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("Norvane", "Go"), 217, 14, 41, 14},
+    {IDC_STATIC, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Norvane", "Distance Units"), 200, 33, 72, 8},
     {UnitsList, ControlKind::DropList, nullptr, 201, 45, 72, 94},
     {FirstMethodRadio, ControlKind::RadioFirst, GeodesicMethods[0].listText, 208, 73, 60, 10},
     {FirstMethodRadio + 1, ControlKind::Radio, GeodesicMethods[1].listText, 208, 87, 51, 10},
     {FirstMethodRadio + 2, ControlKind::Radio, GeodesicMethods[2].listText, 208, 101, 52, 10},
-    {IDC_STATIC, ControlKind::RightLabel, "Result", 7, 74, 34, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Result"), 7, 74, 34, 8},
     {ResultBox, ControlKind::ReadOnlyEdit, nullptr, 45, 72, 137, 12},
-    {IDC_STATIC, ControlKind::CentredLabel, "Output Format", 66, 89, 78, 8},
+    {IDC_STATIC, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Norvane", "Output Format"), 66, 89, 78, 8},
     {FormatList, ControlKind::DropList, nullptr, 56, 99, 99, 67},
 };
 
-const DialogTemplate ProjectionDialog = MakeDialogTemplate(104, "Projection", 288, 125, ProjectionControls);
+const DialogTemplate ProjectionDialog =
+    MakeDialogTemplate(104, QT_TRANSLATE_NOOP("Norvane", "Projection"), 288, 125, ProjectionControls);
 static_assert(GeodesicMethodCount == 3, "one radio button per method");
 
 }  // namespace

@@ -32,7 +32,8 @@ void SavePointsAsGpx(QWidget* owner, std::vector<ExchangePoint> points, const st
     }
     const std::string start =
         QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(suggestedName)).toStdString();
-    std::string path = AskSaveFileName(owner, "Save as GPX", start, "GPX files (*.gpx);;All files (*)");
+    std::string path = AskSaveFileName(owner, QT_TRANSLATE_NOOP("Norvane", "Save as GPX"), start,
+                                       QT_TRANSLATE_NOOP("Norvane", "GPX files (*.gpx);;All files (*)"));
     if (path.empty()) return;
     const QFileInfo chosen(QString::fromStdString(path));
     if (chosen.suffix().isEmpty()) path += ".gpx";

@@ -1,6 +1,8 @@
 // The widgets behind the control kinds of a dialog template, made and placed by CreateControl.
 #include "platform/control_kinds.h"
 
+#include "platform/window_language.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
@@ -143,7 +145,7 @@ LengthLimit* LimitOf(QLineEdit* edit)
 QWidget* CreateControl(const ControlSpec& row, const DialogBaseUnits& units, QWidget* page,
                        QButtonGroup*& group)
 {
-    const QString text = row.text != nullptr ? QString::fromUtf8(row.text) : QString();
+    const QString text = WindowText(row.text);  // null for "no text"
     QRect rect = MapDialogRect(units, row.x, row.y, row.cx, row.cy);
     QWidget* widget = nullptr;
     switch (row.kind) {
@@ -209,8 +211,10 @@ QWidget* CreateControl(const ControlSpec& row, const DialogBaseUnits& units, QWi
             break;
         }
     }
-    if (IsLabel(row.kind) || IsRadio(row.kind) || row.kind == ControlKind::Button ||
-        row.kind == ControlKind::DefaultButton) {
+    // A translated page makes room for its texts once they are all in place (text_room.h).
+    if ((IsLabel(row.kind) || IsRadio(row.kind) || row.kind == ControlKind::Button ||
+         row.kind == ControlKind::DefaultButton) &&
+        WindowLanguage().isEmpty()) {
         GrowToFit(widget, rect, row.kind);
     }
     widget->setGeometry(rect);

@@ -3,6 +3,7 @@
 #include "platform/message_box.h"
 
 #include "platform/win_app.h"
+#include "platform/window_language.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -163,10 +164,11 @@ void ShowMessageBox(const std::string& text)
     }
     // Copy: a presenter may replace itself while it runs.
     const MessagePresenter presenter = CurrentPresenter();
+    const std::string shown = WindowTextUtf8(text);
     if (presenter) {
-        presenter(owner, title, text);
+        presenter(owner, title, shown);
     } else {
-        ShowRealBox(owner, title, text);
+        ShowRealBox(owner, title, shown);
     }
 }
 

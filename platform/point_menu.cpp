@@ -3,6 +3,7 @@
 #include "platform/point_menu.h"
 
 #include "platform/url_opener.h"
+#include "platform/window_language.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -58,22 +59,22 @@ std::unique_ptr<QMenu> MakePointMenu(QWidget* box, const QPoint& at, const Point
     const PointLinkTexts links =
         linker && !text.contains(QChar('\n')) ? linker(text.toStdString()) : PointLinkTexts{};
 
-    QAction* copy = menu->addAction(QObject::tr("Copy"));
+    QAction* copy = menu->addAction(WindowText(QT_TRANSLATE_NOOP("Norvane", "Copy")));
     copy->setEnabled(!text.isEmpty());
     QObject::connect(copy, &QAction::triggered, [text] { QGuiApplication::clipboard()->setText(text); });
 
     const QString uri = QString::fromStdString(links.geoUri);
-    QAction* copyUri = menu->addAction(QObject::tr("Copy as geo: URI"));
+    QAction* copyUri = menu->addAction(WindowText(QT_TRANSLATE_NOOP("Norvane", "Copy as geo: URI")));
     copyUri->setEnabled(!uri.isEmpty());
     QObject::connect(copyUri, &QAction::triggered, [uri] { QGuiApplication::clipboard()->setText(uri); });
 
     const std::string url = links.mapUrl;
-    QAction* open = menu->addAction(QObject::tr("Open in OpenStreetMap"));
+    QAction* open = menu->addAction(WindowText(QT_TRANSLATE_NOOP("Norvane", "Open in OpenStreetMap")));
     open->setEnabled(!url.empty());
     QObject::connect(open, &QAction::triggered, [url] { OpenUrl(url); });
 
     menu->addSeparator();
-    QAction* all = menu->addAction(QObject::tr("Select All"));
+    QAction* all = menu->addAction(WindowText(QT_TRANSLATE_NOOP("Norvane", "Select All")));
     QObject::connect(all, &QAction::triggered, box, [box] { SelectAll(box); });
     return menu;
 }

@@ -4,6 +4,8 @@
 #include "platform/accessible_names.h"
 #include "platform/accessible_tree.h"
 #include "platform/control_kinds.h"
+#include "platform/text_room.h"
+#include "platform/window_language.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -106,10 +108,11 @@ void CPropertyPage::SetDlgItemText(int id, const std::string& text)
         edit->setText(qtext);
         edit->setCursorPosition(0);  // show the start of a long text, as a freshly set edit box does
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setText(qtext);
+        button->setText(WindowText(qtext));
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        if (label->text() != qtext) {
-            label->setText(qtext);
+        const QString shown = WindowText(qtext);
+        if (label->text() != shown) {
+            label->setText(shown);
             NameControls(dialog_, rowWidgets_);  // the boxes it names are announced by its new text
         }
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
@@ -122,7 +125,7 @@ void CPropertyPage::AddListItem(int listId, const std::string& text)
     if (auto* list = qobject_cast<QComboBox*>(GetDlgItem(listId))) {
         // Appending to an empty list must not select the item: a list starts without selection.
         const int selected = list->currentIndex();
-        list->addItem(QString::fromStdString(text));
+        list->addItem(WindowText(QString::fromStdString(text)));
         list->setCurrentIndex(selected);
     }
 }
@@ -169,7 +172,7 @@ void CPropertyPage::Create(QWidget* parent)
     rowWidgets_.clear();
     auto* window = new QWidget(parent);
     window_ = window;
-    window->setWindowTitle(QString::fromUtf8(dialog_.caption));
+    window->setWindowTitle(WindowText(dialog_.caption));
     const DialogBaseUnits units = BaseUnitsOf(window->font());
     window->setFixedSize(MapDialogRect(units, 0, 0, dialog_.cx, dialog_.cy).size());
 
@@ -189,6 +192,22 @@ void CPropertyPage::Create(QWidget* parent)
     }
     NameControls(dialog_, rowWidgets_);
     OnInitDialog();
+    if (!WindowLanguage().isEmpty()) {
+        // Translated texts are longer or shorter than the English ones the table was laid out
+        // for; an English page keeps its table's layout exactly.
+        WidenForTexts(window, dialog_, rowWidgets_, [this](std::size_t row) {
+            std::vector<QString> texts;
+            for (const std::string& text : TextsShownLater(dialog_.controls[row].id)) {
+                texts.push_back(WindowText(QString::fromStdString(text)));
+            }
+            return texts;
+        });
+    }
+}
+
+std::vector<std::string> CPropertyPage::TextsShownLater(int) const
+{
+    return {};
 }
 
 void CPropertyPage::FocusFirstControl()

@@ -105,6 +105,10 @@ public:
 
     const DialogTemplate& Template() const { return dialog_; }
 
+    // The texts (English) that the program may later put into control `id`, a label whose
+    // caption changes: a translated page leaves room for the longest. None by default.
+    virtual std::vector<std::string> TextsShownLater(int id) const;
+
     // Creates the window and its controls under `parent`, then runs OnInitDialog. Called by the
     // sheet when the page is shown for the first time; does nothing when it exists already.
     void Create(QWidget* parent);

@@ -6,6 +6,7 @@
 #include "platform/dialog_template.h"
 #include "platform/page_host.h"
 #include "platform/property_page.h"
+#include "platform/window_language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -134,7 +135,7 @@ void CPropertySheet::AddPage(CPropertyPage* page)
 {
     pages_.push_back(page);
     if (window_ != nullptr && window_->tabs_ != nullptr) {
-        window_->tabs_->addTab(QString::fromUtf8(page->Template().caption));
+        window_->tabs_->addTab(WindowText(page->Template().caption));
         window_->stack_->addWidget(new PageHost);
     }
 }
@@ -176,9 +177,19 @@ bool CPropertySheet::OnInitDialog()
     w.stack_->setFrameShape(QFrame::StyledPanel);
     QSize pageSize(0, 0);
     for (CPropertyPage* page : pages_) {
-        w.tabs_->addTab(QString::fromUtf8(page->Template().caption));
-        w.stack_->addWidget(new PageHost);
+        w.tabs_->addTab(WindowText(page->Template().caption));
+        auto* host = new PageHost;
+        w.stack_->addWidget(host);
         pageSize = pageSize.expandedTo(dlu(0, 0, page->Template().cx, page->Template().cy).size());
+        if (!WindowLanguage().isEmpty()) {
+            // A translated page may be wider than its table (text_room.h), which is known only
+            // once it exists: every page is made now, so that the frame fits the widest.
+            if (page->GetSafeHwnd() == nullptr) {
+                page->Create(host);
+                host->SetPage(page->GetSafeHwnd());
+            }
+            pageSize = pageSize.expandedTo(page->GetSafeHwnd()->size());
+        }
     }
 
     // The classic sheet: 7 DLU margins, the tabs over a frame as large as the largest page, and
@@ -190,7 +201,9 @@ bool CPropertySheet::OnInitDialog()
     // within the limits FitScreen sets. Beyond them the tab strip scrolls, and a page that needs
     // more room than they leave scrolls in the frame (PageHost).
     const QSize buttonSize =
-        dlu(0, 0, 50, 14).size().expandedTo(QPushButton(QStringLiteral("Cancel")).sizeHint());
+        dlu(0, 0, 50, 14)
+            .size()
+            .expandedTo(QPushButton(WindowText(QT_TRANSLATE_NOOP("Norvane", "Cancel"))).sizeHint());
     const int tabsHeight = w.tabs_->sizeHint().height();
     QSize limit(std::numeric_limits<int>::max() / 4, std::numeric_limits<int>::max() / 4);
     if (maxWidth_ > 0) {
@@ -214,10 +227,12 @@ bool CPropertySheet::OnInitDialog()
         const char* text;
     };
     // Left to right: OK, Cancel, Help (there is no Apply button).
-    const Standard standard[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}, {IDHELP, "Help"}};
+    const Standard standard[] = {{IDOK, QT_TRANSLATE_NOOP("Norvane", "OK")},
+                                 {IDCANCEL, QT_TRANSLATE_NOOP("Norvane", "Cancel")},
+                                 {IDHELP, QT_TRANSLATE_NOOP("Norvane", "Help")}};
     int x = stackRect.right() + 1 - 3 * buttonSize.width() - 2 * gap;
     for (const Standard& s : standard) {
-        auto* button = new QPushButton(QString::fromUtf8(s.text), &w);
+        auto* button = new QPushButton(WindowText(s.text), &w);
         button->setGeometry(QRect(QPoint(x, buttonTop), buttonSize));
         w.buttons_[s.id] = button;
         x += buttonSize.width() + gap;

@@ -2,6 +2,8 @@
 
 #include "platform/save_dialog.h"
 
+#include "platform/window_language.h"
+
 #include <QFileDialog>
 #include <QSaveFile>
 #include <QString>
@@ -27,9 +29,11 @@ SaveFileAsker SetSaveFileAsker(SaveFileAsker asker)
 std::string AskSaveFileName(QWidget* owner, const std::string& title, const std::string& start,
                             const std::string& filter)
 {
-    if (CurrentAsker()) return CurrentAsker()(owner, title, start, filter);
-    return QFileDialog::getSaveFileName(owner, QString::fromStdString(title), QString::fromStdString(start),
-                                        QString::fromStdString(filter))
+    const std::string shownTitle = WindowTextUtf8(title);
+    const std::string shownFilter = WindowTextUtf8(filter);
+    if (CurrentAsker()) return CurrentAsker()(owner, shownTitle, start, shownFilter);
+    return QFileDialog::getSaveFileName(owner, QString::fromStdString(shownTitle),
+                                        QString::fromStdString(start), QString::fromStdString(shownFilter))
         .toStdString();
 }
 

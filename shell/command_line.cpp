@@ -1,11 +1,15 @@
-// norvane's own command-line options (--help, --version), with Qt's own options left to Qt.
+// norvane's own command-line options (--help, --version, --lang), with Qt's own options left to Qt.
 
 #include "shell/command_line.h"
+
+#include "platform/window_language.h"
 
 #include "norvane_release.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -20,20 +24,41 @@ struct Options {
         // "-reverse" is Qt's option, not -r -e -v ...: a word after one dash is one option name.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(
-            QStringLiteral("Norvane %1: an exact coordinate calculator for geocachers.\n"
-                           "Opens the calculator window; each page keeps its last inputs.\n"
-                           "For scripts and batches use norvane-cli.")
+            WindowText(QT_TRANSLATE_NOOP("Norvane",
+                                         "Norvane %1: an exact coordinate calculator for geocachers.\n"
+                                         "Opens the calculator window; each page keeps its last inputs.\n"
+                                         "For scripts and batches use norvane-cli."))
                 .arg(QString::fromUtf8(NorvaneVersion)));
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(lang);
     }
 
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
+                            WindowText(QT_TRANSLATE_NOOP("Norvane", "Show this help and exit."))};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version and exit.")};
+                               WindowText(QT_TRANSLATE_NOOP("Norvane", "Show the version and exit."))};
+    QCommandLineOption lang{
+        QStringLiteral("lang"),
+        WindowText(QT_TRANSLATE_NOOP("Norvane",
+                                     "Show the window in LANG for this run: de or en (default: the "
+                                     "language of the user's locale).")),
+        QStringLiteral("LANG")};
 };
+
+// The language --lang names ("" when none is given), from a parse that may have failed otherwise.
+QString RequestedLanguageOf(const Options& options)
+{
+    return options.parser.isSet(options.lang) ? options.parser.value(options.lang).trimmed().toLower()
+                                              : QString();
+}
+
+// Whether `language` (as --lang gives it) is English or has a translation.
+bool KnownLanguage(const QString& language)
+{
+    return language.isEmpty() || language == QLatin1String("en") || HasWindowLanguage(language);
+}
 
 // Qt's own options for a widgets program: those of QGuiApplication, QApplication and the X11
 // plugin (some taken only where that plugin runs), as Qt 6 takes them: after one dash or two,
@@ -116,19 +141,36 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv)
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
+    // The help is written in the window's language: the parse that finds --lang comes first.
+    const QStringList ours = WithoutQtOptions(arguments);
+    std::optional<QCoreApplication> qtTexts;  // Qt's own words of the help ("Usage:", "Options:")
+    {
+        Options first;
+        first.parser.parse(ours);
+        const QString language = ChosenLanguage(RequestedLanguageOf(first));
+        if (first.parser.isSet(first.help) && !language.isEmpty()) {
+            static int qtArgc = 1;
+            static char qtName[] = "norvane";
+            static char* qtArgv[] = {qtName, nullptr};
+            qtTexts.emplace(qtArgc, qtArgv);
+            SetWindowLanguage(language);
+        }
+    }
     Options options;
     // Qt's options and their values are left to Qt. Anything else unknown fails the parse, but
     // --help and --version among it are still seen.
-    options.parser.parse(WithoutQtOptions(arguments));
+    options.parser.parse(ours);
     if (options.parser.isSet(options.help)) {
         // Without an application object the parser cannot know the program's name and writes a
         // placeholder in its usage line.
         QString text = options.parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), QStringLiteral("norvane"));
-        text += QStringLiteral(
-            "\nQt's own options, such as -platform and -style, are accepted too.\n"
-            "See norvane(1).\n");
+        text += WindowText(
+            QT_TRANSLATE_NOOP("Norvane",
+                              "\nQt's own options, such as -platform and -style, are accepted too.\n"
+                              "See norvane(1).\n"));
         Print(stdout, text);
+        SetWindowLanguage(QString());
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (options.parser.isSet(options.version)) {
@@ -145,20 +187,44 @@ bool CheckRemainingArguments(const QStringList& allArguments)
     const QStringList arguments = WithoutQtOptions(allArguments);
     Options options;
     if (options.parser.parse(arguments) && options.parser.positionalArguments().isEmpty()) {
-        return true;
+        const QString language = RequestedLanguageOf(options);
+        if (KnownLanguage(language)) return true;
+        Print(stderr, WindowText(QT_TRANSLATE_NOOP(
+                                     "Norvane", "norvane: no translation into '%1' (see norvane --help)\n"))
+                          .arg(language));
+        return false;
     }
     // Named as typed: the first argument that is neither of our two options.
     const QStringList ours = {QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-v"),
                               QStringLiteral("--version")};
     QString offending;
+    const QStringList langForms = {QStringLiteral("-lang"), QStringLiteral("--lang")};
     for (qsizetype i = 1; i < arguments.size() && offending.isEmpty(); ++i) {
-        if (!ours.contains(arguments[i])) offending = arguments[i];
+        if (langForms.contains(arguments[i])) {
+            ++i;  // its value
+        } else if (!ours.contains(arguments[i]) && !arguments[i].startsWith(QLatin1String("--lang=")) &&
+                   !arguments[i].startsWith(QLatin1String("-lang="))) {
+            offending = arguments[i];
+        }
     }
     const bool option = offending.size() > 1 && offending.startsWith(QLatin1Char('-'));
-    Print(stderr, QStringLiteral("norvane: %1 '%2' (see norvane --help)\n")
-                      .arg(option ? QStringLiteral("unknown option") : QStringLiteral("unexpected argument"),
+    Print(stderr, WindowText(QT_TRANSLATE_NOOP("Norvane", "norvane: %1 '%2' (see norvane --help)\n"))
+                      .arg(option ? WindowText(QT_TRANSLATE_NOOP("Norvane", "unknown option"))
+                                  : WindowText(QT_TRANSLATE_NOOP("Norvane", "unexpected argument")),
                            offending));
     return false;
+}
+
+QString RequestedLanguage(const QStringList& allArguments)
+{
+    Options options;
+    options.parser.parse(WithoutQtOptions(allArguments));
+    return RequestedLanguageOf(options);
+}
+
+QString ChosenLanguage(const QString& requested)
+{
+    return ChooseWindowLanguage(QLocale::system().uiLanguages(), requested);
 }
 
 }  // namespace norvane

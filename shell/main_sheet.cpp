@@ -2,6 +2,8 @@
 
 #include "shell/main_sheet.h"
 
+#include "platform/window_language.h"
+
 #include <QPushButton>
 #include <QWidget>
 
@@ -47,7 +49,7 @@ bool CMainSheet::OnInitDialog()
         help->hide();
         help->setEnabled(false);
         cancel->setGeometry(place);
-        static_cast<QPushButton*>(cancel)->setText(QStringLiteral("Exit"));
+        static_cast<QPushButton*>(cancel)->setText(WindowText(QT_TRANSLATE_NOOP("Norvane", "Exit")));
         cancel->update();
     }
     return result;

@@ -12,6 +12,7 @@
 #include "pages/national_grid_dlg.h"
 #include "pages/number_dlg.h"
 #include "pages/projection_dlg.h"
+#include "platform/window_language.h"
 #include "shell/command_line.h"
 #include "shell/main_sheet.h"
 
@@ -35,6 +36,8 @@ bool CNorvaneApp::InitInstance()
         exitCode_ = ExitUsage;
         return false;
     }
+    // Before any window is made: widgets take their texts when they are made.
+    SetWindowLanguage(ChosenLanguage(RequestedLanguage(QCoreApplication::arguments())));
     // Desktops match the window to the installed desktop file and icon by this name (the
     // Wayland app id; on X11 the desktop file's StartupWMClass names the window class).
     QGuiApplication::setDesktopFileName(QString::fromUtf8(NorvaneAppId));

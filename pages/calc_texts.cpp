@@ -1,0 +1,242 @@
+// The calculations' texts as the window shows them, each marked for translation: choice tables,
+// captions, messages, status lines, and the patterns of the texts with variable parts.
+//
+// Window-free code knows nothing of translation: it writes English, and the window translates what
+// it shows. A text a calculation starts to show must be listed here (a test compares the choice
+// tables and messages with this list), and `cmake --build <dir> --target update_translations`
+// then takes it into the translation files.
+
+#include "pages/calc_texts.h"
+
+#include "platform/window_language.h"
+
+#include <QtGlobal>
+
+#include <iterator>
+
+namespace norvane {
+namespace {
+
+// clang-format off
+constexpr const char* Texts[] = {
+    // Distance units, geodesic methods and point formats (calc/distance_units.cpp, ...).
+    QT_TRANSLATE_NOOP("Norvane", "Miles"),
+    QT_TRANSLATE_NOOP("Norvane", "Yards"),
+    QT_TRANSLATE_NOOP("Norvane", "Feet"),
+    QT_TRANSLATE_NOOP("Norvane", "km"),
+    QT_TRANSLATE_NOOP("Norvane", "meters"),
+    QT_TRANSLATE_NOOP("Norvane", "Nautical Miles"),
+    QT_TRANSLATE_NOOP("Norvane", "norvanes"),
+    QT_TRANSLATE_NOOP("Norvane", "High Accuracy"),
+    QT_TRANSLATE_NOOP("Norvane", "Great Circle"),
+    QT_TRANSLATE_NOOP("Norvane", "Rhumb Line"),
+    QT_TRANSLATE_NOOP("Norvane", "DD MM.MMM"),
+    QT_TRANSLATE_NOOP("Norvane", "DD.DDDDDDDD"),
+    QT_TRANSLATE_NOOP("Norvane", "DD MM SS.SS"),
+    // The calculations' messages (calc/messages.h and the calculations).
+    QT_TRANSLATE_NOOP("Norvane", "Error Parsing Coordinates"),
+    QT_TRANSLATE_NOOP("Norvane", "Error Parsing Angle"),
+    QT_TRANSLATE_NOOP("Norvane", "Error Parsing Distance"),
+    // Geometry tools, their inputs and their answers (calc/geometry_tools.cpp, geometry_calc.cpp).
+    QT_TRANSLATE_NOOP("Norvane", "Midpoint"),
+    QT_TRANSLATE_NOOP("Norvane", "Centre of three points"),
+    QT_TRANSLATE_NOOP("Norvane", "Centroid"),
+    QT_TRANSLATE_NOOP("Norvane", "Two bearing lines"),
+    QT_TRANSLATE_NOOP("Norvane", "Two lines through two points"),
+    QT_TRANSLATE_NOOP("Norvane", "Bearing line and circle"),
+    QT_TRANSLATE_NOOP("Norvane", "Two circles"),
+    QT_TRANSLATE_NOOP("Norvane", "Three circles"),
+    QT_TRANSLATE_NOOP("Norvane", "Reverse projection"),
+    QT_TRANSLATE_NOOP("Norvane", "Point A"),
+    QT_TRANSLATE_NOOP("Norvane", "Point B"),
+    QT_TRANSLATE_NOOP("Norvane", "Point C"),
+    QT_TRANSLATE_NOOP("Norvane", "Points"),
+    QT_TRANSLATE_NOOP("Norvane", "Azimuth A"),
+    QT_TRANSLATE_NOOP("Norvane", "Azimuth B"),
+    QT_TRANSLATE_NOOP("Norvane", "Point A1"),
+    QT_TRANSLATE_NOOP("Norvane", "Point A2"),
+    QT_TRANSLATE_NOOP("Norvane", "Point B1"),
+    QT_TRANSLATE_NOOP("Norvane", "Point B2"),
+    QT_TRANSLATE_NOOP("Norvane", "Azimuth"),
+    QT_TRANSLATE_NOOP("Norvane", "Centre"),
+    QT_TRANSLATE_NOOP("Norvane", "Radius"),
+    QT_TRANSLATE_NOOP("Norvane", "Centre 1"),
+    QT_TRANSLATE_NOOP("Norvane", "Radius 1"),
+    QT_TRANSLATE_NOOP("Norvane", "Centre 2"),
+    QT_TRANSLATE_NOOP("Norvane", "Radius 2"),
+    QT_TRANSLATE_NOOP("Norvane", "Centre 3"),
+    QT_TRANSLATE_NOOP("Norvane", "Radius 3"),
+    QT_TRANSLATE_NOOP("Norvane", "Destination"),
+    QT_TRANSLATE_NOOP("Norvane", "Distance"),
+    QT_TRANSLATE_NOOP("Norvane", "Distance A-B"),
+    QT_TRANSLATE_NOOP("Norvane", "Along A"),
+    QT_TRANSLATE_NOOP("Norvane", "Along B"),
+    QT_TRANSLATE_NOOP("Norvane", "From A"),
+    QT_TRANSLATE_NOOP("Norvane", "Largest miss"),
+    QT_TRANSLATE_NOOP("Norvane", "Vector mean"),
+    QT_TRANSLATE_NOOP("Norvane", "Plain mean"),
+    QT_TRANSLATE_NOOP("Norvane", "Crossing"),
+    QT_TRANSLATE_NOOP("Norvane", "Crossing 1"),
+    QT_TRANSLATE_NOOP("Norvane", "Crossing 2"),
+    QT_TRANSLATE_NOOP("Norvane", "Touching"),
+    QT_TRANSLATE_NOOP("Norvane", "Halfway"),
+    QT_TRANSLATE_NOOP("Norvane", "Best fit"),
+    QT_TRANSLATE_NOOP("Norvane", "Start"),
+    QT_TRANSLATE_NOOP("Norvane", "Crossings"),
+    QT_TRANSLATE_NOOP("Norvane", "Nearest approach"),
+    QT_TRANSLATE_NOOP("Norvane", "Latitude beyond 90°"),
+    QT_TRANSLATE_NOOP("Norvane", "Ahead on both lines"),
+    QT_TRANSLATE_NOOP("Norvane", "Behind the start of both lines"),
+    QT_TRANSLATE_NOOP("Norvane", "Behind the start of line A"),
+    QT_TRANSLATE_NOOP("Norvane", "Behind the start of line B"),
+    QT_TRANSLATE_NOOP("Norvane", "No crossing: the line misses the circle"),
+    QT_TRANSLATE_NOOP("Norvane", "The line touches the circle"),
+    QT_TRANSLATE_NOOP("Norvane", "2 crossings, the nearer to A first"),
+    QT_TRANSLATE_NOOP("Norvane", "The circles do not meet; halfway across the gap:"),
+    QT_TRANSLATE_NOOP("Norvane", "The circles touch"),
+    QT_TRANSLATE_NOOP("Norvane", "2 crossings, the northern first"),
+    QT_TRANSLATE_NOOP("Norvane", "A point lies beyond latitude 90°"),
+    QT_TRANSLATE_NOOP("Norvane", "Distance out of range (at most 20000 km either way)"),
+    QT_TRANSLATE_NOOP("Norvane", "Azimuth is not a number"),
+    QT_TRANSLATE_NOOP("Norvane", "Radius out of range (0 to 10000 km)"),
+    QT_TRANSLATE_NOOP("Norvane", "Two of the points coincide"),
+    QT_TRANSLATE_NOOP("Norvane", "The lines are the same or meet too flatly to fix their crossing"),
+    QT_TRANSLATE_NOOP("Norvane", "The circles are the same"),
+    QT_TRANSLATE_NOOP("Norvane", "The points lie too nearly on one line to fix their centre"),
+    QT_TRANSLATE_NOOP("Norvane", "The points balance out at the earth's centre: no centroid"),
+    QT_TRANSLATE_NOOP("Norvane", "A centroid needs 2 to 1000 points"),
+    QT_TRANSLATE_NOOP("Norvane", "Two points fit the circles equally well"),
+    QT_TRANSLATE_NOOP("Norvane", "No start point arrives there"),
+    QT_TRANSLATE_NOOP("Norvane", "The solution does not settle"),
+    // Formula (calc/formula_calc.cpp): the inputs a message names, the variables box.
+    QT_TRANSLATE_NOOP("Norvane", "Template"),
+    QT_TRANSLATE_NOOP("Norvane", "none"),
+    // Grid references that name no point by themselves (grids/).
+    QT_TRANSLATE_NOOP("Norvane", "a short Plus code needs its full form (such as 8FVC9G8F+6X)"),
+    QT_TRANSLATE_NOOP("Norvane", "a Plus code needs 10 or more digits (such as 8FVC9G8F+6X)"),
+    QT_TRANSLATE_NOOP("Norvane", "a full Plus code is read alone, without a place name after it"),
+    QT_TRANSLATE_NOOP("Norvane", "MGRS digits take a decimal point only after five digits each (whole metres)"),
+    // National grids (national/): the systems' list texts and area names, the messages.
+    QT_TRANSLATE_NOOP("Norvane", "Coordinate"),
+    QT_TRANSLATE_NOOP("Norvane", "British National Grid"),
+    QT_TRANSLATE_NOOP("Norvane", "Irish Grid"),
+    QT_TRANSLATE_NOOP("Norvane", "Irish Transverse Mercator"),
+    QT_TRANSLATE_NOOP("Norvane", "Swiss LV95"),
+    QT_TRANSLATE_NOOP("Norvane", "Swiss LV03"),
+    QT_TRANSLATE_NOOP("Norvane", "Dutch RD"),
+    QT_TRANSLATE_NOOP("Norvane", "Gauss-Krüger zone 2 (DHDN)"),
+    QT_TRANSLATE_NOOP("Norvane", "Gauss-Krüger zone 3 (DHDN)"),
+    QT_TRANSLATE_NOOP("Norvane", "Gauss-Krüger zone 4 (DHDN)"),
+    QT_TRANSLATE_NOOP("Norvane", "Gauss-Krüger zone 5 (DHDN)"),
+    QT_TRANSLATE_NOOP("Norvane", "Gauss-Krüger (zone by longitude)"),
+    QT_TRANSLATE_NOOP("Norvane", "Austria M28 (MGI)"),
+    QT_TRANSLATE_NOOP("Norvane", "Austria M31 (MGI)"),
+    QT_TRANSLATE_NOOP("Norvane", "Austria M34 (MGI)"),
+    QT_TRANSLATE_NOOP("Norvane", "France Lambert-93"),
+    QT_TRANSLATE_NOOP("Norvane", "France Lambert II étendu (NTF)"),
+    QT_TRANSLATE_NOOP("Norvane", "Belgian Lambert 72"),
+    QT_TRANSLATE_NOOP("Norvane", "Belgian Lambert 2008"),
+    QT_TRANSLATE_NOOP("Norvane", "the British National Grid"),
+    QT_TRANSLATE_NOOP("Norvane", "the Irish Grid"),
+    QT_TRANSLATE_NOOP("Norvane", "Gauss-Krüger zone 2"),
+    QT_TRANSLATE_NOOP("Norvane", "Gauss-Krüger zone 3"),
+    QT_TRANSLATE_NOOP("Norvane", "Gauss-Krüger zone 4"),
+    QT_TRANSLATE_NOOP("Norvane", "Gauss-Krüger zone 5"),
+    QT_TRANSLATE_NOOP("Norvane", "Gauss-Krüger"),
+    QT_TRANSLATE_NOOP("Norvane", "Austria M28"),
+    QT_TRANSLATE_NOOP("Norvane", "Austria M31"),
+    QT_TRANSLATE_NOOP("Norvane", "Austria M34"),
+    QT_TRANSLATE_NOOP("Norvane", "France Lambert II étendu"),
+    QT_TRANSLATE_NOOP("Norvane", "I names no 100 km square of the Irish Grid"),
+    QT_TRANSLATE_NOOP("Norvane", "Gauss-Krüger Rechtswerte start with the zone digit 2, 3, 4 or 5"),
+    QT_TRANSLATE_NOOP("Norvane", "Both numbers are labelled as the easting"),
+    QT_TRANSLATE_NOOP("Norvane", "Both numbers are labelled as the northing"),
+    // Find (calc/find_calc.cpp, find/): what the status line counts.
+    QT_TRANSLATE_NOOP("Norvane", "coordinate"),
+    QT_TRANSLATE_NOOP("Norvane", "formula"),
+    QT_TRANSLATE_NOOP("Norvane", "waypoint"),
+    QT_TRANSLATE_NOOP("Norvane", "Scanning ..."),
+};
+
+// Longest fixed part first is how they are tried, so "Cannot parse coords %1: %2" wins over
+// "Cannot parse coords %1".
+constexpr const char* Patterns[] = {
+    QT_TRANSLATE_NOOP("Norvane", "Cannot parse coords %1: %2"),
+    QT_TRANSLATE_NOOP("Norvane", "Cannot parse coords %1"),
+    QT_TRANSLATE_NOOP("Norvane", "Missing: %1"),
+    QT_TRANSLATE_NOOP("Norvane", "No grid reference beyond the poles: %1"),
+    QT_TRANSLATE_NOOP("Norvane", "Reverse Wherigo check digits do not match: %1"),
+    QT_TRANSLATE_NOOP("Norvane", "Reverse Wherigo hemisphere digit is not 1-4: %1"),
+    QT_TRANSLATE_NOOP("Norvane", "Reverse Wherigo code beyond 90 or 180 degrees: %1"),
+    QT_TRANSLATE_NOOP("Norvane", "Centroid of %1 points"),
+    QT_TRANSLATE_NOOP("Norvane", "Point %1"),
+    QT_TRANSLATE_NOOP("Norvane", "%1: %2"),
+    QT_TRANSLATE_NOOP("Norvane", "Cannot save %1: %2"),
+    // Formula's status line, its candidate list and the formula's own messages.
+    QT_TRANSLATE_NOOP("Norvane", "%1 candidates: %2 succeeded, %3 failed"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 (%2 check digits)"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 candidates"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 candidates, all failed"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 candidates, %2 failed"),
+    QT_TRANSLATE_NOOP("Norvane", "%1; the boxes show %2"),
+    QT_TRANSLATE_NOOP("Norvane", "%1; %2: %3"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 (no value: %2)"),
+    QT_TRANSLATE_NOOP("Norvane", "Warning: %1"),
+    QT_TRANSLATE_NOOP("Norvane", "%1  error: %2"),
+    QT_TRANSLATE_NOOP("Norvane", "%1  (warning: %2)"),
+    QT_TRANSLATE_NOOP("Norvane", "cannot read as a coordinate: %1"),
+    QT_TRANSLATE_NOOP("Norvane", "no value for %1"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 padded to %2"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 has more than three digits: %2"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 divides by zero: %2"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 overflows: %2"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 is not a whole number: %2"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 is negative: %2"),
+    QT_TRANSLATE_NOOP("Norvane", "unbalanced brackets: %1 at character %2"),
+    // Find's status line and list lines.
+    QT_TRANSLATE_NOOP("Norvane", "%1 coordinate"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 coordinates"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 formula"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 formulas"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 waypoint"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 waypoints"),
+    QT_TRANSLATE_NOOP("Norvane", "%1  coordinate  %2"),
+    QT_TRANSLATE_NOOP("Norvane", "%1  formula  %2"),
+    QT_TRANSLATE_NOOP("Norvane", "%1  waypoint  %2"),
+    // National grids.
+    QT_TRANSLATE_NOOP("Norvane", "%1 lies outside the area of %2"),
+    QT_TRANSLATE_NOOP("Norvane", "No accurate transformation to %1 here"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 eastings lie between %2 and %3"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 Rechtswerte lie between %2 and %3"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 northings lie between %2 and %3"),
+    QT_TRANSLATE_NOOP("Norvane", "Expected an easting and a northing of %1, e.g. %2"),
+    QT_TRANSLATE_NOOP("Norvane", "A %1 reference has the same number of digits, at most 5, for its easting and its northing"),
+    QT_TRANSLATE_NOOP("Norvane", "%1 names no 100 km square of the British National Grid"),
+    QT_TRANSLATE_NOOP("Norvane", "%1, about %2 m"),
+};
+// clang-format on
+
+}  // namespace
+
+void RegisterCalcTexts()
+{
+    static const bool registered = [] {
+        AddTextPatterns(Patterns, std::size(Patterns));
+        return true;
+    }();
+    (void)registered;
+}
+
+const char* const* CalcTexts(std::size_t& count)
+{
+    count = std::size(Texts);
+    return Texts;
+}
+
+const char* const* CalcTextPatterns(std::size_t& count)
+{
+    count = std::size(Patterns);
+    return Patterns;
+}
+
+}  // namespace norvane

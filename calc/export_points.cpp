@@ -2,6 +2,8 @@
 
 #include "calc/export_points.h"
 
+#include <utility>
+
 namespace norvane {
 
 void AppendFormulaPoints(const FormulaCalcResult& result, const std::string& name,
@@ -25,6 +27,18 @@ void AppendGeometryPoints(const GeometryResult& result, const std::string& name,
         const GeometryRow& row = result.rows[i];
         if (row.point.empty()) continue;
         ExchangePoint p{name, row.position.lat, row.position.lon, row.caption + ": " + request};
+        if (IsExchangeable(p)) points.push_back(std::move(p));
+    }
+}
+
+void AppendFindPoints(const std::vector<Finding>& findings, std::vector<ExchangePoint>& points)
+{
+    for (const Finding& f : findings) {
+        if (f.kind != FindingKind::Coordinate) continue;
+        ExchangePoint p{std::string(), f.point.lat, f.point.lon, f.text};
+        for (char& c : p.desc) {
+            if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+        }
         if (IsExchangeable(p)) points.push_back(std::move(p));
     }
 }

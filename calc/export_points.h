@@ -1,11 +1,12 @@
 #pragma once
 
-// The points of a page's answer as the exchange formats take them (the Formula and Geometry
+// The points of a page's answer as the exchange formats take them (the Formula, Geometry and Find
 // pages' "Save as GPX…" and norvane-cli's --gpx and --csv).
 
 #include "calc/formula_calc.h"
 #include "calc/geometry_calc.h"
 #include "exchange/exchange_point.h"
+#include "find/listing_finder.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ void AppendFormulaPoints(const FormulaCalcResult& result, const std::string& nam
 // ": " and `request` (the inputs as typed).
 void AppendGeometryPoints(const GeometryResult& result, const std::string& name, const std::string& request,
                           std::vector<ExchangePoint>& points);
+
+// Appends each coordinate finding, unnamed, described by the text found (line breaks and TABs as
+// blanks). Formulas and waypoint codes have no point and are left out.
+void AppendFindPoints(const std::vector<Finding>& findings, std::vector<ExchangePoint>& points);
 
 // Names "P1", "P2", ... the points without a name, by their place in `points`.
 void NameUnnamedPoints(std::vector<ExchangePoint>& points);

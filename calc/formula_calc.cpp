@@ -140,20 +140,21 @@ FormulaCalcResult CalculateFormula(const std::string& templateText, const std::s
     }
 
     out.statusLine = FormulaStatusLine(out, out.shown);
-    for (const FormulaCandidateResult& c : out.candidates) {
-        out.candidateList += c.varying;
-        out.candidateList += "  ";
-        if (!c.error.empty()) {
-            out.candidateList += "error: " + OneLine(c.error);
-        } else {
-            out.candidateList += OneLine(c.text);
-            if (!c.warnings.empty()) {
-                out.candidateList += "  (warning: " + OneLine(JoinedFormulaWarnings(c.warnings)) + ")";
-            }
-        }
-        out.candidateList += '\n';
-    }
+    for (const FormulaCandidateResult& c : out.candidates) AppendFormulaCandidateLine(c, out.candidateList);
     return out;
+}
+
+void AppendFormulaCandidateLine(const FormulaCandidateResult& c, std::string& list)
+{
+    list += c.varying;
+    list += "  ";
+    if (!c.error.empty()) {
+        list += "error: " + OneLine(c.error);
+    } else {
+        list += OneLine(c.text);
+        if (!c.warnings.empty()) list += "  (warning: " + OneLine(JoinedFormulaWarnings(c.warnings)) + ")";
+    }
+    list += '\n';
 }
 
 }  // namespace norvane

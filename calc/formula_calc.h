@@ -66,6 +66,10 @@ bool ReadFormulaPoint(GeoPoint& point, const std::string& text);
 // code whose check digits fail), else "". The candidate's error then.
 std::string FormulaPointRefusal(const std::string& text);
 
+// Appends the candidate list's line of `c`, line break included: its varying values, two blanks,
+// then the substituted text and "  (warning: ...)", or "error: " and why it failed.
+void AppendFormulaCandidateLine(const FormulaCandidateResult& c, std::string& list);
+
 // The counts of a result with candidates: "10,000 candidates: 11 succeeded, 9,989 failed (944
 // check digits)", the part in brackets only when some failed by their check digits.
 std::string FormulaCountsLine(const FormulaCalcResult& r);

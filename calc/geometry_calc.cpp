@@ -88,9 +88,13 @@ private:
     bool ReadText(const char* caption, const std::string& text, GeoPoint& point)
     {
         std::string normalised = text;
-        if (!ReadPoint(point, normalised) || !std::isfinite(point.lat) || !std::isfinite(point.lon)) {
-            return Fail(caption, ErrorParsingCoordinates);
+        if (!ReadPoint(point, normalised)) {
+            // A Reverse Wherigo code with wrong check digits or a short Plus code: say why.
+            const std::string refusal = ReadPointRefusal(normalised);
+            return Fail(caption, refusal.empty() ? ErrorParsingCoordinates : refusal.c_str());
         }
+        if (!std::isfinite(point.lat) || !std::isfinite(point.lon))
+            return Fail(caption, ErrorParsingCoordinates);
         // The parser takes latitudes beyond 90 as typed; no geodesic reaches them.
         if (point.lat < -90.0 || point.lat > 90.0) return Fail(caption, "Latitude beyond 90°");
         return true;

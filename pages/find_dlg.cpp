@@ -2,8 +2,10 @@
 
 #include "pages/find_dlg.h"
 
+#include "calc/export_points.h"
 #include "calc/find_calc.h"
 #include "pages/formula_dlg.h"
+#include "pages/save_points.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
 
@@ -28,6 +30,7 @@ namespace {
 
 constexpr const char* Section = "Find";
 constexpr const char* TextEntry = "Text";
+constexpr const char* SaveFileName = "find.gpx";
 
 // Dialog 160, in Tab order: the text and the buttons, the findings, the selected finding's point
 // in the rows of the Coord Conversion page's "Both" column, the status line.
@@ -36,6 +39,7 @@ const ControlSpec FindControls[] = {
     {TextBox, ControlKind::ReadOnlyMultiLineEdit, nullptr, 7, 15, 298, 64},
     {GoButton, ControlKind::DefaultButton, "Go", 312, 15, 50, 14},
     {ToFormulaButton, ControlKind::Button, "To Formula", 312, 33, 50, 14},
+    {SaveButton, ControlKind::Button, "Save as GPX…", 312, 51, 50, 14},
     {IDC_STATIC, ControlKind::LeftLabel, "Findings", 7, 83, 298, 8},
     {FindingsBox, ControlKind::ReadOnlyMultiLineEdit, nullptr, 7, 93, 355, 34},
     {IDC_STATIC, ControlKind::RightLabel, "DDD.DDDD", 7, 133, 45, 8},
@@ -113,6 +117,7 @@ CFindDlg::CFindDlg() : CNorvanePage(FindDialog)
 {
     HandleClicked(GoButton, [this] { OnGo(); });
     HandleClicked(ToFormulaButton, [this] { OnToFormula(); });
+    HandleClicked(SaveButton, [this] { OnSaveGpx(); });
 }
 
 CFindDlg::~CFindDlg()
@@ -132,6 +137,7 @@ bool CFindDlg::OnInitDialog()
                          [this] { OnFindingsCursorMoved(); });
     }
     if (QWidget* button = GetDlgItem(ToFormulaButton)) button->setEnabled(false);
+    if (QWidget* button = GetDlgItem(SaveButton)) button->setEnabled(false);
     return CNorvanePage::OnInitDialog();
 }
 
@@ -206,6 +212,10 @@ void CFindDlg::ShowFindings(std::uint64_t generation, std::vector<Finding> findi
         box->setExtraSelections({});
     }
     if (QWidget* button = GetDlgItem(ToFormulaButton)) button->setEnabled(false);
+    if (QWidget* button = GetDlgItem(SaveButton)) {
+        button->setEnabled(std::any_of(findings_.begin(), findings_.end(),
+                                       [](const Finding& f) { return f.kind == FindingKind::Coordinate; }));
+    }
     UpdateData(false);
     // The first finding is the selected one, as the list's cursor stands on it.
     SelectFinding(0);
@@ -267,6 +277,13 @@ void CFindDlg::OnToFormula()
         if (c == '\n' || c == '\r' || c == '\t') c = ' ';
     }
     toFormula_(oneLine);
+}
+
+void CFindDlg::OnSaveGpx()
+{
+    std::vector<ExchangePoint> points;
+    AppendFindPoints(findings_, points);
+    SavePointsAsGpx(GetSafeHwnd(), std::move(points), SaveFileName);
 }
 
 void ShowInFormulaPage(CPropertySheet& sheet, const std::string& templateText)

@@ -25,6 +25,7 @@ inline constexpr int DegMinBox = 1006;
 inline constexpr int DegMinSecBox = 1007;
 inline constexpr int UtmBox = 1008;
 inline constexpr int StatusLine = 1009;
+inline constexpr int SaveButton = 1010;
 }  // namespace find_controls
 
 // Texts longer than this are scanned off the window thread (a megabyte takes tens of ms).
@@ -34,7 +35,8 @@ inline constexpr std::size_t FindInlineLimit = 64 * 1024;
 // Ctrl+Enter runs Go (as Enter and Ctrl+Enter do everywhere else on the page). The findings list
 // shows one finding a line; the finding on the list's current line is selected in the text box,
 // its point shown in the four notations of Coord Conversion, and a formula can be sent to the
-// Formula page with "To Formula".
+// Formula page with "To Formula". "Save as GPX…" writes every coordinate found (enabled while
+// the list shows one).
 class CFindDlg : public CNorvanePage {
 public:
     CFindDlg();
@@ -50,6 +52,8 @@ public:
     void OnGo();
     void LoadSettings();
     void SaveSettings();
+    // "Save as GPX…": every coordinate found, through SavePointsAsGpx.
+    void OnSaveGpx();
 
     // What "To Formula" does with the selected formula's text; set by the program, which knows
     // the Formula page. Without it the button does nothing.

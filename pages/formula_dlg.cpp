@@ -3,6 +3,8 @@
 #include "pages/formula_dlg.h"
 
 #include "calc/formula_calc.h"
+#include "formula/formula.h"
+#include "pages/save_points.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
 
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QList>
 #include <QMenu>
+#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -21,6 +24,8 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 namespace norvane {
@@ -68,6 +73,16 @@ constexpr const char* Section = "Formula";
 constexpr const char* TemplateEntry = "Template";
 constexpr const char* ValuesEntry = "Values";
 
+// The page's texts beyond its control table; %1 is a count such as "4,210".
+constexpr const char* ComputingText = "Computing %1 candidates …";
+constexpr const char* MoreSucceededText = "… %1 more succeeded";
+constexpr const char* SaveFileName = "formula.gpx";
+
+std::string WithCount(const char* text, std::uint64_t count)
+{
+    return QString::fromUtf8(text).arg(QString::fromStdString(FormulaCountText(count))).toStdString();
+}
+
 // Dialog 140, in Tab order: the inputs and Go, what the request gave, the shown point in the
 // rows of the Coord Conversion page's "Both" column, the candidates beside it.
 const ControlSpec FormulaControls[] = {
@@ -93,15 +108,43 @@ const ControlSpec FormulaControls[] = {
     {UtmBox, ControlKind::ReadOnlyEdit, nullptr, 56, 133, 148, 12},
     {IDC_STATIC, ControlKind::LeftLabel, "Candidates", 210, 63, 60, 8},
     {CandidatesBox, ControlKind::ReadOnlyMultiLineEdit, nullptr, 210, 73, 152, 92},
+    {SaveButton, ControlKind::Button, "Save as GPX…", 56, 151, 70, 14},
 };
 
 const DialogTemplate FormulaDialog = MakeDialogTemplate(140, "Formula", 370, 172, FormulaControls);
 
 }  // namespace
 
-CFormulaDlg::CFormulaDlg() : CNorvanePage(FormulaDialog)
+// A request waiting for the worker, and the worker's state; guarded by `mutex`.
+struct CFormulaDlg::Work {
+    struct Request {
+        std::uint64_t generation = 0;
+        std::string templateText, valuesText;
+    };
+    std::mutex mutex;
+    std::optional<Request> pending;  // the newest request not yet begun
+    std::uint64_t latest = 0;        // the newest Go's generation: answers of older ones are dropped
+    bool running = false;            // the worker thread takes requests until none is pending
+    bool closed = false;             // the page is going: no more answers
+};
+
+CFormulaDlg::CFormulaDlg()
+    : CNorvanePage(FormulaDialog), work_(std::make_shared<Work>()), answers_(std::make_unique<QObject>())
 {
     HandleClicked(GoButton, [this] { OnGo(); });
+    HandleClicked(SaveButton, [this] { OnSaveGpx(); });
+}
+
+CFormulaDlg::~CFormulaDlg()
+{
+    {
+        const std::lock_guard<std::mutex> lock(work_->mutex);
+        work_->closed = true;
+        work_->pending.reset();
+    }
+    // At most the one computation already running (about a second); the window is gone by now.
+    if (worker_.joinable()) worker_.join();
+    answers_.reset();  // answers posted but not yet shown go with it
 }
 
 bool CFormulaDlg::OnInitDialog()
@@ -121,6 +164,7 @@ bool CFormulaDlg::OnInitDialog()
                          [this](const QPoint& position) { ShowListMenu(position); });
         new CopyCurrentCoordinate(list, [this](int line) { return CoordinateOfLine(line); });
     }
+    if (QWidget* save = GetDlgItem(SaveButton)) save->setEnabled(false);  // nothing to save yet
     return result;
 }
 
@@ -155,28 +199,99 @@ void CFormulaDlg::DoDataExchange(CDataExchange& dx)
 void CFormulaDlg::OnGo()
 {
     UpdateData(true);
-    result_ = CalculateFormula(template_, values_);
-    variables_ = result_.variables;
-    message_ = result_.statusLine;
-    candidates_ = result_.candidateList;
+    const std::uint64_t generation = ++generation_;
+    {
+        const std::lock_guard<std::mutex> lock(work_->mutex);
+        work_->latest = generation;
+        work_->pending.reset();  // an earlier request not yet begun is not wanted any more
+    }
+    if (FormulaComputesAtOnce(template_, values_)) {
+        ShowAnswer(generation, FormulaPageAnswerOf(CalculateFormula(template_, values_)));
+        // An empty template: the answers are cleared and the message says so, but nothing is saved.
+        if (answer_.result.status != CalcStatus::Skipped) SaveSettings();
+        return;
+    }
+    // A long request: the answers so far are cleared while it is computed off the window's thread.
+    ShowAnswer(generation, FormulaPageAnswer());
+    computing_ = true;
+    message_ = WithCount(ComputingText, FormulaCombinations(template_, values_));
+    SetDlgItemText(MessageLine, message_);
+    SaveSettings();
+    StartWork(generation);
+}
+
+void CFormulaDlg::StartWork(std::uint64_t generation)
+{
+    bool start = false;
+    {
+        const std::lock_guard<std::mutex> lock(work_->mutex);
+        work_->pending = Work::Request{generation, template_, values_};
+        start = !work_->running;
+        work_->running = true;
+    }
+    if (!start) return;                      // the running worker takes it when its computation ends
+    if (worker_.joinable()) worker_.join();  // a worker that has ended: at once
+    worker_ = std::thread([this, work = work_, receiver = answers_.get()] {
+        while (true) {
+            Work::Request request;
+            {
+                const std::lock_guard<std::mutex> lock(work->mutex);
+                if (work->closed || !work->pending) {
+                    work->running = false;
+                    return;
+                }
+                request = std::move(*work->pending);
+                work->pending.reset();
+            }
+            // Cut down here, so the window's thread never builds or frees the bulk.
+            auto answer = std::make_shared<FormulaPageAnswer>(
+                FormulaPageAnswerOf(CalculateFormula(request.templateText, request.valuesText)));
+            const std::lock_guard<std::mutex> lock(work->mutex);
+            // The receiver lives until the page has joined this thread.
+            if (!work->closed && request.generation == work->latest) {
+                QMetaObject::invokeMethod(
+                    receiver,
+                    [this, generation = request.generation, answer] {
+                        ShowAnswer(generation, std::move(*answer));
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+    });
+}
+
+void CFormulaDlg::ShowAnswer(std::uint64_t generation, FormulaPageAnswer answer)
+{
+    if (generation != generation_) return;  // a later Go is on its way
+    computing_ = false;
+    answer_ = std::move(answer);
+    variables_ = answer_.result.variables;
+    message_ = answer_.message;
+    candidates_ = answer_.list;
+    lineItems_ = answer_.lineItems;
+    if (answer_.unlisted > 0) {
+        candidates_ += WithCount(MoreSucceededText, answer_.unlisted);
+        candidates_ += '\n';
+        lineItems_.push_back(-1);
+    }
     for (std::string* text : {&coordinate_, &deg_, &degMin_, &degMinSec_, &utm_}) {
         text->clear();
     }
-    // One line of the list per candidate, in order; an empty list has no lines.
-    lineItems_.clear();
-    if (!candidates_.empty()) {
-        for (std::size_t i = 0; i < result_.candidates.size(); ++i) lineItems_.push_back(static_cast<int>(i));
-    }
     shownLine_ = -1;
-    if (result_.shown >= 0) ShowCandidate(result_.shown);
+    if (answer_.result.shown >= 0) ShowCandidate(answer_.result.shown);
     WriteBoxes();
-    // An empty template: the answers are cleared and the message says so, but nothing is saved.
-    if (result_.status != CalcStatus::Skipped) SaveSettings();
+    if (QWidget* save = GetDlgItem(SaveButton)) save->setEnabled(!answer_.points.empty());
+}
+
+void CFormulaDlg::OnSaveGpx()
+{
+    SavePointsAsGpx(GetSafeHwnd(), answer_.points, SaveFileName);
 }
 
 void CFormulaDlg::ShowCandidate(int index)
 {
-    const FormulaCandidateResult& shown = result_.candidates[static_cast<std::size_t>(index)];
+    const FormulaCalcResult& result = answer_.result;
+    const FormulaCandidateResult& shown = result.candidates[static_cast<std::size_t>(index)];
     coordinate_ = shown.text;
     for (std::string* text : {&deg_, &degMin_, &degMinSec_, &utm_}) text->clear();
     if (shown.conversion.status == CalcStatus::Succeeded) {
@@ -185,7 +300,9 @@ void CFormulaDlg::ShowCandidate(int index)
         degMinSec_ = shown.conversion.degMinSec;
         utm_ = shown.conversion.utm;
     }
-    message_ = result_.candidates.size() > 1 ? FormulaStatusLine(result_, index) : result_.statusLine;
+    // A request listed whole names the candidate shown; a larger one keeps its counts.
+    message_ =
+        answer_.whole && result.candidates.size() > 1 ? FormulaStatusLine(result, index) : answer_.message;
     shownLine_ = -1;
     for (std::size_t line = 0; line < lineItems_.size(); ++line) {
         if (lineItems_[line] == index) shownLine_ = static_cast<int>(line);
@@ -216,7 +333,7 @@ std::string CFormulaDlg::CoordinateOfLine(int line) const
     if (line < 0 || static_cast<std::size_t>(line) >= lineItems_.size()) return std::string();
     const int index = lineItems_[static_cast<std::size_t>(line)];
     if (index < 0) return std::string();
-    const FormulaCandidateResult& c = result_.candidates[static_cast<std::size_t>(index)];
+    const FormulaCandidateResult& c = answer_.result.candidates[static_cast<std::size_t>(index)];
     return c.error.empty() ? c.text : std::string();
 }
 

@@ -2,12 +2,16 @@
 
 // CFormulaDlg: the Formula page, a puzzle template and its values, computed into candidate points.
 
-#include "calc/formula_calc.h"
+#include "calc/formula_page_answer.h"
 #include "pages/page_protocol.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+class QObject;
 class QPoint;
 
 namespace norvane {
@@ -25,11 +29,18 @@ inline constexpr int DegMinBox = 1008;
 inline constexpr int DegMinSecBox = 1009;
 inline constexpr int UtmBox = 1010;
 inline constexpr int CandidatesBox = 1011;
+inline constexpr int SaveButton = 1012;
 }  // namespace formula_controls
 
 // The "Formula" page (dialog 140): a puzzle template such as "N 47 1A.BCD E 008 2E.FGH" and the
 // values of its letters ("A=2 B=3 C=1-4") in; the substituted text, the point in the three
 // notations and UTM, the variables, a message line and, with ranges, every candidate out.
+//
+// A request of more than FormulaWholeListMax candidates lists only those that succeeded, at most
+// FormulaListedMax, then a line "… 4,210 more succeeded"; its message line counts them ("10,000
+// candidates: 11 succeeded, 9,989 failed (944 check digits)"). Such a request is computed off the
+// window's thread: the boxes are emptied and the message line says "Computing ..." until the
+// answer arrives; a newer Go outdates it. "Save as GPX…" writes every candidate that succeeded.
 //
 // The candidate list is a read-only text box, one candidate a line (long lines wrap). Its line
 // cursor picks the candidate the result boxes show: a click on a line or the arrow keys onto it
@@ -39,6 +50,7 @@ inline constexpr int CandidatesBox = 1011;
 class CFormulaDlg : public CNorvanePage {
 public:
     CFormulaDlg();
+    ~CFormulaDlg() override;  // waits for a computation still running (its answer dropped)
 
     bool OnInitDialog() override;  // LoadSettings, then the texts into the boxes
     bool OnSetActive() override;   // the fields into the boxes, the list's line kept
@@ -48,8 +60,13 @@ public:
     // Go: boxes into texts; for an empty template the answers cleared and "Missing: Template" in
     // the message line, nothing saved; otherwise every box rewritten from CalculateFormula
     // (warnings and errors in the message line, never a message box) and the template and values
-    // saved.
+    // saved. A request FormulaComputesAtOnce refuses is computed on a worker thread, its answer
+    // shown when it arrives unless a newer Go came first.
     void OnGo();
+    // "Save as GPX…": every candidate that succeeded, through SavePointsAsGpx.
+    void OnSaveGpx();
+    // Whether a Go's answer is still being computed.
+    bool Computing() const { return computing_; }
     void LoadSettings();
     void SaveSettings();
 
@@ -61,6 +78,10 @@ public:
     std::string CoordinateOfLine(int line) const;
 
 private:
+    struct Work;  // what the page shares with its worker thread
+
+    void StartWork(std::uint64_t generation);
+    void ShowAnswer(std::uint64_t generation, FormulaPageAnswer answer);
     void ShowCandidate(int index);
     void WriteBoxes();  // UpdateData(false), then the list's cursor on the shown line
     void PlaceListCursor();
@@ -72,10 +93,17 @@ private:
     std::string coordinate_, deg_, degMin_, degMinSec_, utm_;
     std::string candidates_;
 
-    FormulaCalcResult result_;    // the last Go's answer
-    std::vector<int> lineItems_;  // per line of the list, the index in result_.candidates it shows (-1: none)
+    FormulaPageAnswer answer_;    // the last Go's answer
+    std::vector<int> lineItems_;  // per line of the list, the index in answer_.result.candidates
+                                  // it shows (-1: none, as on the "… more succeeded" line)
     int shownLine_ = -1;          // the line whose candidate the boxes show
     bool placing_ = false;        // the program moves the list's cursor: no candidate is picked
+
+    std::uint64_t generation_ = 0;  // counts the Gos; an answer of an earlier one is dropped
+    bool computing_ = false;
+    std::shared_ptr<Work> work_;
+    std::unique_ptr<QObject> answers_;  // receives the worker's answers on the window's thread
+    std::thread worker_;
 };
 
 }  // namespace norvane

@@ -4,8 +4,10 @@
 
 #include "calc/choice_table.h"
 #include "calc/distance_units.h"
+#include "calc/export_points.h"
 #include "calc/geometry_calc.h"
 #include "calc/point_formats.h"
+#include "pages/save_points.h"
 #include "platform/accessible_tree.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
@@ -18,6 +20,7 @@ namespace norvane {
 namespace {
 
 constexpr const char* Section = "Geometry";
+constexpr const char* SaveFileName = "geometry.gpx";
 
 using namespace geometry_controls;
 
@@ -54,7 +57,8 @@ const ControlSpec GeometryControls[] = {
     {1263, ControlKind::ReadOnlyEdit, nullptr, 212, 113, 72, 12},
     {1264, ControlKind::ReadOnlyEdit, nullptr, 290, 113, 72, 12},
     {IDC_STATIC, ControlKind::RightLabel, "Status", 7, 133, 45, 8},
-    {StatusLine, ControlKind::ReadOnlyEdit, nullptr, 56, 131, 306, 12},
+    {StatusLine, ControlKind::ReadOnlyEdit, nullptr, 56, 131, 238, 12},
+    {SaveButton, ControlKind::Button, "Save as GPX…", 298, 130, 64, 14},
 };
 
 static_assert(FirstInputLabel == 1211 && FirstInputBox == 1212 && FirstValueHeader == 1241 &&
@@ -106,6 +110,7 @@ CGeometryDlg::CGeometryDlg() : CNorvanePage(GeometryDialog)
     HandleSelChange(ToolList, [this] { OnToolChange(); });
     HandleSelChange(UnitsList, [this] { OnGo(); });
     HandleSelChange(FormatList, [this] { OnGo(); });
+    HandleClicked(SaveButton, [this] { OnSaveGpx(); });
 }
 
 bool CGeometryDlg::OnInitDialog()
@@ -141,6 +146,7 @@ void CGeometryDlg::DoDataExchange(CDataExchange& dx)
     }
     dx.Text(StatusLine, status_);
     if (!dx.m_bSaveAndValidate) {
+        if (QWidget* save = GetDlgItem(SaveButton)) save->setEnabled(!answerPoints_.empty());
         // A tool with one answer leaves the second row empty: screen readers skip it then.
         const bool empty =
             rowCaptions_[1].empty() && points_[1].empty() && values_[1][0].empty() && values_[1][1].empty();
@@ -191,6 +197,15 @@ void CGeometryDlg::Go(bool sayMissing)
                 values_[r][v] = result.rows[r].values[v] + " " + unit;
             }
         }
+        // Described as norvane-cli describes them: the row's caption and the inputs TAB-separated
+        // (a centroid's empty boxes left out).
+        std::string request;
+        for (std::size_t i = 0; i < tool.inputCount; ++i) {
+            if (inputs[i].empty()) continue;
+            if (!request.empty()) request += '\t';
+            request += inputs[i];
+        }
+        AppendGeometryPoints(result, std::string(), request, answerPoints_);
     }
     SaveSettings();
     UpdateData(false);
@@ -265,6 +280,12 @@ void CGeometryDlg::ClearResults()
         values_[r][1].clear();
     }
     status_.clear();
+    answerPoints_.clear();
+}
+
+void CGeometryDlg::OnSaveGpx()
+{
+    SavePointsAsGpx(GetSafeHwnd(), answerPoints_, SaveFileName);
 }
 
 }  // namespace norvane

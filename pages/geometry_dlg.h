@@ -3,6 +3,7 @@
 // CGeometryDlg: the Geometry page, the geometry tools (midpoint, centres, crossings) in one page.
 
 #include "calc/geometry_tools.h"
+#include "exchange/exchange_point.h"
 #include "pages/page_protocol.h"
 #include "platform/win_app.h"
 
@@ -25,12 +26,14 @@ inline constexpr int FirstRowCaption = 1251;   // answer row r's caption, point 
 inline constexpr int FirstRowPoint = 1252;     // at these + 10 r (values: + 0 and + 1)
 inline constexpr int FirstRowValue = 1253;
 inline constexpr int StatusLine = 1270;
+inline constexpr int SaveButton = 1271;
 }  // namespace geometry_controls
 
 // The "Geometry" page (dialog 150): a tool from the list (midpoint, centres, crossings of lines
 // and circles, reverse projection) and the inputs it needs, captioned for it; up to two answer
 // rows of a point in the chosen notation and its distances in the chosen unit; a status line.
 // Each tool keeps its own inputs, so switching tools and back finds them as they were.
+// "Save as GPX…" writes the answer's points (enabled while there is an answer).
 class CGeometryDlg : public CNorvanePage {
 public:
     CGeometryDlg();
@@ -51,6 +54,8 @@ public:
     void LoadSettings();
     void SaveSettings();
     void ClearResults();
+    // "Save as GPX…": the answer's points through SavePointsAsGpx.
+    void OnSaveGpx();
 
 private:
     void Go(bool sayMissing);
@@ -63,6 +68,7 @@ private:
     int format_ = 0;  // index into PointFormats
     std::array<std::array<std::string, GeometryInputMax>, GeometryToolCount> inputs_;
     std::string rowCaptions_[2], points_[2], values_[2][2], status_;
+    std::vector<ExchangePoint> answerPoints_;  // the shown answer's points, for "Save as GPX…"
 };
 
 }  // namespace norvane

@@ -235,6 +235,9 @@ TEST(CalculateGeometry, MessagesNameTheInput)
         {GeometryToolKind::Centre, {"47, 8", "47, 8", "47, 9"}, "Two of the points coincide"},
         {GeometryToolKind::Centroid, {"47, 8"}, "A centroid needs 2 to 1000 points"},
         {GeometryToolKind::Centroid, {"47, 8; 48, 9; x"}, "Point 3: Error Parsing Coordinates"},
+        // Texts the reader refuses with a reason: the reason, not a bare "Error Parsing".
+        {GeometryToolKind::Midpoint, {"47, 8", "580498 850012 847837"}, "Point B: Reverse Wherigo check digits do not match: 580498 850012 847837"},
+        {GeometryToolKind::Centroid, {"47, 8; 9g8f+6x"}, "Point 2: Cannot parse coords 9G8F+6X: a short Plus code needs its full form (such as 8FVC9G8F+6X)"},
         {GeometryToolKind::Centroid, {"0, 0\t0, 180"}, "The points balance out at the earth's centre: no centroid"},
         {GeometryToolKind::ReverseProjection, {"47, 8", "30000", "10"}, "Distance out of range (at most 20000 km either way)"},
     };

@@ -2,8 +2,14 @@
 #include "pages/national_grid_dlg.h"
 
 #include "calc/national_calc.h"
+#include "pages/national_worker.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <utility>
 
 namespace norvane {
 namespace {
@@ -49,11 +55,29 @@ CNationalGridDlg::CNationalGridDlg() : CNorvanePage(NationalGridDialog)
     HandleClicked(FromGridRadio, [this] { OnGo(); });
 }
 
+CNationalGridDlg::~CNationalGridDlg()
+{
+    // The thread first, so that nothing is sent to the receiver while it goes; its answers still
+    // queued go with it.
+    worker_.reset();
+    receiver_.reset();
+}
+
 bool CNationalGridDlg::OnInitDialog()
 {
     for (std::size_t i = 0; i < NationalSystemCount(); ++i)
         AddListItem(SystemList, NationalSystemListText(i));
     LoadSettings();
+    receiver_ = std::make_unique<QObject>();
+    QObject* receiver = receiver_.get();
+    worker_ = std::make_unique<NationalWorker>([this, receiver](const NationalRequest& request,
+                                                                NationalResult result) {
+        QMetaObject::invokeMethod(
+            receiver,
+            [this, request, answer = std::move(result)]() mutable { ShowResult(request, std::move(answer)); },
+            Qt::QueuedConnection);
+    });
+    worker_->Prepare(static_cast<std::size_t>(system_));
     return CNorvanePage::OnInitDialog();
 }
 
@@ -76,24 +100,42 @@ void CNationalGridDlg::DoDataExchange(CDataExchange& dx)
 
 void CNationalGridDlg::OnGo()
 {
+    if (worker_ == nullptr || !UpdateData(true)) return;
+    NationalRequest request;
+    request.generation = ++generation_;
+    request.text = text_;
+    request.system = static_cast<std::size_t>(system_ >= 0 ? system_ : 0);
+    request.direction = direction_ == 1 ? NationalDirection::FromGrid : NationalDirection::ToGrid;
+    computing_ = true;
+    worker_->Compute(std::move(request));
+}
+
+void CNationalGridDlg::ShowResult(const NationalRequest& request, NationalResult result)
+{
+    if (request.generation != generation_ || GetSafeHwnd() == nullptr) return;  // a later Go is coming
+    computing_ = false;
+    // The box may have been edited while the answer was on its way: the new text stays, and the
+    // settings keep what was asked.
     UpdateData(true);
-    const NationalResult result =
-        CalculateNational(text_, static_cast<std::size_t>(system_ >= 0 ? system_ : 0),
-                          direction_ == 1 ? NationalDirection::FromGrid : NationalDirection::ToGrid);
+    const bool textUnchanged = text_ == request.text;
     ClearResults();
     status_ = result.message;
     if (result.status == CalcStatus::Skipped) {
         UpdateData(false);
         return;
     }
+    std::string asked = request.text;
     if (result.status == CalcStatus::Succeeded) {
-        text_ = result.coordText;
+        asked = result.coordText;
         grid_ = result.gridText;
         degMin_ = result.degMin;
         deg_ = result.deg;
         operation_ = result.operation;
     }
-    SaveSettings();
+    if (textUnchanged) text_ = asked;
+    AfxGetApp()->WriteProfileEntries(Section, {{"Text", asked},
+                                               {"System", static_cast<int>(request.system)},
+                                               {"Direction", static_cast<int>(request.direction)}});
     UpdateData(false);
 }
 

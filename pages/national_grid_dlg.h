@@ -1,9 +1,14 @@
 // The "National Grid" page: a point to or from a national grid of Europe.
 #pragma once
 
+#include "calc/national_calc.h"
 #include "pages/page_protocol.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+
+class QObject;
 
 namespace norvane {
 
@@ -22,30 +27,46 @@ inline constexpr int HelpLine = 1315;
 inline constexpr int StatusLine = 1320;
 }  // namespace national_grid_controls
 
+class NationalWorker;
+struct NationalRequest;
+
 // The "National Grid" page (dialog 160): a coordinate, the system from the list, the direction
 // from two radio buttons; Go, Enter and every change of list or direction compute. Shows the
 // grid text, the point in DD MM.MMM and DDD.DDDD, the transformation used with its accuracy, and
 // every failure (unreadable text, outside the area, no accurate transformation) in the status
-// line. Settings section "NationalGrid": Text, System, Direction.
+// line. Settings section "NationalGrid": Text, System, Direction. The calculations run on a
+// thread of the page's own (PROJ's first use of a system takes a moment): Go returns at once and
+// the answer arrives a moment later; the chosen system is prepared there when the page opens.
 class CNationalGridDlg : public CNorvanePage {
 public:
     CNationalGridDlg();
+    ~CNationalGridDlg() override;  // waits for a calculation under way; later answers are dropped
 
-    bool OnInitDialog() override;  // list filled, LoadSettings
+    bool OnInitDialog() override;  // list filled, LoadSettings, the chosen system prepared
     void OnOK() override;          // Enter: OnGo
     void DoDataExchange(CDataExchange& dx) override;
 
+    // Go: sends the inputs to the page's thread; the answer of the latest Go is shown when it
+    // arrives (an earlier one is dropped) and then saved.
     void OnGo();
     void LoadSettings();
     void SaveSettings();
 
+    // Whether a Go's answer is still to come.
+    bool Computing() const { return computing_; }
+
 private:
+    void ShowResult(const NationalRequest& request, NationalResult result);
     void ClearResults();
 
     std::string text_;
     int system_ = 0;
     int direction_ = 0;  // NationalDirection
     std::string grid_, degMin_, deg_, operation_, status_;
+    std::uint64_t generation_ = 0;
+    bool computing_ = false;
+    std::unique_ptr<QObject> receiver_;       // the window thread's end of the worker's answers
+    std::unique_ptr<NationalWorker> worker_;  // after receiver_: gone first, so none arrives late
 };
 
 }  // namespace norvane

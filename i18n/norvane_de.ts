@@ -947,12 +947,109 @@ Siehe norvane(1).
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
+    <message>
+        <source>Text (Enter: new line, Ctrl+Enter: Go)</source>
+        <translation>Text (Eingabe: neue Zeile, Strg+Eingabe: Los)</translation>
+    </message>
+    <message>
+        <source>To Formula</source>
+        <translation>Zur Formel</translation>
+    </message>
+    <message>
+        <source>Save as GPX…</source>
+        <translation>Als GPX speichern …</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Fundstellen</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Computing %1 candidates …</source>
+        <translation>%1 Kandidaten werden berechnet …</translation>
+    </message>
+    <message>
+        <source>… %1 more succeeded</source>
+        <translation>… %1 weitere gelungen</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variablen</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Candidates</source>
+        <translation>Kandidaten</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formel</translation>
+    </message>
     <message>
         <source>Copy coordinate</source>
         <translation>Koordinate kopieren</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Save as GPX</source>
+        <translation>Als GPX speichern</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx);;All files (*)</source>
+        <translation>GPX-Dateien (*.gpx);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>WGS 84 to grid</source>
+        <translation>WGS 84 nach Gitter</translation>
+    </message>
+    <message>
+        <source>Grid to WGS 84</source>
+        <translation>Gitter nach WGS 84</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Transformation</translation>
+    </message>
+    <message>
+        <source>WGS 84 is taken as ETRS89: in Europe they differ by well under a metre today.</source>
+        <translation>WGS 84 gilt als ETRS89: in Europa unterscheiden sie sich heute um deutlich weniger als einen Meter.</translation>
+    </message>
+    <message>
+        <source>National Grid</source>
+        <translation>Landeskoordinaten</translation>
     </message>
 </context>
 </TS>

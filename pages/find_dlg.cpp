@@ -8,6 +8,7 @@
 #include "pages/save_points.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
+#include "platform/window_language.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -35,26 +36,28 @@ constexpr const char* SaveFileName = "find.gpx";
 // Dialog 160, in Tab order: the text and the buttons, the findings, the selected finding's point
 // in the rows of the Coord Conversion page's "Both" column, the status line.
 const ControlSpec FindControls[] = {
-    {IDC_STATIC, ControlKind::LeftLabel, "Text (Enter: new line, Ctrl+Enter: Go)", 7, 5, 298, 8},
+    {IDC_STATIC, ControlKind::LeftLabel,
+     QT_TRANSLATE_NOOP("Norvane", "Text (Enter: new line, Ctrl+Enter: Go)"), 7, 5, 298, 8},
     {TextBox, ControlKind::ReadOnlyMultiLineEdit, nullptr, 7, 15, 298, 64},
-    {GoButton, ControlKind::DefaultButton, "Go", 312, 15, 50, 14},
-    {ToFormulaButton, ControlKind::Button, "To Formula", 312, 33, 50, 14},
-    {SaveButton, ControlKind::Button, "Save as GPX…", 312, 51, 50, 14},
-    {IDC_STATIC, ControlKind::LeftLabel, "Findings", 7, 83, 298, 8},
+    {GoButton, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("Norvane", "Go"), 312, 15, 50, 14},
+    {ToFormulaButton, ControlKind::Button, QT_TRANSLATE_NOOP("Norvane", "To Formula"), 312, 33, 50, 14},
+    {SaveButton, ControlKind::Button, QT_TRANSLATE_NOOP("Norvane", "Save as GPX…"), 312, 51, 50, 14},
+    {IDC_STATIC, ControlKind::LeftLabel, QT_TRANSLATE_NOOP("Norvane", "Findings"), 7, 83, 298, 8},
     {FindingsBox, ControlKind::ReadOnlyMultiLineEdit, nullptr, 7, 93, 355, 34},
-    {IDC_STATIC, ControlKind::RightLabel, "DDD.DDDD", 7, 133, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "DDD.DDDD"), 7, 133, 45, 8},
     {DegBox, ControlKind::ReadOnlyEdit, nullptr, 56, 131, 126, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "DD MM.MMM", 7, 147, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "DD MM.MMM"), 7, 147, 45, 8},
     {DegMinBox, ControlKind::ReadOnlyEdit, nullptr, 56, 145, 126, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "DD MM SS.SS", 186, 133, 50, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "DD MM SS.SS"), 186, 133, 50, 8},
     {DegMinSecBox, ControlKind::ReadOnlyEdit, nullptr, 240, 131, 122, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "UTM", 186, 147, 50, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "UTM"), 186, 147, 50, 8},
     {UtmBox, ControlKind::ReadOnlyEdit, nullptr, 240, 145, 122, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "Found", 7, 161, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Found"), 7, 161, 45, 8},
     {StatusLine, ControlKind::ReadOnlyEdit, nullptr, 56, 159, 306, 12},
 };
 
-const DialogTemplate FindDialog = MakeDialogTemplate(160, "Find", 370, 172, FindControls);
+const DialogTemplate FindDialog =
+    MakeDialogTemplate(160, QT_TRANSLATE_NOOP("Norvane", "Find"), 370, 172, FindControls);
 
 QPlainTextEdit* PlainBox(const CPropertyPage& page, int id)
 {
@@ -173,7 +176,7 @@ void CFindDlg::OnGo()
     }
     // Long texts: scanned on a worker while the window goes on; a newer Go outdates the answer.
     scanning_ = true;
-    status_ = "Scanning ...";
+    status_ = WindowTextUtf8(QT_TRANSLATE_NOOP("Norvane", "Scanning ..."));
     SetDlgItemText(StatusLine, status_);
     if (scan_.joinable()) scan_.join();
     QPointer<QWidget> window = GetSafeHwnd();
@@ -201,14 +204,14 @@ void CFindDlg::ShowFindings(std::uint64_t generation, std::vector<Finding> findi
         list += '\n';
     }
     if (!list.empty()) list.pop_back();
-    status_ = FindStatusLine(findings_);
+    status_ = WindowTextUtf8(FindStatusLine(findings_));
     deg_.clear();
     degMin_.clear();
     degMinSec_.clear();
     utm_.clear();
     if (QPlainTextEdit* box = PlainBox(*this, FindingsBox)) {
         const QSignalBlocker quiet(box);
-        box->setPlainText(QString::fromStdString(list));
+        box->setPlainText(QString::fromStdString(WindowTextLinesUtf8(list)));
         box->setExtraSelections({});
     }
     if (QWidget* button = GetDlgItem(ToFormulaButton)) button->setEnabled(false);

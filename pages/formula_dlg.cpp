@@ -7,6 +7,7 @@
 #include "pages/save_points.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
+#include "platform/window_language.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -74,44 +75,45 @@ constexpr const char* TemplateEntry = "Template";
 constexpr const char* ValuesEntry = "Values";
 
 // The page's texts beyond its control table; %1 is a count such as "4,210".
-constexpr const char* ComputingText = "Computing %1 candidates …";
-constexpr const char* MoreSucceededText = "… %1 more succeeded";
+constexpr const char* ComputingText = QT_TRANSLATE_NOOP("Norvane", "Computing %1 candidates …");
+constexpr const char* MoreSucceededText = QT_TRANSLATE_NOOP("Norvane", "… %1 more succeeded");
 constexpr const char* SaveFileName = "formula.gpx";
 
 std::string WithCount(const char* text, std::uint64_t count)
 {
-    return QString::fromUtf8(text).arg(QString::fromStdString(FormulaCountText(count))).toStdString();
+    return WindowText(text).arg(QString::fromStdString(FormulaCountText(count))).toStdString();
 }
 
 // Dialog 140, in Tab order: the inputs and Go, what the request gave, the shown point in the
 // rows of the Coord Conversion page's "Both" column, the candidates beside it.
 const ControlSpec FormulaControls[] = {
-    {IDC_STATIC, ControlKind::RightLabel, "Template", 7, 7, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Template"), 7, 7, 45, 8},
     {TemplateBox, ControlKind::Edit, nullptr, 56, 5, 249, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "Values", 7, 21, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Values"), 7, 21, 45, 8},
     {ValuesBox, ControlKind::Edit, nullptr, 56, 19, 249, 12},
-    {GoButton, ControlKind::DefaultButton, "Go", 312, 4, 50, 14},
-    {IDC_STATIC, ControlKind::RightLabel, "Variables", 7, 35, 45, 8},
+    {GoButton, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("Norvane", "Go"), 312, 4, 50, 14},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Variables"), 7, 35, 45, 8},
     {VariablesBox, ControlKind::ReadOnlyEdit, nullptr, 56, 33, 306, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "Message", 7, 49, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Message"), 7, 49, 45, 8},
     {MessageLine, ControlKind::ReadOnlyEdit, nullptr, 56, 47, 306, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "Coordinate", 7, 63, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Coordinate"), 7, 63, 45, 8},
     {CoordinateBox, ControlKind::ReadOnlyEdit, nullptr, 56, 61, 148, 12},
-    {IDC_STATIC, ControlKind::CentredLabel, "Both", 56, 77, 148, 8},
-    {IDC_STATIC, ControlKind::RightLabel, "DDD.DDDD", 7, 89, 45, 8},
+    {IDC_STATIC, ControlKind::CentredLabel, QT_TRANSLATE_NOOP("Norvane", "Both"), 56, 77, 148, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "DDD.DDDD"), 7, 89, 45, 8},
     {DegBox, ControlKind::ReadOnlyEdit, nullptr, 56, 87, 148, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "DD MM.MMM", 7, 103, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "DD MM.MMM"), 7, 103, 45, 8},
     {DegMinBox, ControlKind::ReadOnlyEdit, nullptr, 56, 101, 148, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "DD MM SS.SS", 7, 117, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "DD MM SS.SS"), 7, 117, 45, 8},
     {DegMinSecBox, ControlKind::ReadOnlyEdit, nullptr, 56, 115, 148, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "UTM", 7, 135, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "UTM"), 7, 135, 45, 8},
     {UtmBox, ControlKind::ReadOnlyEdit, nullptr, 56, 133, 148, 12},
-    {IDC_STATIC, ControlKind::LeftLabel, "Candidates", 210, 63, 60, 8},
+    {IDC_STATIC, ControlKind::LeftLabel, QT_TRANSLATE_NOOP("Norvane", "Candidates"), 210, 63, 60, 8},
     {CandidatesBox, ControlKind::ReadOnlyMultiLineEdit, nullptr, 210, 73, 152, 92},
-    {SaveButton, ControlKind::Button, "Save as GPX…", 56, 151, 70, 14},
+    {SaveButton, ControlKind::Button, QT_TRANSLATE_NOOP("Norvane", "Save as GPX…"), 56, 151, 70, 14},
 };
 
-const DialogTemplate FormulaDialog = MakeDialogTemplate(140, "Formula", 370, 172, FormulaControls);
+const DialogTemplate FormulaDialog =
+    MakeDialogTemplate(140, QT_TRANSLATE_NOOP("Norvane", "Formula"), 370, 172, FormulaControls);
 
 }  // namespace
 
@@ -265,9 +267,9 @@ void CFormulaDlg::ShowAnswer(std::uint64_t generation, FormulaPageAnswer answer)
     if (generation != generation_) return;  // a later Go is on its way
     computing_ = false;
     answer_ = std::move(answer);
-    variables_ = answer_.result.variables;
-    message_ = answer_.message;
-    candidates_ = answer_.list;
+    variables_ = WindowTextUtf8(answer_.result.variables);
+    message_ = WindowTextUtf8(answer_.message);
+    candidates_ = WindowTextLinesUtf8(answer_.list);
     lineItems_ = answer_.lineItems;
     if (answer_.unlisted > 0) {
         candidates_ += WithCount(MoreSucceededText, answer_.unlisted);
@@ -301,8 +303,8 @@ void CFormulaDlg::ShowCandidate(int index)
         utm_ = shown.conversion.utm;
     }
     // A request listed whole names the candidate shown; a larger one keeps its counts.
-    message_ =
-        answer_.whole && result.candidates.size() > 1 ? FormulaStatusLine(result, index) : answer_.message;
+    message_ = WindowTextUtf8(answer_.whole && result.candidates.size() > 1 ? FormulaStatusLine(result, index)
+                                                                            : answer_.message);
     shownLine_ = -1;
     for (std::size_t line = 0; line < lineItems_.size(); ++line) {
         if (lineItems_[line] == index) shownLine_ = static_cast<int>(line);
@@ -381,7 +383,7 @@ void CFormulaDlg::ShowListMenu(const QPoint& position)
     if (list == nullptr) return;
     const std::string coordinate = CoordinateOfLine(list->cursorForPosition(position).blockNumber());
     const std::unique_ptr<QMenu> menu(list->createStandardContextMenu());
-    auto* copy = new QAction(QObject::tr("Copy coordinate"), menu.get());
+    auto* copy = new QAction(WindowText(QT_TRANSLATE_NOOP("Norvane", "Copy coordinate")), menu.get());
     copy->setEnabled(!coordinate.empty());
     QObject::connect(copy, &QAction::triggered, menu.get(), [coordinate] { CopyToClipboard(coordinate); });
     const QList<QAction*> standard = menu->actions();

@@ -11,6 +11,7 @@
 #include "platform/accessible_tree.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
+#include "platform/window_language.h"
 
 #include <QWidget>
 
@@ -27,7 +28,7 @@ using namespace geometry_controls;
 // Dialog 150, in Tab order: the tool, its inputs two to a line (a point and what goes with it),
 // Go, the choices, the answers.
 const ControlSpec GeometryControls[] = {
-    {IDC_STATIC, ControlKind::RightLabel, "Tool", 7, 7, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Tool"), 7, 7, 45, 8},
     {ToolList, ControlKind::DropList, nullptr, 56, 5, 150, 130},
     {1211, ControlKind::RightLabel, nullptr, 7, 24, 45, 8},
     {1212, ControlKind::Edit, nullptr, 56, 22, 130, 12},
@@ -41,10 +42,10 @@ const ControlSpec GeometryControls[] = {
     {1220, ControlKind::Edit, nullptr, 56, 52, 130, 12},
     {1221, ControlKind::RightLabel, nullptr, 190, 54, 45, 8},
     {1222, ControlKind::Edit, nullptr, 239, 52, 123, 12},
-    {GoButton, ControlKind::DefaultButton, "Go", 312, 4, 50, 14},
-    {IDC_STATIC, ControlKind::RightLabel, "Distance Units", 7, 72, 45, 8},
+    {GoButton, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("Norvane", "Go"), 312, 4, 50, 14},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Distance Units"), 7, 72, 45, 8},
     {UnitsList, ControlKind::DropList, nullptr, 56, 70, 80, 94},
-    {IDC_STATIC, ControlKind::RightLabel, "Output Format", 170, 72, 65, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Output Format"), 170, 72, 65, 8},
     {FormatList, ControlKind::DropList, nullptr, 239, 70, 99, 67},
     {1241, ControlKind::CentredLabel, nullptr, 212, 88, 72, 8},
     {1242, ControlKind::CentredLabel, nullptr, 290, 88, 72, 8},
@@ -56,16 +57,17 @@ const ControlSpec GeometryControls[] = {
     {1262, ControlKind::ReadOnlyEdit, nullptr, 56, 113, 150, 12},
     {1263, ControlKind::ReadOnlyEdit, nullptr, 212, 113, 72, 12},
     {1264, ControlKind::ReadOnlyEdit, nullptr, 290, 113, 72, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "Status", 7, 133, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Status"), 7, 133, 45, 8},
     {StatusLine, ControlKind::ReadOnlyEdit, nullptr, 56, 131, 238, 12},
-    {SaveButton, ControlKind::Button, "Save as GPX…", 298, 130, 64, 14},
+    {SaveButton, ControlKind::Button, QT_TRANSLATE_NOOP("Norvane", "Save as GPX…"), 298, 130, 64, 14},
 };
 
 static_assert(FirstInputLabel == 1211 && FirstInputBox == 1212 && FirstValueHeader == 1241 &&
                   FirstRowCaption == 1251 && FirstRowPoint == 1252 && FirstRowValue == 1253,
               "the table's numbered rows follow the names in the header");
 
-const DialogTemplate GeometryDialog = MakeDialogTemplate(150, "Geometry", 370, 150, GeometryControls);
+const DialogTemplate GeometryDialog =
+    MakeDialogTemplate(150, QT_TRANSLATE_NOOP("Norvane", "Geometry"), 370, 150, GeometryControls);
 
 int InputLabel(std::size_t i)
 {
@@ -181,11 +183,11 @@ void CGeometryDlg::Go(bool sayMissing)
     ClearResults();
     if (result.status == CalcStatus::Skipped) {
         // An empty required input: no answer left from an earlier run, nothing saved.
-        if (sayMissing) status_ = result.message;
+        if (sayMissing) status_ = WindowTextUtf8(result.message);
         UpdateData(false);
         return;
     }
-    status_ = result.message;
+    status_ = WindowTextUtf8(result.message);
     if (result.status == CalcStatus::Succeeded) {
         const GeometryTool& tool = ChoiceOrFirst(GeometryTools, tool_);
         const char* unit = ChoiceOrFirst(DistanceUnits, units_).abbreviation;
@@ -209,6 +211,27 @@ void CGeometryDlg::Go(bool sayMissing)
     }
     SaveSettings();
     UpdateData(false);
+}
+
+std::vector<std::string> CGeometryDlg::TextsShownLater(int id) const
+{
+    std::vector<std::string> texts;
+    for (const GeometryTool& tool : GeometryTools) {
+        for (std::size_t i = 0; i < tool.inputCount; ++i) {
+            if (id == InputLabel(i)) texts.push_back(tool.inputs[i].caption);
+        }
+        for (std::size_t v = 0; v < 2; ++v) {
+            if (id == FirstValueHeader + static_cast<int>(v) && tool.valueCaptions[v] != nullptr) {
+                texts.push_back(tool.valueCaptions[v]);
+            }
+        }
+    }
+    if (id == RowCaption(0) || id == RowCaption(1)) {
+        // The answers' row captions (calc/geometry_calc.cpp).
+        texts = {"Midpoint",   "Centre",   "Vector mean", "Plain mean", "Crossing", "Crossing 1",
+                 "Crossing 2", "Touching", "Halfway",     "Best fit",   "Start"};
+    }
+    return texts;
 }
 
 void CGeometryDlg::ShowToolCaptions()

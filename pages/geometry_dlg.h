@@ -41,6 +41,8 @@ public:
     bool OnInitDialog() override;  // lists filled, LoadSettings, the tool's captions, the fields
     void OnOK() override;          // Enter: OnGo
     void DoDataExchange(CDataExchange& dx) override;
+    // Every caption an input, a value column or an answer row may show, with any tool.
+    std::vector<std::string> TextsShownLater(int id) const override;
 
     // Go, also on every change of the units or format list: boxes into fields; for an empty
     // required input the answers cleared and what is missing in the status line, nothing saved;

@@ -5,6 +5,7 @@
 #include "pages/national_worker.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
+#include "platform/window_language.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -21,29 +22,31 @@ using namespace national_grid_controls;
 // Dialog 160, in Tab order: the coordinate and Go, the system and the direction, the answers,
 // the help line, the status line.
 const ControlSpec NationalGridControls[] = {
-    {IDC_STATIC, ControlKind::RightLabel, "Coordinate", 7, 7, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Coordinate"), 7, 7, 45, 8},
     {CoordBox, ControlKind::Edit, nullptr, 56, 5, 250, 12},
-    {GoButton, ControlKind::DefaultButton, "Go", 312, 4, 50, 14},
-    {IDC_STATIC, ControlKind::RightLabel, "System", 7, 24, 45, 8},
+    {GoButton, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("Norvane", "Go"), 312, 4, 50, 14},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "System"), 7, 24, 45, 8},
     {SystemList, ControlKind::DropList, nullptr, 56, 22, 150, 200},
-    {ToGridRadio, ControlKind::RadioFirst, "WGS 84 to grid", 214, 23, 72, 10},
-    {FromGridRadio, ControlKind::Radio, "Grid to WGS 84", 290, 23, 72, 10},
-    {IDC_STATIC, ControlKind::RightLabel, "Grid", 7, 42, 45, 8},
+    {ToGridRadio, ControlKind::RadioFirst, QT_TRANSLATE_NOOP("Norvane", "WGS 84 to grid"), 214, 23, 72, 10},
+    {FromGridRadio, ControlKind::Radio, QT_TRANSLATE_NOOP("Norvane", "Grid to WGS 84"), 290, 23, 72, 10},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Grid"), 7, 42, 45, 8},
     {GridBox, ControlKind::ReadOnlyEdit, nullptr, 56, 40, 306, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "DD MM.MMM", 7, 57, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "DD MM.MMM"), 7, 57, 45, 8},
     {DegMinBox, ControlKind::ReadOnlyEdit, nullptr, 56, 55, 306, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "DDD.DDDD", 7, 72, 45, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "DDD.DDDD"), 7, 72, 45, 8},
     {DegBox, ControlKind::ReadOnlyEdit, nullptr, 56, 70, 306, 12},
-    {IDC_STATIC, ControlKind::RightLabel, "Transformation", 0, 87, 52, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Transformation"), 0, 87, 52, 8},
     {OperationBox, ControlKind::ReadOnlyEdit, nullptr, 56, 85, 306, 12},
     {HelpLine, ControlKind::LeftLabel,
-     "WGS 84 is taken as ETRS89: in Europe they differ by well under a metre today.", 56, 101, 306, 8},
-    {IDC_STATIC, ControlKind::RightLabel, "Status", 7, 117, 45, 8},
+     QT_TRANSLATE_NOOP("Norvane",
+                       "WGS 84 is taken as ETRS89: in Europe they differ by well under a metre today."),
+     56, 101, 306, 8},
+    {IDC_STATIC, ControlKind::RightLabel, QT_TRANSLATE_NOOP("Norvane", "Status"), 7, 117, 45, 8},
     {StatusLine, ControlKind::ReadOnlyEdit, nullptr, 56, 115, 306, 12},
 };
 
 const DialogTemplate NationalGridDialog =
-    MakeDialogTemplate(160, "National Grid", 370, 134, NationalGridControls);
+    MakeDialogTemplate(160, QT_TRANSLATE_NOOP("Norvane", "National Grid"), 370, 134, NationalGridControls);
 
 }  // namespace
 
@@ -119,7 +122,7 @@ void CNationalGridDlg::ShowResult(const NationalRequest& request, NationalResult
     UpdateData(true);
     const bool textUnchanged = text_ == request.text;
     ClearResults();
-    status_ = result.message;
+    status_ = WindowTextUtf8(result.message);
     if (result.status == CalcStatus::Skipped) {
         UpdateData(false);
         return;
@@ -130,7 +133,7 @@ void CNationalGridDlg::ShowResult(const NationalRequest& request, NationalResult
         grid_ = result.gridText;
         degMin_ = result.degMin;
         deg_ = result.deg;
-        operation_ = result.operation;
+        operation_ = WindowTextUtf8(result.operation);  // PROJ's operation names stay as they are
     }
     if (textUnchanged) text_ = asked;
     AfxGetApp()->WriteProfileEntries(Section, {{"Text", asked},

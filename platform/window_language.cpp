@@ -18,7 +18,8 @@ namespace {
 struct TextPattern {
     const char* english;
     QRegularExpression match;
-    int fixedLength;  // characters outside the variable parts: the more, the more specific
+    int fixedLength;       // characters outside the variable parts: the more, the more specific
+    QString longestFixed;  // a text without it cannot match: a quick test before the expression
 };
 
 struct LanguageState {
@@ -80,6 +81,7 @@ QString Whole(const QString& english, int depth)
     if (!exact.isEmpty()) return exact;
     if (depth >= MaxNesting) return english;
     for (const TextPattern& pattern : state.patterns) {
+        if (!english.contains(pattern.longestFixed)) continue;
         const QRegularExpressionMatch found = pattern.match.match(english);
         if (!found.hasMatch()) continue;
         const QString translation = state.ours->translate(WindowTextContext, pattern.english);
@@ -160,6 +162,7 @@ void AddTextPatterns(const char* const* patterns, std::size_t count)
             continue;
         }
         QString expression = QStringLiteral("^");
+        QString longest;
         int fixed = 0;
         qsizetype literalStart = 0;
         for (qsizetype at = 0; at < english.size(); ++at) {
@@ -168,6 +171,7 @@ void AddTextPatterns(const char* const* patterns, std::size_t count)
                 const QString literal = english.mid(literalStart, at - literalStart);
                 expression += QRegularExpression::escape(literal) + QStringLiteral("(.+?)");
                 fixed += static_cast<int>(literal.size());
+                if (literal.size() > longest.size()) longest = literal;
                 literalStart = at + 2;
                 ++at;
             }
@@ -175,9 +179,10 @@ void AddTextPatterns(const char* const* patterns, std::size_t count)
         const QString tail = english.mid(literalStart);
         expression += QRegularExpression::escape(tail) + QStringLiteral("$");
         fixed += static_cast<int>(tail.size());
+        if (tail.size() > longest.size()) longest = tail;
         known.push_back(TextPattern{
             patterns[i], QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption),
-            fixed});
+            fixed, longest});
     }
     std::stable_sort(known.begin(), known.end(), [](const TextPattern& a, const TextPattern& b) {
         return a.fixedLength > b.fixedLength;
@@ -198,6 +203,22 @@ std::string WindowTextUtf8(const std::string& english)
 {
     if (State().ours == nullptr) return english;
     return Translated(QString::fromStdString(english), 0).toStdString();
+}
+
+std::string WindowTextLinesUtf8(const std::string& english)
+{
+    if (State().ours == nullptr) return english;
+    std::string out;
+    out.reserve(english.size());
+    std::size_t start = 0;
+    while (start <= english.size()) {
+        const std::size_t end = std::min(english.find('\n', start), english.size());
+        out += WindowTextUtf8(english.substr(start, end - start));
+        if (end == english.size()) break;
+        out += '\n';
+        start = end + 1;
+    }
+    return out;
 }
 
 }  // namespace norvane

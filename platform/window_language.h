@@ -53,4 +53,7 @@ QString WindowText(const QString& english);
 QString WindowText(const char* english);
 std::string WindowTextUtf8(const std::string& english);
 
+// A text of several lines (a list), each line translated as WindowTextUtf8 translates it.
+std::string WindowTextLinesUtf8(const std::string& english);
+
 }  // namespace norvane

@@ -672,10 +672,6 @@
         <translation>%1 ist negativ: %2</translation>
     </message>
     <message>
-        <source>unbalanced brackets: %1 at character %2</source>
-        <translation>unausgeglichene Klammern: %1 an Zeichen %2</translation>
-    </message>
-    <message>
         <source>%1 coordinate</source>
         <translation>%1 Koordinate</translation>
     </message>
@@ -1050,6 +1046,134 @@ Siehe norvane(1).
     <message>
         <source>National Grid</source>
         <translation>Landeskoordinaten</translation>
+    </message>
+    <message>
+        <source>empty brackets</source>
+        <translation>leere Klammern</translation>
+    </message>
+    <message>
+        <source>a letter</source>
+        <translation>ein Buchstabe</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>ein Wert</translation>
+    </message>
+    <message>
+        <source>number too large: %1</source>
+        <translation>Zahl zu groß: %1</translation>
+    </message>
+    <message>
+        <source>unknown function %1 (there are cs and ics)</source>
+        <translation>unbekannte Funktion %1 (es gibt cs und ics)</translation>
+    </message>
+    <message>
+        <source>missing number after %1</source>
+        <translation>Zahl fehlt nach %1</translation>
+    </message>
+    <message>
+        <source>missing number before %1</source>
+        <translation>Zahl fehlt vor %1</translation>
+    </message>
+    <message>
+        <source>unexpected %1 (whole numbers only)</source>
+        <translation>unerwartet: %1 (nur ganze Zahlen)</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>unerwartet: %1</translation>
+    </message>
+    <message>
+        <source>%1 joined with %2</source>
+        <translation>%1 verbunden mit %2</translation>
+    </message>
+    <message>
+        <source>joins a negative number as digits: %1 and %2</source>
+        <translation>verbindet eine negative Zahl als Ziffern: %1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 closes nothing</source>
+        <translation>%1 an Zeichen %2 schließt nichts</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 closed by %3 at character %4</source>
+        <translation>%1 an Zeichen %2 geschlossen durch %3 an Zeichen %4</translation>
+    </message>
+    <message>
+        <source>%1 at character %2 is not closed</source>
+        <translation>%1 an Zeichen %2 ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>unbalanced brackets: %1</source>
+        <translation>unausgeglichene Klammern: %1</translation>
+    </message>
+    <message>
+        <source>%1 has more than one digit</source>
+        <translation>%1 hat mehr als eine Ziffer</translation>
+    </message>
+    <message>
+        <source>latitude outside ±90: %1</source>
+        <translation>Breite außerhalb ±90: %1</translation>
+    </message>
+    <message>
+        <source>longitude outside ±180: %1</source>
+        <translation>Länge außerhalb ±180: %1</translation>
+    </message>
+    <message>
+        <source>more than %1 combinations; at most %2</source>
+        <translation>mehr als %1 Kombinationen; höchstens %2</translation>
+    </message>
+    <message>
+        <source>%1 combinations; at most %2</source>
+        <translation>%1 Kombinationen; höchstens %2</translation>
+    </message>
+    <message>
+        <source>a template of %1 characters allows at most %2 combinations, not %3</source>
+        <translation>eine Vorlage aus %1 Zeichen erlaubt höchstens %2 Kombinationen, nicht %3</translation>
+    </message>
+    <message>
+        <source>values: %1</source>
+        <translation>Werte: %1</translation>
+    </message>
+    <message>
+        <source>one letter per variable: %1</source>
+        <translation>ein Buchstabe pro Variable: %1</translation>
+    </message>
+    <message>
+        <source>no &apos;=&apos; after %1</source>
+        <translation>kein &apos;=&apos; nach %1</translation>
+    </message>
+    <message>
+        <source>%1 is assigned twice</source>
+        <translation>%1 ist zweimal zugewiesen</translation>
+    </message>
+    <message>
+        <source>%1: values are whole numbers from 0</source>
+        <translation>%1: Werte sind ganze Zahlen ab 0</translation>
+    </message>
+    <message>
+        <source>%1: value too large: %2</source>
+        <translation>%1: Wert zu groß: %2</translation>
+    </message>
+    <message>
+        <source>%1: a step of 0</source>
+        <translation>%1: eine Schrittweite von 0</translation>
+    </message>
+    <message>
+        <source>%1...: a step needs a range, as in 2-8/2</source>
+        <translation>%1...: eine Schrittweite braucht einen Bereich, wie in 2-8/2</translation>
+    </message>
+    <message>
+        <source>the values end where %1 belongs</source>
+        <translation>die Werte enden, wo %1 hingehört</translation>
+    </message>
+    <message>
+        <source>expected %1 at &quot;%2&quot;</source>
+        <translation>erwartet: %1 bei &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>a number for %1</source>
+        <translation>eine Zahl für %1</translation>
     </message>
 </context>
 </TS>

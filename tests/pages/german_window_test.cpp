@@ -95,6 +95,9 @@ TEST(GermanTexts, TextsWithVariablePartsKeepTheirNumbersAndCoordinates)
         {"2 coordinates, 1 formula, 0 waypoints", "2 Koordinaten, 1 Formel, 0 Wegpunkte"},
         {"Point A: Latitude beyond 90°", "Punkt A: Breite jenseits von 90°"},
         {"12 candidates, 3 failed; A=1 B=2: no value for C", "12 Kandidaten, 3 fehlgeschlagen; A=1 B=2: kein Wert für C"},
+        {"unbalanced brackets: ( at character 3 is not closed",
+         "unausgeglichene Klammern: ( an Zeichen 3 ist nicht geschlossen"},
+        {"latitude outside ±90: 91.50000000", "Breite außerhalb ±90: 91.50000000"},
         {"N 47 12.345 E 8 30.123", "N 47 12.345 E 8 30.123"},  // a coordinate is never translated
         {"1.5", "1.5"},
     };

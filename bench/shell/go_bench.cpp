@@ -84,6 +84,8 @@ void FormulaPageGo(benchmark::State& state, std::string templ)
         page.SetDlgItemText(1001, templ);
         page.SetDlgItemText(1002, "X=300-399 Y=0-9 Z=3");
         page.OnGo();
+        // A long request is computed off the window's thread: the Go ends when its answer shows.
+        while (page.Computing()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 

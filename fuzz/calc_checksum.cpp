@@ -22,15 +22,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     GeoPoint p;
     std::string shown;
-    if (!fuzz::ReadLikePages(p, text, shown)) {
+    Finding finding;
+    std::string copy = text, lat, lon;
+    if (fuzz::ReadOrdinarilyLikePages(p, text, shown)) {
+        SplitLatLon(copy, lat, lon);
+    } else if (FindSingleCoordinate(text, finding)) {
+        // The finder's cut: a decimal comma is no separator there.
+        if (finding.lonBegin > finding.begin) {
+            lat = text.substr(finding.begin, finding.lonBegin - finding.begin);
+            lon = text.substr(finding.lonBegin, finding.end - finding.lonBegin);
+        } else {
+            SplitLatLon(copy, lat, lon);
+        }
+    } else {
         NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed);
         NORVANE_FUZZ_CHECK(r.entire == 0 && r.latitude == 0 && r.longitude == 0 && r.entireRoot == 0 &&
                            r.latitudeRoot == 0 && r.longitudeRoot == 0);
         return 0;
     }
     NORVANE_FUZZ_CHECK(r.status == CalcStatus::Succeeded);
-    std::string copy = text, lat, lon;
-    SplitLatLon(copy, lat, lon);
     NORVANE_FUZZ_CHECK(r.latitude == DigitSum(lat) && r.longitude == DigitSum(lon));
     NORVANE_FUZZ_CHECK(r.entire == r.latitude + r.longitude);
     NORVANE_FUZZ_CHECK(r.entireRoot == DigitalRoot(r.entire) && r.latitudeRoot == DigitalRoot(r.latitude) &&

@@ -2,18 +2,21 @@
 
 // How every page and command reads a typed point, put together from the layers below the pages
 // as the oracle of the calc_* targets: a text that is entirely an MGRS reference or a full Plus
-// code through grids/, every other text through NormalizeCoordText and Parse of the result.
+// code through grids/, every other text through NormalizeCoordText and Parse of the result; a
+// text that reading refuses through the listing finder's one coordinate covering it.
 
 #include "core/coord_parser.h"
 #include "core/coord_text.h"
+#include "find/listing_finder.h"
 #include "grids/grid_text.h"
 
 #include <string>
 
 namespace norvane::fuzz {
 
-// Whether the pages read `text`; `shown` is the text they write back (on failure too).
-inline bool ReadLikePages(GeoPoint& point, const std::string& text, std::string& shown)
+// Whether the pages' ordinary reading reads `text`; `shown` is the text it writes back (on
+// failure too).
+inline bool ReadOrdinarilyLikePages(GeoPoint& point, const std::string& text, std::string& shown)
 {
     double lat = 0;
     double lon = 0;
@@ -33,6 +36,19 @@ inline bool ReadLikePages(GeoPoint& point, const std::string& text, std::string&
     shown = text;
     NormalizeCoordText(shown);
     return Parse(point, shown);
+}
+
+// Whether the pages read `text`; `shown` is the text they write back (on failure too): what the
+// ordinary reading refuses they read as the finder's single coordinate, the text kept as typed.
+inline bool ReadLikePages(GeoPoint& point, const std::string& text, std::string& shown)
+{
+    if (ReadOrdinarilyLikePages(point, text, shown)) return true;
+    Finding finding;
+    if (!FindSingleCoordinate(text, finding)) return false;
+    point.lat = finding.point.lat;
+    point.lon = finding.point.lon;
+    shown = text;
+    return true;
 }
 
 // The message a page gives in place of its own for a text it refused, given the text as written

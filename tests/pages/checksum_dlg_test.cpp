@@ -56,6 +56,7 @@ const Row Rows[] = {
     {"N 47° 36.5' W 122° 20.5'", {"37", "25", "12", "1", "7", "3"}},
     {"N47E8", {"19", "11", "8", "1", "2", "8"}},     // the 7 before the E belongs to the latitude
     {"hello", {"0", "0", "0", "0", "0", "0"}},       // rejected: no message
+    {"N 47° 22,500 E 008° 32,700", {"40", "20", "20", "4", "2", "2"}},  // halves where the finder cut them
 };
 // clang-format on
 

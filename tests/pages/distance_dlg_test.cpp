@@ -179,6 +179,19 @@ TEST_F(DistancePage, IdenticalPointsGiveZeros)
     EXPECT_EQ(h.Text(ReverseAzimuthBox), "0.000000°");
 }
 
+// A listing's decimal commas and bare decimals read as the same point, each box keeping its text
+// as typed (their normal forms would not read back).
+TEST_F(DistancePage, ListingFormsReadAsTypedAndGiveTheSamePoint)
+{
+    Harness h;
+    h.Type(Point1Box, "N 47° 22,500 E 008° 32,700");
+    h.Type(Point2Box, "47.375 8.545");
+    h.Click(GoButton);
+    EXPECT_EQ(h.Text(DistanceBox), "0.000000 mi");
+    EXPECT_EQ(h.Text(Point1Box), "N 47° 22,500 E 008° 32,700");
+    EXPECT_EQ(h.Text(Point2Box), "47.375 8.545");
+}
+
 TEST_F(DistancePage, RejectedPointClearsSilentlyKeepsTypedTextsAndSaves)
 {
     for (bool firstRejected : {true, false}) {

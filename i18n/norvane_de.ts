@@ -1175,5 +1175,11 @@ Siehe norvane(1).
         <source>a number for %1</source>
         <translation>eine Zahl für %1</translation>
     </message>
+    <message>
+        <source>norvane: %1 (see norvane --help)
+</source>
+        <translation>norvane: %1 (siehe norvane --help)
+</translation>
+    </message>
 </context>
 </TS>

@@ -207,6 +207,12 @@ bool CheckRemainingArguments(const QStringList& allArguments)
             offending = arguments[i];
         }
     }
+    if (offending.isEmpty()) {
+        // Nothing stray: --lang without its value.
+        Print(stderr, WindowText(QT_TRANSLATE_NOOP("Norvane", "norvane: %1 (see norvane --help)\n"))
+                          .arg(options.parser.errorText()));
+        return false;
+    }
     const bool option = offending.size() > 1 && offending.startsWith(QLatin1Char('-'));
     Print(stderr, WindowText(QT_TRANSLATE_NOOP("Norvane", "norvane: %1 '%2' (see norvane --help)\n"))
                       .arg(option ? WindowText(QT_TRANSLATE_NOOP("Norvane", "unknown option"))

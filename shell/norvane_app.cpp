@@ -32,12 +32,13 @@ bool CNorvaneApp::InitInstance()
 {
     constexpr int ExitUsage = 2;
     exitCode_ = 0;
+    // Before any window is made (widgets take their texts when they are made), and before a usage
+    // error is told.
+    SetWindowLanguage(ChosenLanguage(RequestedLanguage(QCoreApplication::arguments())));
     if (!CheckRemainingArguments(QCoreApplication::arguments())) {
         exitCode_ = ExitUsage;
         return false;
     }
-    // Before any window is made: widgets take their texts when they are made.
-    SetWindowLanguage(ChosenLanguage(RequestedLanguage(QCoreApplication::arguments())));
     // Desktops match the window to the installed desktop file and icon by this name (the
     // Wayland app id; on X11 the desktop file's StartupWMClass names the window class).
     QGuiApplication::setDesktopFileName(QString::fromUtf8(NorvaneAppId));

@@ -13,6 +13,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The window's texts as the tests expect them, whatever the user's locale: English, unless a
+    // test asks for another language (InitInstance follows the locale's languages).
+    qputenv("LANGUAGE", "en");
     QApplication qtApp(argc, argv);
     norvane::CNorvaneApp app;
     app.SetAppNameFromProgramPath("/usr/bin/norvane");

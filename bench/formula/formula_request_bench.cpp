@@ -53,6 +53,23 @@ void LongestTemplate(benchmark::State& state)
 }
 BENCHMARK(LongestTemplate)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// 90,000 candidates that no reading accepts (latitudes 91 to 99), each then looked at by the
+// listing finder's reading too; and the same in a 100-byte template.
+void AllFail(benchmark::State& state)
+{
+    Request(state, "N 9A 1B.CDE E 8 1", "A=1-9 B=0-9 C=0-9 D=0-9 E=0-9");
+}
+BENCHMARK(AllFail)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void AllFailLongestTemplate(benchmark::State& state)
+{
+    std::string templateText = "N 9A 1B.CDE E 8 1";
+    while (templateText.size() < 100) templateText += " 12.5";
+    templateText.resize(100);
+    Request(state, templateText, "A=1-9 B=0-9 C=0-9 D=0-9 E=0-9");
+}
+BENCHMARK(AllFailLongestTemplate)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The listing's code: 10,000 combinations, 11 pass the check digits.
 void WherigoCode(benchmark::State& state)
 {

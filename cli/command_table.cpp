@@ -95,7 +95,8 @@ const std::vector<CommandRow>& CommandTable()
         {"wherigo",
          "A Reverse Wherigo code (three six-digit groups) as its point with its check digits checked, or a "
          "point as its code",
-         Command::Wherigo, RequestOptions | DegreesFormatOption, nullptr, OperandForm::EachOne, 1,
+         Command::Wherigo, RequestOptions | DegreesFormatOption | PointFileOptions | GpxInput, nullptr,
+         OperandForm::EachOne, 1,
          "TEXT", "codes or coordinate texts, one request each", "",
          "one Reverse Wherigo code or coordinate text",
          "Example:\n"
@@ -119,7 +120,7 @@ const std::vector<CommandRow>& CommandTable()
          "candidate, a failed one of a range as ERROR<TAB>assignments: message",
          4},
         {"find", "Every coordinate, puzzle formula and geocache code in a text, such as a pasted listing",
-         Command::None, RequestOptions | DegreesFormatOption, FindCommand, OperandForm::EachOne, 1,
+         Command::None, RequestOptions | DegreesFormatOption | PointFileOptions, FindCommand, OperandForm::EachOne, 1,
          "TEXT", "the text, its operands joined by line breaks; without them, all of standard input", "",
          "",
          "Example:\n"
@@ -171,7 +172,8 @@ const std::vector<CommandRow>& CommandTable()
         {"national",
          "A point to or from a national grid of Europe (British, Irish, Swiss, Dutch, German, Austrian, "
          "French, Belgian) through the official transformation",
-         Command::National, RequestOptions | DegreesFormatOption, NationalOptions, OperandForm::EachOne, 1,
+         Command::National, RequestOptions | DegreesFormatOption | PointFileOptions, NationalOptions,
+         OperandForm::EachOne, 1,
          "TEXT", "WGS 84 texts (--to) or grid texts (--from), one request each", "",
          "one coordinate text (--to) or grid text (--from)",
          "Examples:\n"

@@ -5,10 +5,14 @@
 #include "calc/find_calc.h"
 #include "calc/point_formats.h"
 #include "cli/command_line.h"
+#include "cli/exchange_run.h"
+#include "cli/output_buffer.h"
+#include "cli/point_output.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace norvane {
@@ -37,6 +41,30 @@ bool ReadAll(const std::string& path, std::string& text, std::string& error)
     return true;
 }
 
+bool Given(const CLI::App& command, const char* option)
+{
+    const CLI::Option* given = command.get_option_no_throw(option);
+    return given != nullptr && given->count() > 0;
+}
+
+// --gpx and --csv: every coordinate found, in text order, named P1, P2, ... and described by the
+// text as found; formulas and geocache codes are no points and are left out.
+int WriteFoundPoints(const FindCalcResult& result, PointFileFormat format)
+{
+    OutputBuffer out(1);
+    PointOutput points(format, out);
+    points.Begin(std::time(nullptr));
+    PointAnswer answer;
+    for (const Finding& f : result.findings) {
+        if (f.kind == FindingKind::Coordinate)
+            answer.points.push_back({"", f.point.lat, f.point.lon, f.text});
+    }
+    points.Write(answer, "");
+    points.End();
+    out.Flush();
+    return out.Failed() ? 1 : 0;
+}
+
 }  // namespace
 
 OwnOptionsReader FindCommand(const CommandRow&, CLI::App& command)
@@ -49,6 +77,11 @@ OwnOptionsReader FindCommand(const CommandRow&, CLI::App& command)
         const std::string input = inputOption != nullptr && inputOption->count() > 0
                                       ? inputOption->as<std::string>()
                                       : std::string();
+        ExchangeOptions exchange;
+        exchange.gpx = Given(*app, "--gpx");
+        exchange.csv = Given(*app, "--csv");
+        if (const std::string error = ExchangeUsageError(settings, exchange); !error.empty())
+            return UsageError(error, "see norvane-cli find --help");
         std::string text;
         if (!operands.empty()) {
             if (!input.empty()) {
@@ -63,6 +96,8 @@ OwnOptionsReader FindCommand(const CommandRow&, CLI::App& command)
             if (!ReadAll(input, text, error)) return UsageError(error, "");
         }
         const FindCalcResult result = CalculateFind(text);
+        if (exchange.gpx || exchange.csv)
+            return WriteFoundPoints(result, exchange.gpx ? PointFileFormat::Gpx : PointFileFormat::Csv);
         const auto writePoint = PointFormats[static_cast<std::size_t>(settings.format)].write;
         std::string out;
         for (std::size_t i = 0; i < result.findings.size(); ++i) {

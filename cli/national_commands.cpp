@@ -73,9 +73,18 @@ OwnOptionsReader NationalOptions(const CommandRow&, CLI::App& command)
     from->type_name("SYSTEM");
     to->excludes(from);
     command.add_flag("--list", values->list, "list the systems: name, list text, EPSG code, area; and end");
-    return [values](RequestSettings& settings, std::vector<std::string>&) {
+    CLI::App* app = &command;
+    return [values, app](RequestSettings& settings, std::vector<std::string>&) {
         if (values->list) return ListSystems();
         const bool toGrid = !values->to.empty();
+        // Grid texts are no waypoints: --gpx and --csv write the points of --from only.
+        for (const char* points : {"--gpx", "--csv"}) {
+            const CLI::Option* option = app->get_option_no_throw(points);
+            if (toGrid && option != nullptr && option->count() > 0) {
+                return UsageError(std::string(points) + " writes WGS 84 points: use it with --from",
+                                  "see norvane-cli national --help");
+            }
+        }
         const std::string& name = toGrid ? values->to : values->from;
         if (name.empty())
             return UsageError("national needs --to SYSTEM or --from SYSTEM",

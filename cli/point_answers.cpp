@@ -8,8 +8,11 @@
 #include "calc/formula_calc.h"
 #include "calc/geometry_calc.h"
 #include "calc/messages.h"
+#include "calc/national_calc.h"
 #include "calc/projection_calc.h"
 #include "calc/typed_numbers.h"
+#include "cli/wherigo_request.h"
+#include "grids/reverse_wherigo.h"
 
 namespace norvane {
 
@@ -86,11 +89,14 @@ PointAnswer AnswerAsPoints(const RequestSettings& settings, const std::string* f
             const FormulaCalcResult r = CalculateFormula(fields[0], fields[1]);
             if (r.status == CalcStatus::Skipped) return Fail(answer, EmptyInput);
             if (r.status == CalcStatus::Failed) return Fail(answer, r.message);
+            // --ok: the failed candidates are left out unsaid, as in the command's lines, and the
+            // request succeeds when one candidate did.
             for (const FormulaCandidateResult& c : r.candidates) {
-                if (!c.error.empty())
+                if (!c.error.empty() && !settings.formulaOkOnly)
                     Fail(answer, c.assignments.empty() ? c.error : c.assignments + ": " + c.error);
             }
             AppendFormulaPoints(r, name, answer.points);
+            if (settings.formulaOkOnly) answer.succeeded = r.succeeded > 0;
             return answer;
         }
         case Command::Geometry: {
@@ -99,6 +105,29 @@ PointAnswer AnswerAsPoints(const RequestSettings& settings, const std::string* f
             if (r.status == CalcStatus::Skipped) return Fail(answer, EmptyInput);
             if (r.status != CalcStatus::Succeeded) return Fail(answer, r.message);
             AppendGeometryPoints(r, name, text, answer.points);
+            return answer;
+        }
+        case Command::National: {
+            // Only --from answers with WGS 84 points (--to with --gpx is refused as usage).
+            const NationalResult r = CalculateNational(
+                fields[0], static_cast<std::size_t>(settings.nationalSystem), NationalDirection::FromGrid);
+            if (r.status == CalcStatus::Skipped) return Fail(answer, EmptyInput);
+            if (r.status != CalcStatus::Succeeded) return Fail(answer, r.message);
+            GeoPoint point;
+            point.lat = r.lat;
+            point.lon = r.lon;
+            Add(answer, name, point, text);
+            return answer;
+        }
+        case Command::Wherigo: {
+            if (fields[0].empty()) return Fail(answer, EmptyInput);
+            const WherigoRequest request = ReadWherigoRequest(fields[0]);
+            if (!request.error.empty()) return Fail(answer, request.error);
+            // The point the code stands for, as the command's other outputs write it.
+            GeoPoint point;
+            point.lat = WherigoDegrees(request.latE5);
+            point.lon = WherigoDegrees(request.lonE5);
+            Add(answer, name, point, text);
             return answer;
         }
         default: return Fail(answer, "This command answers with no points");

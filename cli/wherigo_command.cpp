@@ -5,6 +5,7 @@
 #include "calc/point_formats.h"
 #include "calc/read_point.h"
 #include "cli/requests.h"
+#include "cli/wherigo_request.h"
 #include "core/geo_point.h"
 #include "grids/reverse_wherigo.h"
 
@@ -18,35 +19,52 @@ namespace norvane {
 // code's shape is taken as a code even where the ordinary reading would accept it (such as
 // "000045 000030 000015"): here a code is what the user means, so wrong check digits are an
 // error, not another point.
+WherigoRequest ReadWherigoRequest(const std::string& text)
+{
+    WherigoRequest request;
+    const WherigoReading code = ReadReverseWherigo(text);
+    if (code.status != WherigoStatus::NotACode) {
+        request.isCode = true;
+        request.code = code.code;
+        if (code.status != WherigoStatus::Read) {
+            request.error = WherigoMessage(code);
+            return request;
+        }
+        request.latE5 = code.latE5;
+        request.lonE5 = code.lonE5;
+        return request;
+    }
+    request.written = text;
+    GeoPoint point;
+    if (!ReadPoint(point, request.written)) {
+        const std::string refusal = ReadPointRefusal(request.written);
+        request.error = refusal.empty() ? CannotParseCoordsPrefix + request.written : refusal;
+        return request;
+    }
+    if (!TruncatedWherigoE5(point.lat, point.lon, request.latE5, request.lonE5)) {
+        request.error = "No Reverse Wherigo code beyond 90 degrees of latitude: " + request.written;
+        return request;
+    }
+    request.code = ReverseWherigoCodeE5(request.latE5, request.lonE5);
+    return request;
+}
+
 bool RequestWriter::AnswerWherigo(const std::string* fields)
 {
     const std::string& text = fields[0];
     if (text.empty()) return Fail("Empty input");
-    const WherigoReading code = ReadReverseWherigo(text);
-    std::int32_t latE5 = 0;
-    std::int32_t lonE5 = 0;
-    std::string codeText;
-    if (code.status != WherigoStatus::NotACode) {
-        if (!settings_.tsv) WriteFields({{"Code", code.code}});
-        if (code.status != WherigoStatus::Read) return Fail(WherigoMessage(code));
-        latE5 = code.latE5;
-        lonE5 = code.lonE5;
-        codeText = code.code;
+    const WherigoRequest request = ReadWherigoRequest(text);
+    if (request.isCode) {
+        if (!settings_.tsv) WriteFields({{"Code", request.code}});
+        if (!request.error.empty()) return Fail(request.error);
     } else {
-        std::string written = text;
-        GeoPoint point;
-        const bool read = ReadPoint(point, written);
-        if (!settings_.tsv) WriteFields({{"Coordinate", written, true}});
-        if (!read) {
-            const std::string refusal = ReadPointRefusal(written);
-            return Fail(refusal.empty() ? CannotParseCoordsPrefix + written : refusal);
-        }
-        if (!TruncatedWherigoE5(point.lat, point.lon, latE5, lonE5)) {
-            return Fail("No Reverse Wherigo code beyond 90 degrees of latitude: " + written);
-        }
-        codeText = ReverseWherigoCodeE5(latE5, lonE5);
-        if (!settings_.tsv) WriteFields({{"Reverse Wherigo", codeText}});
+        if (!settings_.tsv) WriteFields({{"Coordinate", request.written, true}});
+        if (!request.error.empty()) return Fail(request.error);
+        if (!settings_.tsv) WriteFields({{"Reverse Wherigo", request.code}});
     }
+    const std::int32_t latE5 = request.latE5;
+    const std::int32_t lonE5 = request.lonE5;
+    const std::string& codeText = request.code;
     GeoPoint point;
     point.lat = WherigoDegrees(latE5);
     point.lon = WherigoDegrees(lonE5);
@@ -54,7 +72,7 @@ bool RequestWriter::AnswerWherigo(const std::string* fields)
     const std::string pointText = format.write(point);
     if (settings_.tsv) {
         WriteFields({{"Reverse Wherigo", codeText}, {format.listText, pointText}, {"Check digits", "ok"}});
-    } else if (code.status == WherigoStatus::Read) {
+    } else if (request.isCode) {
         WriteFields({{format.listText, pointText}, {"Check digits", "ok"}});
     } else {
         WriteFields({{format.listText, pointText}});  // what the code reads back as

@@ -1045,7 +1045,7 @@ Siehe norvane(1).
     </message>
     <message>
         <source>National Grid</source>
-        <translation>Landeskoordinaten</translation>
+        <translation>Landesgitter</translation>
     </message>
     <message>
         <source>empty brackets</source>

@@ -199,12 +199,19 @@ TEST_F(GermanSheet, EveryControlOfEveryPageHasRoomForItsText)
         emit tools->activated(tool);
         ExpectRoomForEveryText(geometry_.GetSafeHwnd(), "geometry tool " + std::to_string(tool));
     }
-    // Tabs show their captions whole, and the sheet's own button its text.
+    // Tabs show their captions whole, and the German strip needs no more room than the English
+    // one: wherever the English tabs are all shown, the German ones are too.
     auto* tabs = sheet_->GetSafeHwnd()->findChild<QTabBar*>();
+    QTabBar english;
+    english.setFont(tabs->font());
+    english.setExpanding(false);
+    english.setDrawBase(false);
     for (int i = 0; i < tabs->count(); ++i) {
         EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)))
             << tabs->tabText(i).toStdString();
+        english.addTab(QString::fromUtf8(sheet_->GetPage(i)->Template().caption));
     }
+    EXPECT_LE(tabs->sizeHint().width(), english.sizeHint().width());
     QWidget* exit = sheet_->GetDlgItem(IDCANCEL);
     EXPECT_EQ(exit->property("text").toString().toStdString(), "Beenden");
     EXPECT_LE(NeededTextWidth(exit), exit->width());

@@ -26,6 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its window system plugins at run time, out of sight of dpkg-shlibdeps; PROJ reads its
 # database (proj.db) and its grids from proj-data, which libproj only recommends.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, proj-data")
+# Qt's own words in a translated window (the edit boxes' menus, the file dialog); without them
+# those stay English and the rest of the window is translated still.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_RPM_PACKAGE_LICENSE "${NORVANE_LICENSE}")  # SPDX, for whoever builds an RPM
 

@@ -8,6 +8,8 @@
 #include "calc/messages.h"
 #include "calc/national_calc.h"
 #include "calc/point_formats.h"
+#include "find/listing_finder.h"
+#include "geometry/geometry_failure.h"
 #include "page_harness.h"
 #include "pages/calc_texts.h"
 #include "pages/checksum_dlg.h"
@@ -77,6 +79,13 @@ TEST(GermanTexts, EveryCalculationTableTextAndMessageIsListedForTranslation)
     for (std::size_t i = 0; i < NationalSystemCount(); ++i) shown.push_back(NationalSystemListText(i));
     for (const char* message : {ErrorParsingCoordinates, ErrorParsingAngle, ErrorParsingDistance}) {
         shown.push_back(message);
+    }
+    for (int failure = static_cast<int>(GeometryFailure::PointOutOfRange);
+         failure <= static_cast<int>(GeometryFailure::NotSettled); ++failure) {
+        shown.push_back(Describe(static_cast<GeometryFailure>(failure)));
+    }
+    for (FindingKind kind : {FindingKind::Coordinate, FindingKind::Formula, FindingKind::Waypoint}) {
+        shown.push_back(FindingKindName(kind));
     }
     for (const std::string& text : shown) {
         EXPECT_EQ(listed.count(text), 1u) << "not listed in pages/calc_texts.cpp: " << text;

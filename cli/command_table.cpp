@@ -172,7 +172,7 @@ const std::vector<CommandRow>& CommandTable()
         {"national",
          "A point to or from a national grid of Europe (British, Irish, Swiss, Dutch, German, Austrian, "
          "French, Belgian) through the official transformation",
-         Command::National, RequestOptions | DegreesFormatOption | PointFileOptions, NationalOptions,
+         Command::National, RequestOptions | DegreesFormatOption | PointFileOptions | GpxInput, NationalOptions,
          OperandForm::EachOne, 1,
          "TEXT", "WGS 84 texts (--to) or grid texts (--from), one request each", "",
          "one coordinate text (--to) or grid text (--from)",

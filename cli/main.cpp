@@ -185,10 +185,13 @@ int Main(int argc, char** argv)
             input.name = "'" + inputPath + "'";
         }
     }
-    if (NeedsExchangeRun(requests.exchange, (requests.row->options & GpxInput) != 0, requests.operands,
-                         input.fd)) {
-        return RunExchange(requests.settings, requests.exchange, (requests.row->options & GpxInput) != 0,
-                           requests.operands, input.fd, input.name);
+    // national reads points (GPX waypoints among them) only with --to; --from reads grid texts.
+    const bool readsGpx =
+        (requests.row->options & GpxInput) != 0 &&
+        !(requests.settings.command == Command::National && !requests.settings.nationalToGrid);
+    if (NeedsExchangeRun(requests.exchange, readsGpx, requests.operands, input.fd)) {
+        return RunExchange(requests.settings, requests.exchange, readsGpx, requests.operands, input.fd,
+                           input.name);
     }
     return RunRequests(requests, input);
 }

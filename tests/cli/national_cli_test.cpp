@@ -142,5 +142,29 @@ TEST(CliNational, BatchThreadsGiveTheSameLines)
     EXPECT_EQ(zones, "2345E") << "a zone missing, or a line of another kind";
 }
 
+// --to reads a GPX document like the other one-point commands (a request per waypoint, its name
+// kept); --from reads grid texts, so a document there is lines of text that are no grid text.
+TEST(CliNational, ToReadsGpxFromDoesNot)
+{
+    const std::string gpx =
+        "<?xml version=\"1.0\"?>\n<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" version=\"1.1\">\n"
+        "<wpt lat=\"51.48936564950\" lon=\"-0.11992557180\"><name>TP09 &amp; co</name></wpt>\n"
+        "<wpt lat=\"40\" lon=\"2\"><name>Spain</name></wpt>\n</gpx>\n";
+    const RunResult to = RunCli({"national", "--tsv", "--names", "--to", "bng"}, gpx);
+    EXPECT_EQ(to.exitCode, 1);
+    EXPECT_EQ(to.out,
+              "TP09 & co\tTQ 30625 78388\t530624.973\t178388.465\tInverse of OSGB36 to ETRS89 (2) + British "
+              "National Grid\t0.030\n"
+              "Spain\tERROR\tN 40 00.000 E 2 00.000 lies outside the area of the British National Grid\n");
+
+    const RunResult toGpx = RunCli({"national", "--tsv", "--to", "bng"}, gpx);
+    EXPECT_EQ(toGpx.out.substr(0, 15), "TQ 30625 78388\t");
+
+    const RunResult from = RunCli({"national", "--tsv", "--from", "bng"}, gpx);
+    EXPECT_EQ(from.exitCode, 1);
+    EXPECT_EQ(from.out.substr(0, 6), "ERROR\t") << from.out;
+    EXPECT_EQ(std::count(from.out.begin(), from.out.end(), '\n'), 5) << "a line each";
+}
+
 }  // namespace
 }  // namespace norvane

@@ -36,9 +36,6 @@ void AppendFindPoints(const std::vector<Finding>& findings, std::vector<Exchange
     for (const Finding& f : findings) {
         if (f.kind != FindingKind::Coordinate) continue;
         ExchangePoint p{std::string(), f.point.lat, f.point.lon, f.text};
-        for (char& c : p.desc) {
-            if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-        }
         if (IsExchangeable(p)) points.push_back(std::move(p));
     }
 }

@@ -24,8 +24,8 @@ void AppendFormulaPoints(const FormulaCalcResult& result, const std::string& nam
 void AppendGeometryPoints(const GeometryResult& result, const std::string& name, const std::string& request,
                           std::vector<ExchangePoint>& points);
 
-// Appends each coordinate finding, unnamed, described by the text found (line breaks and TABs as
-// blanks). Formulas and waypoint codes have no point and are left out.
+// Appends each coordinate finding, unnamed, described by the text as found (as norvane-cli find
+// writes them). Formulas and waypoint codes have no point and are left out.
 void AppendFindPoints(const std::vector<Finding>& findings, std::vector<ExchangePoint>& points);
 
 // Names "P1", "P2", ... the points without a name, by their place in `points`.

@@ -182,7 +182,8 @@ TEST_F(SaveGpx, GeometrySavesTheAnswersPoints)
     // An input that does not read: the status says why, and there is nothing to save.
     h.Type(FirstInputBox + 4, "580498 850012 847837");
     h.Click(GoButton);
-    EXPECT_EQ(h.Text(StatusLine), "Centre 2: Reverse Wherigo check digits do not match: 580498 850012 847837");
+    EXPECT_EQ(h.Text(StatusLine),
+              "Centre 2: Reverse Wherigo check digits do not match: 580498 850012 847837");
     EXPECT_FALSE(save->isEnabled());
     EXPECT_TRUE(messages_.shown.empty());
 }

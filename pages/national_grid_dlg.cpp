@@ -117,29 +117,33 @@ void CNationalGridDlg::ShowResult(const NationalRequest& request, NationalResult
 {
     if (request.generation != generation_ || GetSafeHwnd() == nullptr) return;  // a later Go is coming
     computing_ = false;
-    // The box may have been edited while the answer was on its way: the new text stays, and the
-    // settings keep what was asked.
-    UpdateData(true);
-    const bool textUnchanged = text_ == request.text;
     ClearResults();
-    status_ = WindowTextUtf8(result.message);
-    if (result.status == CalcStatus::Skipped) {
-        UpdateData(false);
-        return;
+    status_ = result.message;
+    if (result.status != CalcStatus::Skipped) {
+        std::string asked = request.text;
+        if (result.status == CalcStatus::Succeeded) {
+            asked = result.coordText;
+            grid_ = result.gridText;
+            degMin_ = result.degMin;
+            deg_ = result.deg;
+            operation_ = result.operation;
+        }
+        // The box may have been edited while the answer was on its way: the new text stays (and
+        // keeps its cursor); the settings keep what was asked.
+        if (GetDlgItemText(CoordBox) == request.text && asked != request.text) {
+            text_ = asked;
+            SetDlgItemText(CoordBox, text_);
+        }
+        AfxGetApp()->WriteProfileEntries(Section, {{"Text", asked},
+                                                   {"System", static_cast<int>(request.system)},
+                                                   {"Direction", static_cast<int>(request.direction)}});
     }
-    std::string asked = request.text;
-    if (result.status == CalcStatus::Succeeded) {
-        asked = result.coordText;
-        grid_ = result.gridText;
-        degMin_ = result.degMin;
-        deg_ = result.deg;
-        operation_ = WindowTextUtf8(result.operation);  // PROJ's operation names stay as they are
-    }
-    if (textUnchanged) text_ = asked;
-    AfxGetApp()->WriteProfileEntries(Section, {{"Text", asked},
-                                               {"System", static_cast<int>(request.system)},
-                                               {"Direction", static_cast<int>(request.direction)}});
-    UpdateData(false);
+    const std::pair<int, const std::string*> answers[] = {{GridBox, &grid_},
+                                                          {DegMinBox, &degMin_},
+                                                          {DegBox, &deg_},
+                                                          {OperationBox, &operation_},
+                                                          {StatusLine, &status_}};
+    for (const auto& [id, text] : answers) SetDlgItemText(id, *text);
 }
 
 void CNationalGridDlg::LoadSettings()

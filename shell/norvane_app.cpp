@@ -12,6 +12,7 @@
 #include "pages/national_grid_dlg.h"
 #include "pages/number_dlg.h"
 #include "pages/projection_dlg.h"
+#include "pages/save_points.h"
 #include "platform/window_language.h"
 #include "shell/command_line.h"
 #include "shell/main_sheet.h"
@@ -70,7 +71,8 @@ bool CNorvaneApp::InitInstance()
     });
 
     m_pMainWnd = sheet.get();
-    sheet->DoModal();  // which button closed it does not matter
+    sheet->DoModal();    // which button closed it does not matter
+    FinishPointSaves();  // a GPX file still being written is finished, or its failure told
     m_pMainWnd = nullptr;
 
     while (!pages.empty()) {

@@ -11,6 +11,7 @@
 #include "pages/find_dlg.h"
 #include "pages/formula_dlg.h"
 #include "pages/geometry_dlg.h"
+#include "pages/save_points.h"
 #include "platform/save_dialog.h"
 
 #include <QComboBox>
@@ -97,6 +98,7 @@ TEST_F(SaveGpx, FormulaSavesEveryCandidateThatSucceededNotOnlyThoseListed)
     ASSERT_TRUE(save->isEnabled());
     answer_ = In("candidates");  // no extension: ".gpx" is added
     h.Click(SaveButton);
+    FinishPointSaves();
     ASSERT_EQ(starts_.size(), 1u);
     const std::vector<GpxPoint> file = ReadGpx(In("candidates.gpx"));
     const FormulaPageAnswer expected =
@@ -112,6 +114,7 @@ TEST_F(SaveGpx, FormulaSavesEveryCandidateThatSucceededNotOnlyThoseListed)
     h.Click(GoButton);
     answer_ = In("small.gpx");
     h.Click(SaveButton);
+    FinishPointSaves();
     ASSERT_EQ(starts_.size(), 2u);
     EXPECT_EQ(starts_[1], In("formula.gpx"));
     const std::vector<GpxPoint> small = ReadGpx(In("small.gpx"));
@@ -136,6 +139,7 @@ TEST_F(SaveGpx, ACancelWritesNothingAndAFailedWriteSaysSo)
 
     answer_.clear();  // the user cancels
     h.Click(SaveButton);
+    FinishPointSaves();
     EXPECT_EQ(starts_.size(), 1u);
     EXPECT_TRUE(QDir(folder_.path()).isEmpty());
     EXPECT_EQ(Stored("Export", "LastFolder"), "<none>");
@@ -143,6 +147,7 @@ TEST_F(SaveGpx, ACancelWritesNothingAndAFailedWriteSaysSo)
 
     answer_ = In("no such folder/points.gpx");
     h.Click(SaveButton);
+    FinishPointSaves();
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0].text.rfind("Cannot save " + answer_ + ": ", 0), 0u)
         << messages_.shown[0].text;
@@ -169,6 +174,7 @@ TEST_F(SaveGpx, GeometrySavesTheAnswersPoints)
 
     answer_ = In("crossings.gpx");
     h.Click(SaveButton);
+    FinishPointSaves();
     EXPECT_EQ(starts_.at(0), QDir(QDir::homePath()).filePath("geometry.gpx").toStdString());
     const std::vector<GpxPoint> file = ReadGpx(In("crossings.gpx"));
     const int units = qobject_cast<QComboBox*>(h.page.GetDlgItem(UnitsList))->currentIndex();
@@ -205,6 +211,7 @@ TEST_F(SaveGpx, FindSavesEveryCoordinateFound)
     ASSERT_TRUE(save->isEnabled());
     answer_ = In("found.gpx");
     h.Click(SaveButton);
+    FinishPointSaves();
     const std::vector<GpxPoint> file = ReadGpx(In("found.gpx"));
     std::vector<ExchangePoint> expected;
     AppendFindPoints(FindAll(text), expected);

@@ -1,12 +1,14 @@
 // What the Formula page's largest requests and "Save as GPX…" cost the window's thread, through the
 // real page (offscreen). Per request, from Go until its answer is shown: "longest_ms" is the longest
 // the window's thread was busy at once (Go itself, or one turn of the event loop, the answer's
-// arrival included), "total_ms" the whole wait. SaveGpx: one save of 100,000 points, all of it on
-// the window's thread.
+// arrival included), "total_ms" the whole wait. SaveGpx: one save of 100,000 points: the time is
+// what the window's thread spends (taking the points, handing them on); "written_ms" is until the
+// file is written on the saving thread.
 //
 //   build/<release dir>/bench/shell/norvane_formula_window_bench
 
 #include "pages/formula_dlg.h"
+#include "pages/save_points.h"
 #include "platform/message_box.h"
 #include "platform/save_dialog.h"
 #include "shell/main_sheet.h"
@@ -23,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -92,8 +95,18 @@ void SaveGpx100000(benchmark::State& state)
     const std::string path = QDir(folder.path()).filePath("candidates.gpx").toStdString();
     norvane::SetSaveFileAsker(
         [&](QWidget*, const std::string&, const std::string&, const std::string&) { return path; });
-    for (auto _ : state) p.page.OnSaveGpx();
+    double writtenMs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        p.page.OnSaveGpx();
+        state.PauseTiming();
+        norvane::FinishPointSaves();
+        writtenMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
+    }
     norvane::SetSaveFileAsker({});
+    state.counters["written_ms"] = writtenMs;
     state.counters["bytes"] = static_cast<double>(QFileInfo(QString::fromStdString(path)).size());
 }
 BENCHMARK(SaveGpx100000)->Unit(benchmark::kMillisecond);

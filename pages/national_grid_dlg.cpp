@@ -118,7 +118,7 @@ void CNationalGridDlg::ShowResult(const NationalRequest& request, NationalResult
     if (request.generation != generation_ || GetSafeHwnd() == nullptr) return;  // a later Go is coming
     computing_ = false;
     ClearResults();
-    status_ = result.message;
+    status_ = WindowTextUtf8(result.message);
     if (result.status != CalcStatus::Skipped) {
         std::string asked = request.text;
         if (result.status == CalcStatus::Succeeded) {
@@ -126,7 +126,7 @@ void CNationalGridDlg::ShowResult(const NationalRequest& request, NationalResult
             grid_ = result.gridText;
             degMin_ = result.degMin;
             deg_ = result.deg;
-            operation_ = result.operation;
+            operation_ = WindowTextUtf8(result.operation);  // PROJ's operation names stay as they are
         }
         // The box may have been edited while the answer was on its way: the new text stays (and
         // keeps its cursor); the settings keep what was asked.

@@ -386,6 +386,19 @@ TEST(GermanPages, MessagesAndStatusLinesSpeakGerman)
         EXPECT_EQ(run.answers[1], "A B (ohne Wert: B)");
     }
     {
+        using namespace national_grid_controls;
+        const PageRun run =
+            RunPage<CNationalGridDlg>("de", {StatusLine}, [](SheetHarness<CNationalGridDlg>& h) {
+                h.Type(CoordBox, "N 10 00.000 E 10 00.000");  // far from the British National Grid
+                h.Press(CoordBox, Qt::Key_Return);
+                EXPECT_TRUE(QTest::qWaitFor([&h] { return !h.Text(StatusLine).empty(); }, 60000))
+                    << "no answer";
+            });
+        EXPECT_NE(run.answers[0].find("liegt außerhalb des Gebiets des British National Grid"),
+                  std::string::npos)
+            << run.answers[0];
+    }
+    {
         using namespace find_controls;
         const PageRun run = RunPage<CFindDlg>("de", {StatusLine}, [](SheetHarness<CFindDlg>& h) {
             qobject_cast<QPlainTextEdit*>(h.page.GetDlgItem(TextBox))

@@ -383,6 +383,7 @@ TEST(GermanPages, MessagesAndStatusLinesSpeakGerman)
         const PageRun run = RunPage<CFormulaDlg>(
             "de", {MessageLine, VariablesBox},
             TypeAndEnter<CFormulaDlg>({{TemplateBox, "N 47 2A.500 E 8 32.(B*100)"}, {ValuesBox, "A=2"}}));
+        EXPECT_EQ(run.answers[0], "kein Wert für B");
         EXPECT_EQ(run.answers[1], "A B (ohne Wert: B)");
     }
     {

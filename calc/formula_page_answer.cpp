@@ -18,14 +18,10 @@ FormulaPageAnswer FormulaPageAnswerOf(FormulaCalcResult result)
     FormulaPageAnswer out;
     out.total = result.candidates.size();
     AppendFormulaPoints(result, std::string(), out.points);
-    out.whole = out.total <= FormulaWholeListMax;
+    out.whole = out.total <= 1;
     if (out.whole) {
-        out.list = std::move(result.candidateList);
+        // A single candidate (or a request refused before any) has no list.
         result.candidateList = std::string();
-        // One line per candidate, in order; a single candidate has no list.
-        if (!out.list.empty()) {
-            for (std::size_t i = 0; i < out.total; ++i) out.lineItems.push_back(static_cast<int>(i));
-        }
         out.message = result.statusLine;
         out.result = std::move(result);
         return out;
@@ -77,7 +73,7 @@ bool FormulaComputesAtOnce(const std::string& templateText, const std::string& v
     const std::uint64_t length = std::max<std::uint64_t>(templateText.size(), 1);
     if (combinations <= 1 || combinations > MaxFormulaCandidates) return true;  // one, or refused
     if (combinations * length > MaxFormulaWork) return true;                    // refused
-    return combinations <= FormulaWholeListMax && combinations * length <= FormulaAtOnceWork;
+    return combinations <= FormulaAtOnceMax && combinations * length <= FormulaAtOnceWork;
 }
 
 }  // namespace norvane

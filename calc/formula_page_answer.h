@@ -12,15 +12,13 @@
 
 namespace norvane {
 
-// A request of at most this many candidates is listed whole: every candidate a line, failed
-// ones with their error, and the message line names the candidate the boxes show. This was the
-// most a request could ask for before codes with unknown digits raised the limit, so such
-// requests look as they always did.
-inline constexpr std::size_t FormulaWholeListMax = 1000;
-
-// A larger request lists only the candidates that succeeded, at most this many, so the list
-// stays a few hundred kilobytes of text whatever the request.
+// A request with ranges lists only the candidates that succeeded, at most this many, so the
+// list stays a few hundred kilobytes of text whatever the request; a check that prunes a range
+// (Reverse Wherigo check digits) leaves the few that pass instead of thousands of failures.
 inline constexpr std::size_t FormulaListedMax = 1000;
+
+// The most combinations the page computes on the window's thread (a few milliseconds).
+inline constexpr std::size_t FormulaAtOnceMax = 1000;
 
 // The Formula page's share of one request's answer.
 struct FormulaPageAnswer {
@@ -28,7 +26,7 @@ struct FormulaPageAnswer {
     // ones (all of them when `whole`), `shown` indexes them, `candidateList` is empty. Its
     // counts (`failed`, `succeeded`, `failedCheckDigits`) are those of the whole request.
     FormulaCalcResult result;
-    bool whole = true;                  // every candidate listed, as described at FormulaWholeListMax
+    bool whole = true;                  // a single candidate: no list, its own message
     std::size_t total = 0;              // candidates of the whole request
     std::string list;                   // the list's lines (AppendFormulaCandidateLine), "" for one candidate
     std::vector<int> lineItems;         // per line of `list`, the index in result.candidates it shows
@@ -46,7 +44,7 @@ FormulaPageAnswer FormulaPageAnswerOf(FormulaCalcResult result);
 std::uint64_t FormulaCombinations(const std::string& templateText, const std::string& valuesText);
 
 // Whether the page may compute a request on the window's thread: it fails or is refused before
-// any candidate is computed, or it has at most FormulaWholeListMax combinations and at most
+// any candidate is computed, or it has at most FormulaAtOnceMax combinations and at most
 // FormulaAtOnceWork bytes of template to substitute (a few milliseconds).
 inline constexpr std::uint64_t FormulaAtOnceWork = 100000;
 bool FormulaComputesAtOnce(const std::string& templateText, const std::string& valuesText);

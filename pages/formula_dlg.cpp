@@ -302,9 +302,8 @@ void CFormulaDlg::ShowCandidate(int index)
         degMinSec_ = shown.conversion.degMinSec;
         utm_ = shown.conversion.utm;
     }
-    // A request listed whole names the candidate shown; a larger one keeps its counts.
-    message_ = WindowTextUtf8(answer_.whole && result.candidates.size() > 1 ? FormulaStatusLine(result, index)
-                                                                            : answer_.message);
+    // A request with ranges keeps its counts whichever candidate is shown.
+    message_ = WindowTextUtf8(answer_.message);
     shownLine_ = -1;
     for (std::size_t line = 0; line < lineItems_.size(); ++line) {
         if (lineItems_[line] == index) shownLine_ = static_cast<int>(line);

@@ -36,11 +36,12 @@ inline constexpr int SaveButton = 1012;
 // values of its letters ("A=2 B=3 C=1-4") in; the substituted text, the point in the three
 // notations and UTM, the variables, a message line and, with ranges, every candidate out.
 //
-// A request of more than FormulaWholeListMax candidates lists only those that succeeded, at most
-// FormulaListedMax, then a line "… 4,210 more succeeded"; its message line counts them ("10,000
-// candidates: 11 succeeded, 9,989 failed (944 check digits)"). Such a request is computed off the
-// window's thread: the boxes are emptied and the message line says "Computing ..." until the
-// answer arrives; a newer Go outdates it. "Save as GPX…" writes every candidate that succeeded.
+// A request with ranges lists only the candidates that succeeded, at most FormulaListedMax, then
+// a line "… 4,210 more succeeded"; its message line counts them ("10,000 candidates: 11
+// succeeded, 9,989 failed (944 check digits)"), the boxes show the first that succeeded. One of
+// more than FormulaAtOnceMax candidates is computed off the window's thread: the boxes are
+// emptied and the message line says "Computing ..." until the answer arrives; a newer Go
+// outdates it. "Save as GPX…" writes every candidate that succeeded.
 //
 // The candidate list is a read-only text box, one candidate a line (long lines wrap). Its line
 // cursor picks the candidate the result boxes show: a click on a line or the arrow keys onto it

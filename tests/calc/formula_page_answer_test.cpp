@@ -50,16 +50,16 @@ void ExpectCutFrom(const FormulaPageAnswer& page, const FormulaCalcResult& full)
     EXPECT_EQ(page.result.shown, ok.empty() ? -1 : 0);  // the first that succeeded
 }
 
-TEST(FormulaPageAnswer, SmallRequestsKeepTheWholeListAndItsMessage)
+TEST(FormulaPageAnswer, SmallRequestsListOnlyThoseThatSucceededAndCountThem)
 {
     const char* templ = "N 47 (60/A).00B E 8 0.000";
     const FormulaCalcResult full = CalculateFormula(templ, "A=0-2 B=1,12");
     const FormulaPageAnswer page = FormulaPageAnswerOf(CalculateFormula(templ, "A=0-2 B=1,12"));
-    EXPECT_TRUE(page.whole);
-    EXPECT_EQ(page.list, full.candidateList);
-    EXPECT_EQ(page.lineItems, (std::vector<int>{0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(page.message, "6 candidates, 4 failed; the boxes show A=2 B=1");
-    EXPECT_EQ(page.result.shown, 4);
+    EXPECT_FALSE(page.whole);
+    ExpectCutFrom(page, full);
+    EXPECT_EQ(page.lineItems, (std::vector<int>{0, 1}));
+    EXPECT_EQ(page.message, "6 candidates: 2 succeeded, 4 failed");
+    EXPECT_EQ(page.result.candidates[0].assignments, "A=2 B=1");
     EXPECT_EQ(page.unlisted, 0u);
     ASSERT_EQ(page.points.size(), 2u);
     EXPECT_EQ(page.points[1].name, "A=2 B=12");
@@ -76,11 +76,11 @@ TEST(FormulaPageAnswer, SmallRequestsKeepTheWholeListAndItsMessage)
     EXPECT_EQ(failed.message, "no value for A");
     EXPECT_TRUE(failed.points.empty());
 
-    // The largest request listed whole: 1,000 candidates, every one a line.
+    // 1,000 that all succeed: every one a line, no line for more.
     const FormulaPageAnswer most =
         FormulaPageAnswerOf(CalculateFormula("N 47 1A.BCD E 8 0.000", "A=0 B=0-9 C=0-9 D=0-9"));
-    EXPECT_TRUE(most.whole);
-    EXPECT_EQ(most.lineItems.size(), FormulaWholeListMax);
+    EXPECT_EQ(most.lineItems.size(), FormulaListedMax);
+    EXPECT_EQ(most.unlisted, 0u);
 }
 
 TEST(FormulaPageAnswer, LargeRequestsListOnlyTheFirstThousandThatSucceeded)

@@ -142,17 +142,16 @@ TEST_F(FormulaPage, ErrorsGoToTheMessageLineAndClearThePoint)
     EXPECT_EQ(h.Text(VariablesBox), "");
 }
 
-TEST_F(FormulaPage, ARangeListsEveryCandidateInAReadOnlyBox)
+TEST_F(FormulaPage, ARangeListsTheCandidatesThatSucceededInAReadOnlyBox)
 {
     Harness h;
     Fill(h, "N 47 (60/A).00B E 8 0.000", "B=1 A=0-3");
     h.Press(ValuesBox, Qt::Key_Return);
+    // The failed ones (A=0 divides by zero, A=1 gives 60 minutes) are counted, not listed.
     EXPECT_EQ(h.Text(CandidatesBox),
-              "A=0  error: (60/A) divides by zero: 60/0\n"
-              "A=1  error: cannot read as a coordinate: N 47 60.001 E 8 0.000\n"
               "A=2  N 47 30.001 E 8 0.000\n"
               "A=3  N 47 20.001 E 8 0.000\n");
-    EXPECT_EQ(h.Text(MessageLine), "4 candidates, 2 failed; the boxes show A=2");
+    EXPECT_EQ(h.Text(MessageLine), "4 candidates: 2 succeeded, 2 failed");
     const QString shots = qEnvironmentVariable("NORVANE_SCREENSHOT_DIR");
     if (!shots.isEmpty()) h.sheet.GetSafeHwnd()->grab().save(QDir(shots).filePath("formula-range.png"));
     EXPECT_EQ(h.Text(CoordinateBox), "N 47 30.001 E 8 0.000");
@@ -278,39 +277,31 @@ TEST_F(FormulaPage, AClickOrTheArrowKeysOntoACandidateShowIt)
     h.Press(ValuesBox, Qt::Key_Return);
     QPlainTextEdit* list = CandidateList(h);
     ASSERT_EQ(h.Text(CoordinateBox), "N 47 30.001 E 8 0.000");
-    EXPECT_EQ(MarkedLine(list), 2);
+    EXPECT_EQ(MarkedLine(list), 0);
 
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, LinePosition(list, 3));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, LinePosition(list, 1));
     EXPECT_EQ(h.Text(CoordinateBox), "N 47 20.001 E 8 0.000");
     ExpectPointOf(h, "N 47 20.001 E 8 0.000");
-    EXPECT_EQ(h.Text(MessageLine), "4 candidates, 2 failed; the boxes show A=3");
-    EXPECT_EQ(MarkedLine(list), 3);
+    EXPECT_EQ(h.Text(MessageLine), "4 candidates: 2 succeeded, 2 failed");  // the counts stay
+    EXPECT_EQ(MarkedLine(list), 1);
 
     QTest::keyClick(list, Qt::Key_Up);
     EXPECT_EQ(h.Text(CoordinateBox), "N 47 30.001 E 8 0.000");
     ExpectPointOf(h, "N 47 30.001 E 8 0.000");
-    EXPECT_EQ(h.Text(MessageLine), "4 candidates, 2 failed; the boxes show A=2");
-    // A failed candidate shows what its template became and why it failed.
-    QTest::keyClick(list, Qt::Key_Up);
-    EXPECT_EQ(h.Text(CoordinateBox), "N 47 60.001 E 8 0.000");
-    ExpectNoPoint(h);
-    EXPECT_EQ(h.Text(MessageLine),
-              "4 candidates, 2 failed; A=1: cannot read as a coordinate: N 47 60.001 E 8 0.000");
-    EXPECT_EQ(MarkedLine(list), 1);
+    EXPECT_EQ(MarkedLine(list), 0);
 
     // The pick survives a visit to another page; Go shows the first that succeeded again.
-    QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     ASSERT_TRUE(h.sheet.SetActivePage(1));
     ASSERT_TRUE(h.sheet.SetActivePage(0));
     EXPECT_EQ(h.Text(CoordinateBox), "N 47 20.001 E 8 0.000");
     ExpectPointOf(h, "N 47 20.001 E 8 0.000");
-    EXPECT_EQ(MarkedLine(list), 3);
+    EXPECT_EQ(MarkedLine(list), 1);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(h.Text(CoordinateBox), "N 47 30.001 E 8 0.000");
-    EXPECT_EQ(h.Text(MessageLine), "4 candidates, 2 failed; the boxes show A=2");
-    EXPECT_EQ(MarkedLine(list), 2);
-    EXPECT_EQ(list->textCursor().blockNumber(), 2);
+    EXPECT_EQ(h.Text(MessageLine), "4 candidates: 2 succeeded, 2 failed");
+    EXPECT_EQ(MarkedLine(list), 0);
+    EXPECT_EQ(list->textCursor().blockNumber(), 0);
 }
 
 TEST_F(FormulaPage, ACandidateCopiesAsACoordinate)
@@ -336,12 +327,11 @@ TEST_F(FormulaPage, ACandidateCopiesAsACoordinate)
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().left(5), "Y=2  ");
 
-    // A failed candidate has no coordinate to copy.
+    // A failed candidate is not listed: the first line is the one that succeeded.
     Fill(h, "N 47 (60/A).001 E 8 0.000", "A=1-2");
     h.Press(ValuesBox, Qt::Key_Return);
     QGuiApplication::clipboard()->setText("before");
-    EXPECT_FALSE(ChooseFromMenu(list, 0, "Copy coordinate"));
-    EXPECT_TRUE(ChooseFromMenu(list, 1, "Copy coordinate"));
+    EXPECT_TRUE(ChooseFromMenu(list, 0, "Copy coordinate"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "N 47 30.001 E 8 0.000");
 }
 

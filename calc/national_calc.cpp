@@ -116,10 +116,4 @@ NationalResult CalculateNational(const std::string& text, std::size_t system, Na
     return out;
 }
 
-void PrepareNational(std::size_t system)
-{
-    std::string message;
-    NationalOperationOf(SystemAt(system), message);
-}
-
 }  // namespace norvane

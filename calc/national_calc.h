@@ -39,8 +39,4 @@ bool FindNationalSystemIndex(const std::string& name, std::size_t& index);
 // point outside the system's area or a refused approximation; a stale index reads as 0.
 NationalResult CalculateNational(const std::string& text, std::size_t system, NationalDirection direction);
 
-// Creates this thread's PROJ operation for a system (for `gk`, zone 3) ahead of its first point,
-// which then answers at once; a stale index reads as 0.
-void PrepareNational(std::size_t system);
-
 }  // namespace norvane

@@ -80,7 +80,9 @@ bool CNationalGridDlg::OnInitDialog()
             [this, request, answer = std::move(result)]() mutable { ShowResult(request, std::move(answer)); },
             Qt::QueuedConnection);
     });
-    worker_->Prepare(static_cast<std::size_t>(system_));
+    // Nothing is prepared ahead: PROJ's database work on another thread while the program starts
+    // can meet a fork (D-Bus starting its session bus where none runs), and PROJ's handler in
+    // the child then waits forever for a lock the other thread held. The first Go builds it.
     return CNorvanePage::OnInitDialog();
 }
 

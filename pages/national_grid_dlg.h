@@ -36,13 +36,13 @@ struct NationalRequest;
 // every failure (unreadable text, outside the area, no accurate transformation) in the status
 // line. Settings section "NationalGrid": Text, System, Direction. The calculations run on a
 // thread of the page's own (PROJ's first use of a system takes a moment): Go returns at once and
-// the answer arrives a moment later; the chosen system is prepared there when the page opens.
+// the answer arrives a moment later (the first of a system after its operation is built).
 class CNationalGridDlg : public CNorvanePage {
 public:
     CNationalGridDlg();
     ~CNationalGridDlg() override;  // waits for a calculation under way; later answers are dropped
 
-    bool OnInitDialog() override;  // list filled, LoadSettings, the chosen system prepared
+    bool OnInitDialog() override;  // list filled, LoadSettings
     void OnOK() override;          // Enter: OnGo
     void DoDataExchange(CDataExchange& dx) override;
 

@@ -31,13 +31,10 @@ public:
     using Answered = std::function<void(const NationalRequest& request, NationalResult result)>;
 
     explicit NationalWorker(Answered answered);
-    // Waits for the calculation under way (at most one system's preparation) and drops the rest.
+    // Waits for the calculation under way (at most one system's first point) and drops the rest.
     ~NationalWorker();
     NationalWorker(const NationalWorker&) = delete;
     NationalWorker& operator=(const NationalWorker&) = delete;
-
-    // Builds the system's operation before its first request needs it (after a waiting request).
-    void Prepare(std::size_t system);
 
     // Queues `request` in place of any request still waiting.
     void Compute(NationalRequest request);
@@ -49,7 +46,6 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<NationalRequest> request_;
-    std::optional<std::size_t> prepare_;
     bool stop_ = false;
     std::thread thread_;  // last: it starts once the members above exist
 };

@@ -10,8 +10,8 @@
 namespace norvane {
 namespace {
 
-// The widest the window grows to show every tab caption whole, ten tabs included; beyond it (and
-// beyond the screen's width) the tab strip scrolls.
+// The widest the window grows to show its tab captions whole; beyond it (and beyond the screen's
+// width) the tab strip scrolls, as it does for the ten tabs, which need about 984 px.
 constexpr int MaxWindowWidth = 900;
 
 }  // namespace

@@ -26,8 +26,7 @@ BngRead ReadBngReference(std::string_view text, double& lat, double& lon, std::s
     double easting = 0.0;
     double northing = 0.0;
     if (!ReadNationalText(bng, text, easting, northing, message)) return BngRead::Refused;
-    const NationalOperation* operation = nullptr;
-    if (!FromNationalGrid(bng, easting, northing, lat, lon, operation, message)) return BngRead::Refused;
+    if (!FromBritishGrid(easting, northing, lat, lon, message)) return BngRead::Refused;
     return BngRead::Read;
 }
 

@@ -42,6 +42,7 @@ public:
         for (auto& entry : prepared_) {
             if (entry.second.pj != nullptr) proj_destroy(entry.second.pj);
         }
+        if (bngDirect_.pj != nullptr) proj_destroy(bngDirect_.pj);
         proj_context_destroy(context_);
     }
     ThreadCache(const ThreadCache&) = delete;
@@ -53,6 +54,29 @@ public:
         if (!p.tried) {
             p.tried = true;
             Prepare(system, p);
+        }
+        return p;
+    }
+
+    // The British grid's operation built from the PROJ string that PROJ's database search gives
+    // for it (normalised: longitude first), with that search's area: the same arithmetic, but
+    // a few milliseconds to build instead of about 0.1 s, which matters where a point is read on
+    // the window's thread.
+    Prepared& BritishGridDirect(const NationalSystem& bng)
+    {
+        Prepared& p = bngDirect_;
+        if (!p.tried) {
+            p.tried = true;
+            p.refusal = "No accurate transformation to " + std::string(bng.listText) + " here";
+            p.pj = proj_create(context_,
+                               "+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad "
+                               "+step +inv +proj=hgridshift +grids=uk_os_OSTN15_NTv2_OSGBtoETRS.tif "
+                               "+step +proj=tmerc +lat_0=49 +lon_0=-2 +k=0.9996012717 +x_0=400000 "
+                               "+y_0=-100000 +ellps=airy");
+            p.operation.name = "Inverse of OSGB36 to ETRS89 (2) + British National Grid";
+            p.operation.grids = "uk_os_OSTN15_NTv2_OSGBtoETRS.tif";
+            p.operation.accuracy = 0.03;
+            p.west = -9, p.south = 49.75, p.east = 2.01, p.north = 61.01;
         }
         return p;
     }
@@ -146,6 +170,7 @@ private:
 
     PJ_CONTEXT* context_ = nullptr;
     std::unordered_map<const NationalSystem*, Prepared> prepared_;
+    Prepared bngDirect_;
 };
 
 ThreadCache& Cache()
@@ -208,6 +233,15 @@ bool ToNationalGrid(const NationalSystem& system, double lat, double lon, Nation
     return true;
 }
 
+namespace {
+
+// Grid metres to ETRS89 degrees through a prepared operation.
+bool FromGridWith(Prepared& p, const NationalSystem& system, const NationalSystem& actual, double easting,
+                  double northing, double& lat, double& lon, const NationalOperation*& operation,
+                  std::string& message);
+
+}  // namespace
+
 bool FromNationalGrid(const NationalSystem& system, double easting, double northing, double& lat, double& lon,
                       const NationalOperation*& operation, std::string& message)
 {
@@ -216,7 +250,24 @@ bool FromNationalGrid(const NationalSystem& system, double easting, double north
         message = "Gauss-Krüger Rechtswerte start with the zone digit 2, 3, 4 or 5";
         return false;
     }
-    Prepared& p = Cache().Get(*actual);
+    return FromGridWith(Cache().Get(*actual), system, *actual, easting, northing, lat, lon, operation,
+                        message);
+}
+
+bool FromBritishGrid(double easting, double northing, double& lat, double& lon, std::string& message)
+{
+    const NationalSystem& bng = *FindNationalSystem("bng");
+    const NationalOperation* operation = nullptr;
+    return FromGridWith(Cache().BritishGridDirect(bng), bng, bng, easting, northing, lat, lon, operation,
+                        message);
+}
+
+namespace {
+
+bool FromGridWith(Prepared& p, const NationalSystem& system, const NationalSystem& actual, double easting,
+                  double northing, double& lat, double& lon, const NationalOperation*& operation,
+                  std::string& message)
+{
     if (p.pj == nullptr) {
         message = p.refusal;
         return false;
@@ -235,7 +286,7 @@ bool FromNationalGrid(const NationalSystem& system, double easting, double north
     const bool computed = proj_errno(p.pj) == 0 && std::isfinite(c.lp.lam) && std::isfinite(c.lp.phi);
     proj_errno_reset(p.pj);
     if (!computed || !Inside(p, c.lp.phi, c.lp.lam)) {
-        message = OutsideMessage(FormatNationalText(*actual, easting, northing), system);
+        message = OutsideMessage(FormatNationalText(actual, easting, northing), system);
         return false;
     }
     lat = c.lp.phi;
@@ -243,6 +294,8 @@ bool FromNationalGrid(const NationalSystem& system, double easting, double north
     operation = &p.operation;
     return true;
 }
+
+}  // namespace
 
 std::string DescribeOperation(const NationalOperation& operation)
 {

@@ -40,6 +40,11 @@ bool ToNationalGrid(const NationalSystem& system, double lat, double lon, Nation
 bool FromNationalGrid(const NationalSystem& system, double easting, double northing, double& lat, double& lon,
                       const NationalOperation*& operation, std::string& message);
 
+// FromNationalGrid for the British National Grid through the same operation built from its PROJ
+// string, without PROJ's database: the same point, to the bit, in a few milliseconds on a
+// thread's first use instead of about 0.1 s. For readers that may run on the window's thread.
+bool FromBritishGrid(double easting, double northing, double& lat, double& lon, std::string& message);
+
 // The operation this thread uses for a system (for `gk`, zone 3), or nullptr with `message`
 // set when none is accurate. For the tests and the benchmark.
 const NationalOperation* NationalOperationOf(const NationalSystem& system, std::string& message);

@@ -2,13 +2,17 @@
 
 // How every page and command reads a typed point, put together from the layers below the pages
 // as the oracle of the calc_* targets: a text that is entirely an MGRS reference or a full Plus
-// code through grids/, every other text through NormalizeCoordText and Parse of the result; a
-// text that reading refuses through the listing finder's one coordinate covering it.
+// code through grids/, a Reverse Wherigo code or a British grid letter reference through their
+// readers where the parser does not read it, every other text through NormalizeCoordText and
+// Parse of the result; a text that reading refuses through the listing finder's one coordinate
+// covering it.
 
 #include "core/coord_parser.h"
 #include "core/coord_text.h"
 #include "find/listing_finder.h"
 #include "grids/grid_text.h"
+#include "grids/reverse_wherigo.h"
+#include "national/bng_reference.h"
 
 #include <string>
 
@@ -33,9 +37,30 @@ inline bool ReadOrdinarilyLikePages(GeoPoint& point, const std::string& text, st
     // The pages keep the normal form and read that (NormalizeAndParse): normalising again can
     // change a text ("3LALONT0A .7" shows as "3LAT0A .7", which reads as another UTM text), so
     // Parse of the typed text is not the oracle.
-    shown = text;
-    NormalizeCoordText(shown);
-    return Parse(point, shown);
+    std::string normal = text;
+    NormalizeCoordText(normal);
+    const WherigoReading code = ReadReverseWherigo(text);
+    if (code.status == WherigoStatus::Read) {
+        point.lat = WherigoDegrees(code.latE5);
+        point.lon = WherigoDegrees(code.lonE5);
+        shown = code.code;
+        return true;
+    }
+    GeoPoint parsed = point;
+    const bool parserRead = Parse(parsed, normal);
+    if (parserRead) point = parsed;
+    if (code.status != WherigoStatus::NotACode) {  // a code whose digits do not check
+        shown = parserRead ? normal : code.code;
+        return parserRead;
+    }
+    shown = normal;
+    if (parserRead) return true;
+    std::string message;
+    if (ReadBngReference(text, lat, lon, written, message) != BngRead::Read) return false;
+    point.lat = lat;
+    point.lon = lon;
+    shown = written;
+    return true;
 }
 
 // Whether the pages read `text`; `shown` is the text they write back (on failure too): what the
@@ -53,15 +78,18 @@ inline bool ReadLikePages(GeoPoint& point, const std::string& text, std::string&
 
 // The message a page gives in place of its own for a text it refused, given the text as written
 // back: a grid reference that names no point by itself says why ("Cannot parse coords 9G8F+6X: a
-// short Plus code needs its full form …"); empty for every other text.
+// short Plus code needs its full form …"), so does a Reverse Wherigo code whose digits do not
+// check; empty for every other text.
 inline std::string GridRefusalLikePages(const std::string& shown)
 {
     double lat = 0;
     double lon = 0;
     std::string written;
     std::string why;
-    if (ReadGridReference(shown, lat, lon, written, &why) != GridRead::Refused || why.empty()) return {};
-    return "Cannot parse coords " + written + ": " + why;
+    if (ReadGridReference(shown, lat, lon, written, &why) == GridRead::Refused && !why.empty()) {
+        return "Cannot parse coords " + written + ": " + why;
+    }
+    return WherigoMessage(ReadReverseWherigo(shown));
 }
 
 }  // namespace norvane::fuzz

@@ -2,22 +2,21 @@
 // every GPX output validated against the GPX 1.1 schema with xmllint.
 
 #include "child_process.h"
+#include "gpx_schema.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace norvane {
 namespace {
 
 using testing::RunCli;
 using testing::RunResult;
+using testing::ValidGpx;
 
 const std::string Fixtures = NORVANE_SOURCE_DIR "/tests/exchange/fixtures/";
 
@@ -27,22 +26,6 @@ std::string ReadText(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// Whether xmllint finds `document` valid against the GPX 1.1 schema kept in the tests.
-bool ValidGpx(const std::string& document)
-{
-    char path[] = "/tmp/norvane_cli_gpx_XXXXXX";
-    const int fd = ::mkstemp(path);
-    if (fd < 0) return false;
-    ::close(fd);
-    std::ofstream(path, std::ios::binary) << document;
-    const std::string command = "xmllint --noout --nonet --schema '" NORVANE_SOURCE_DIR
-                                "/tests/exchange/schema/gpx11.xsd' '" +
-                                std::string(path) + "' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    ::unlink(path);
-    return status == 0;
 }
 
 // The text of every <name> element, in order.

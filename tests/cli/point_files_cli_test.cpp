@@ -2,37 +2,19 @@
 // run them; every GPX document validated against the GPX 1.1 schema with xmllint.
 
 #include "child_process.h"
+#include "gpx_schema.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace norvane {
 namespace {
 
 using testing::RunCli;
 using testing::RunResult;
-
-// Whether xmllint finds `document` valid against the GPX 1.1 schema kept in the tests.
-bool ValidGpx(const std::string& document)
-{
-    char path[] = "/tmp/norvane_points_gpx_XXXXXX";
-    const int fd = ::mkstemp(path);
-    if (fd < 0) return false;
-    ::close(fd);
-    std::ofstream(path, std::ios::binary) << document;
-    const std::string command = "xmllint --noout --nonet --schema '" NORVANE_SOURCE_DIR
-                                "/tests/exchange/schema/gpx11.xsd' '" +
-                                std::string(path) + "' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    ::unlink(path);
-    return status == 0;
-}
+using testing::ValidGpx;
 
 // The text of every element `tag` in order.
 std::vector<std::string> Elements(const std::string& document, const std::string& tag)

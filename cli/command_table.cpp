@@ -120,7 +120,7 @@ const std::vector<CommandRow>& CommandTable()
          "candidate, a failed one of a range as ERROR<TAB>assignments: message",
          4},
         {"find", "Every coordinate, puzzle formula and geocache code in a text, such as a pasted listing",
-         Command::None, RequestOptions | DegreesFormatOption | PointFileOptions, FindCommand, OperandForm::EachOne, 1,
+         Command::None, RequestOptions | DegreesFormatOption | PointFileOptions, FindOptions, OperandForm::EachOne, 1,
          "TEXT", "the text, its operands joined by line breaks; without them, all of standard input", "",
          "",
          "Example:\n"

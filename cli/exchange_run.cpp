@@ -2,6 +2,7 @@
 
 #include "cli/exchange_run.h"
 
+#include "cli/command_line.h"
 #include "cli/gpx_input.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
@@ -23,9 +24,6 @@ namespace norvane {
 
 namespace {
 
-constexpr int ExitOk = 0;
-constexpr int ExitFailedRequest = 1;
-constexpr int ExitUsage = 2;
 constexpr std::size_t PeekSize = 4096;
 
 // The first bytes of `fd` without taking them: read at the file's position, or copied from a
@@ -253,10 +251,7 @@ int RunExchange(const RequestSettings& settings, const ExchangeOptions& options,
     // A document cut short by a refused input stays unfinished, so nobody takes it for whole.
     if (usage.empty()) answers.Finish();
     out.Flush();
-    if (!usage.empty()) {
-        std::fprintf(stderr, "norvane-cli: %s\n", usage.c_str());
-        return ExitUsage;
-    }
+    if (!usage.empty()) return UsageError(usage, "");
     if (out.Failed()) {
         std::fprintf(stderr, "norvane-cli: cannot write standard output\n");
         return ExitFailedRequest;

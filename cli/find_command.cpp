@@ -2,6 +2,7 @@
 
 #include "cli/find_command.h"
 
+#include "calc/export_points.h"
 #include "calc/find_calc.h"
 #include "calc/point_formats.h"
 #include "cli/command_line.h"
@@ -55,19 +56,16 @@ int WriteFoundPoints(const FindCalcResult& result, PointFileFormat format)
     PointOutput points(format, out);
     points.Begin(std::time(nullptr));
     PointAnswer answer;
-    for (const Finding& f : result.findings) {
-        if (f.kind == FindingKind::Coordinate)
-            answer.points.push_back({"", f.point.lat, f.point.lon, f.text});
-    }
+    AppendFindPoints(result.findings, answer.points);
     points.Write(answer, "");
     points.End();
     out.Flush();
-    return out.Failed() ? 1 : 0;
+    return out.Failed() ? ExitFailedRequest : ExitOk;
 }
 
 }  // namespace
 
-OwnOptionsReader FindCommand(const CommandRow&, CLI::App& command)
+OwnOptionsReader FindOptions(const CommandRow&, CLI::App& command)
 {
     // --tsv and -i/--input are the shared request options; their values are read here because
     // the whole input is one text, not one request per line.
@@ -106,7 +104,7 @@ OwnOptionsReader FindCommand(const CommandRow&, CLI::App& command)
             out += '\n';
         }
         std::fwrite(out.data(), 1, out.size(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        return std::fflush(stdout) == 0 ? ExitOk : ExitFailedRequest;
     };
 }
 

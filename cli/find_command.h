@@ -13,6 +13,6 @@ namespace norvane {
 // operands joined by line breaks, or the file, or standard input, scanned as one text; one line
 // per finding. Exit status 0 when the text was read (also with nothing found), 2 for a usage
 // error (operands and --input together, an input that cannot be read).
-OwnOptionsReader FindCommand(const CommandRow& row, CLI::App& command);
+OwnOptionsReader FindOptions(const CommandRow& row, CLI::App& command);
 
 }  // namespace norvane

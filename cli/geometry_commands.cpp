@@ -95,7 +95,7 @@ OwnOptionsReader GeometryOptions(const CommandRow& row, CLI::App& command)
             std::string("the lines given as ") + OperandNames(tool) + ", each through two points");
     }
     return [values](RequestSettings& settings, std::vector<std::string>& operands) {
-        if (!values->flag || values->flaggedTool < 0) {
+        if (!values->flag) {  // the flag exists only where flaggedTool is set
             settings.geometryTool = values->tool;
             return ContinueWithRequests;
         }

@@ -9,7 +9,6 @@
 #include "core/geo_point.h"
 #include "grids/reverse_wherigo.h"
 
-#include <cstdint>
 #include <string>
 
 namespace norvane {
@@ -62,16 +61,14 @@ bool RequestWriter::AnswerWherigo(const std::string* fields)
         if (!request.error.empty()) return Fail(request.error);
         if (!settings_.tsv) WriteFields({{"Reverse Wherigo", request.code}});
     }
-    const std::int32_t latE5 = request.latE5;
-    const std::int32_t lonE5 = request.lonE5;
-    const std::string& codeText = request.code;
     GeoPoint point;
-    point.lat = WherigoDegrees(latE5);
-    point.lon = WherigoDegrees(lonE5);
+    point.lat = WherigoDegrees(request.latE5);
+    point.lon = WherigoDegrees(request.lonE5);
     const PointFormat& format = ChoiceOrFirst(PointFormats, settings_.format);
     const std::string pointText = format.write(point);
     if (settings_.tsv) {
-        WriteFields({{"Reverse Wherigo", codeText}, {format.listText, pointText}, {"Check digits", "ok"}});
+        WriteFields(
+            {{"Reverse Wherigo", request.code}, {format.listText, pointText}, {"Check digits", "ok"}});
     } else if (request.isCode) {
         WriteFields({{format.listText, pointText}, {"Check digits", "ok"}});
     } else {

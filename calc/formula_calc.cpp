@@ -42,6 +42,24 @@ std::string VaryingAssignments(const FormulaCandidate& c, std::uint32_t ranged)
     return text;
 }
 
+// The status line of a result with several candidates while the boxes show candidate `shown`:
+// "4 candidates, 2 failed; the boxes show A=2", for a failed one "4 candidates, 2 failed; A=0:
+// <its error>" ("4 candidates, all failed; ..." when none succeeded); without the part after
+// the semicolon for an index out of range.
+std::string StatusLine(const FormulaCalcResult& r, int shown)
+{
+    std::string line = FormulaCountText(r.candidates.size()) + " candidates";
+    if (r.failed == r.candidates.size()) {
+        line += ", all failed";
+    } else if (r.failed > 0) {
+        line += ", " + FormulaCountText(r.failed) + " failed";
+    }
+    if (shown < 0 || static_cast<std::size_t>(shown) >= r.candidates.size()) return line;
+    const FormulaCandidateResult& c = r.candidates[static_cast<std::size_t>(shown)];
+    if (!c.error.empty()) return line + "; " + c.varying + ": " + OneLine(c.error);
+    return line + "; the boxes show " + c.varying;
+}
+
 }  // namespace
 
 bool ReadFormulaPoint(GeoPoint& point, const std::string& text)
@@ -54,7 +72,7 @@ std::string FormulaPointRefusal(const std::string& text)
 {
     std::string copy = text;
     GeoPoint point;
-    if (ReadPoint(point, copy)) return std::string();
+    if (ReadPointOrdinarily(point, copy)) return std::string();
     return ReadPointRefusal(copy);
 }
 
@@ -75,20 +93,6 @@ std::string JoinedFormulaWarnings(const std::vector<std::string>& warnings)
         text += warning;
     }
     return text;
-}
-
-std::string FormulaStatusLine(const FormulaCalcResult& r, int shown)
-{
-    std::string line = FormulaCountText(r.candidates.size()) + " candidates";
-    if (r.failed == r.candidates.size()) {
-        line += ", all failed";
-    } else if (r.failed > 0) {
-        line += ", " + FormulaCountText(r.failed) + " failed";
-    }
-    if (shown < 0 || static_cast<std::size_t>(shown) >= r.candidates.size()) return line;
-    const FormulaCandidateResult& c = r.candidates[static_cast<std::size_t>(shown)];
-    if (!c.error.empty()) return line + "; " + c.varying + ": " + OneLine(c.error);
-    return line + "; the boxes show " + c.varying;
 }
 
 FormulaCalcResult CalculateFormula(const std::string& templateText, const std::string& valuesText)
@@ -139,7 +143,7 @@ FormulaCalcResult CalculateFormula(const std::string& templateText, const std::s
         return out;
     }
 
-    out.statusLine = FormulaStatusLine(out, out.shown);
+    out.statusLine = StatusLine(out, out.shown);
     for (const FormulaCandidateResult& c : out.candidates) AppendFormulaCandidateLine(c, out.candidateList);
     return out;
 }

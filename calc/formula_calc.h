@@ -52,18 +52,14 @@ struct FormulaCalcResult {
 // page exactly.
 FormulaCalcResult CalculateFormula(const std::string& templateText, const std::string& valuesText);
 
-// The status line of a result with several candidates while the boxes show candidate `shown`:
-// "4 candidates, 2 failed; the boxes show A=2", for a failed one "4 candidates, 2 failed; A=0:
-// <its error>" ("4 candidates, all failed; ..." when none succeeded); without the part after
-// the semicolon for an index out of range.
-std::string FormulaStatusLine(const FormulaCalcResult& r, int shown);
-
 // Reads a substituted template as every page reads a typed point (ReadPoint): grid references
 // and Reverse Wherigo codes first, then Parse. The reader CalculateFormula hands to EvaluateFormula.
 bool ReadFormulaPoint(GeoPoint& point, const std::string& text);
 
 // Why ReadFormulaPoint refuses a text when it can say more (ReadPointRefusal: a Reverse Wherigo
-// code whose check digits fail), else "". The candidate's error then.
+// code whose check digits fail), else "". The candidate's error then. For texts ReadFormulaPoint
+// refused: it reads them only as far as the ordinary reading, which writes back what ReadPoint
+// wrote.
 std::string FormulaPointRefusal(const std::string& text);
 
 // Appends the candidate list's line of `c`, line break included: its varying values, two blanks,

@@ -92,10 +92,7 @@ bool ReadPoint(GeoPoint& point, std::string& text)
     // What the ordinary reading refuses may still be one coordinate as listings write them
     // (decimal commas, "O" for east, two bare decimals): the finder's reading, the text kept as
     // typed, since its normal form would not read back.
-    GeoPoint found = point;
-    if (!FindSingleCoordinate(typed, found)) return false;
-    point.lat = found.lat;
-    point.lon = found.lon;
+    if (!FindSingleCoordinate(typed, point)) return false;  // sets lat and lon only when it reads
     text = typed;
     return true;
 }

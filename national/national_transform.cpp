@@ -73,9 +73,6 @@ public:
                                "+step +inv +proj=hgridshift +grids=uk_os_OSTN15_NTv2_OSGBtoETRS.tif "
                                "+step +proj=tmerc +lat_0=49 +lon_0=-2 +k=0.9996012717 +x_0=400000 "
                                "+y_0=-100000 +ellps=airy");
-            p.operation.name = "Inverse of OSGB36 to ETRS89 (2) + British National Grid";
-            p.operation.grids = "uk_os_OSTN15_NTv2_OSGBtoETRS.tif";
-            p.operation.accuracy = 0.03;
             p.west = -9, p.south = 49.75, p.east = 2.01, p.north = 61.01;
         }
         return p;
@@ -189,6 +186,38 @@ bool Inside(const Prepared& p, double lat, double lon)
     return lat >= p.south && lat <= p.north && lon >= p.west && lon <= p.east;
 }
 
+// Grid metres to ETRS89 degrees through a prepared operation.
+bool FromGridWith(Prepared& p, const NationalSystem& system, const NationalSystem& actual, double easting,
+                  double northing, double& lat, double& lon, const NationalOperation*& operation,
+                  std::string& message)
+{
+    if (p.pj == nullptr) {
+        message = p.refusal;
+        return false;
+    }
+    proj_errno_reset(p.pj);
+    PJ_COORD c = proj_trans(p.pj, PJ_INV, proj_coord(easting, northing, 0.0, 0.0));
+    // A Helmert step works on the ellipsoidal height, which is 0 on the ETRS89 side going forward
+    // but 0 on the grid's datum going back: the two differ by up to about a millimetre (LV95).
+    // One correction step makes this the exact inverse of ToNationalGrid, so round trips close.
+    const PJ_COORD forward = proj_trans(p.pj, PJ_FWD, proj_coord(c.lp.lam, c.lp.phi, 0.0, 0.0));
+    const double de = forward.xy.x - easting;
+    const double dn = forward.xy.y - northing;
+    if (std::fabs(de) < 1.0 && std::fabs(dn) < 1.0) {
+        c = proj_trans(p.pj, PJ_INV, proj_coord(easting - de, northing - dn, 0.0, 0.0));
+    }
+    const bool computed = proj_errno(p.pj) == 0 && std::isfinite(c.lp.lam) && std::isfinite(c.lp.phi);
+    proj_errno_reset(p.pj);
+    if (!computed || !Inside(p, c.lp.phi, c.lp.lam)) {
+        message = OutsideMessage(FormatNationalText(actual, easting, northing), system);
+        return false;
+    }
+    lat = c.lp.phi;
+    lon = c.lp.lam;
+    operation = &p.operation;
+    return true;
+}
+
 }  // namespace
 
 const NationalOperation* NationalOperationOf(const NationalSystem& system, std::string& message)
@@ -233,15 +262,6 @@ bool ToNationalGrid(const NationalSystem& system, double lat, double lon, Nation
     return true;
 }
 
-namespace {
-
-// Grid metres to ETRS89 degrees through a prepared operation.
-bool FromGridWith(Prepared& p, const NationalSystem& system, const NationalSystem& actual, double easting,
-                  double northing, double& lat, double& lon, const NationalOperation*& operation,
-                  std::string& message);
-
-}  // namespace
-
 bool FromNationalGrid(const NationalSystem& system, double easting, double northing, double& lat, double& lon,
                       const NationalOperation*& operation, std::string& message)
 {
@@ -261,41 +281,6 @@ bool FromBritishGrid(double easting, double northing, double& lat, double& lon, 
     return FromGridWith(Cache().BritishGridDirect(bng), bng, bng, easting, northing, lat, lon, operation,
                         message);
 }
-
-namespace {
-
-bool FromGridWith(Prepared& p, const NationalSystem& system, const NationalSystem& actual, double easting,
-                  double northing, double& lat, double& lon, const NationalOperation*& operation,
-                  std::string& message)
-{
-    if (p.pj == nullptr) {
-        message = p.refusal;
-        return false;
-    }
-    proj_errno_reset(p.pj);
-    PJ_COORD c = proj_trans(p.pj, PJ_INV, proj_coord(easting, northing, 0.0, 0.0));
-    // A Helmert step works on the ellipsoidal height, which is 0 on the ETRS89 side going forward
-    // but 0 on the grid's datum going back: the two differ by up to about a millimetre (LV95).
-    // One correction step makes this the exact inverse of ToNationalGrid, so round trips close.
-    const PJ_COORD forward = proj_trans(p.pj, PJ_FWD, proj_coord(c.lp.lam, c.lp.phi, 0.0, 0.0));
-    const double de = forward.xy.x - easting;
-    const double dn = forward.xy.y - northing;
-    if (std::fabs(de) < 1.0 && std::fabs(dn) < 1.0) {
-        c = proj_trans(p.pj, PJ_INV, proj_coord(easting - de, northing - dn, 0.0, 0.0));
-    }
-    const bool computed = proj_errno(p.pj) == 0 && std::isfinite(c.lp.lam) && std::isfinite(c.lp.phi);
-    proj_errno_reset(p.pj);
-    if (!computed || !Inside(p, c.lp.phi, c.lp.lam)) {
-        message = OutsideMessage(FormatNationalText(actual, easting, northing), system);
-        return false;
-    }
-    lat = c.lp.phi;
-    lon = c.lp.lam;
-    operation = &p.operation;
-    return true;
-}
-
-}  // namespace
 
 std::string DescribeOperation(const NationalOperation& operation)
 {

@@ -264,10 +264,4 @@ const char* const* CalcTexts(std::size_t& count)
     return Texts;
 }
 
-const char* const* CalcTextPatterns(std::size_t& count)
-{
-    count = std::size(Patterns);
-    return Patterns;
-}
-
 }  // namespace norvane

@@ -11,9 +11,7 @@ namespace norvane {
 // (platform/window_language.h). Runs once, whoever calls it first; every page calls it.
 void RegisterCalcTexts();
 
-// The calculations' whole texts and the patterns of those with variable parts (%1 ...), in
-// English, as listed for translation.
+// The calculations' whole texts, in English, as listed for translation.
 const char* const* CalcTexts(std::size_t& count);
-const char* const* CalcTextPatterns(std::size_t& count);
 
 }  // namespace norvane

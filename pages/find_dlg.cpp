@@ -241,11 +241,10 @@ void CFindDlg::SelectFinding(int index)
     degMin_ = details.degMin;
     degMinSec_ = details.degMinSec;
     utm_ = details.utm;
-    for (const int id : {DegBox, DegMinBox, DegMinSecBox, UtmBox}) {
-        const std::string* text = id == DegBox         ? &deg_
-                                  : id == DegMinBox    ? &degMin_
-                                  : id == DegMinSecBox ? &degMinSec_
-                                                       : &utm_;
+    for (const auto& [id, text] : {std::pair<int, const std::string*>{DegBox, &deg_},
+                                   {DegMinBox, &degMin_},
+                                   {DegMinSecBox, &degMinSec_},
+                                   {UtmBox, &utm_}}) {
         SetDlgItemText(id, *text);
     }
     if (QWidget* button = GetDlgItem(ToFormulaButton)) button->setEnabled(f.kind == FindingKind::Formula);

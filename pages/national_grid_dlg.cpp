@@ -159,13 +159,6 @@ void CNationalGridDlg::LoadSettings()
     if (direction_ != 0 && direction_ != 1) direction_ = 0;
 }
 
-void CNationalGridDlg::SaveSettings()
-{
-    // One unit: two copies saving at once never mix their entries.
-    AfxGetApp()->WriteProfileEntries(Section,
-                                     {{"Text", text_}, {"System", system_}, {"Direction", direction_}});
-}
-
 void CNationalGridDlg::ClearResults()
 {
     grid_.clear();

@@ -50,7 +50,6 @@ public:
     // arrives (an earlier one is dropped) and then saved.
     void OnGo();
     void LoadSettings();
-    void SaveSettings();
 
     // Whether a Go's answer is still to come.
     bool Computing() const { return computing_; }

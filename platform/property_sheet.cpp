@@ -44,6 +44,14 @@ QSize RoomFor(const QWidget& window)
     return QSize(free.width() - FrameAllowanceX, free.height() - FrameAllowanceY);
 }
 
+// Pages are made when first shown (or all at once for a translated window) and then kept.
+void CreatePageOnce(CPropertyPage* page, PageHost* host)
+{
+    if (page->GetSafeHwnd() != nullptr) return;
+    page->Create(host);
+    host->SetPage(page->GetSafeHwnd());
+}
+
 }  // namespace
 
 // The sheet's window. It watches every key press meant for one of its own widgets (an
@@ -184,10 +192,7 @@ bool CPropertySheet::OnInitDialog()
         if (!WindowLanguage().isEmpty()) {
             // A translated page may be wider than its table (text_room.h), which is known only
             // once it exists: every page is made now, so that the frame fits the widest.
-            if (page->GetSafeHwnd() == nullptr) {
-                page->Create(host);
-                host->SetPage(page->GetSafeHwnd());
-            }
+            CreatePageOnce(page, host);
             pageSize = pageSize.expandedTo(page->GetSafeHwnd()->size());
         }
     }
@@ -309,10 +314,7 @@ void CPropertySheet::Activate(int index)
     SheetWindow& w = *window_;
     CPropertyPage* page = pages_[static_cast<std::size_t>(index)];
     auto* host = static_cast<PageHost*>(w.stack_->widget(index));
-    if (page->GetSafeHwnd() == nullptr) {
-        page->Create(host);
-        host->SetPage(page->GetSafeHwnd());
-    }
+    CreatePageOnce(page, host);
     active_ = index;
     {
         const QSignalBlocker blocker(w.tabs_);

@@ -14,13 +14,13 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace norvane {
@@ -125,7 +125,10 @@ CFindDlg::CFindDlg() : CNorvanePage(FindDialog)
 
 CFindDlg::~CFindDlg()
 {
-    if (scan_.joinable()) scan_.join();  // at most one scan's time
+    // The thread first (at most one scan's time), so that nothing is sent to the receiver while it
+    // goes; its answers still queued go with it.
+    scanner_.reset();
+    receiver_.reset();
 }
 
 bool CFindDlg::OnInitDialog()
@@ -178,18 +181,21 @@ void CFindDlg::OnGo()
     scanning_ = true;
     status_ = WindowTextUtf8(QT_TRANSLATE_NOOP("Norvane", "Scanning ..."));
     SetDlgItemText(StatusLine, status_);
-    if (scan_.joinable()) scan_.join();
-    QPointer<QWidget> window = GetSafeHwnd();
-    scan_ = std::thread([this, window, generation, text = text_] {
-        std::vector<Finding> findings = FindAll(text);
-        if (window.isNull()) return;
-        QMetaObject::invokeMethod(
-            window.data(),
-            [this, generation, found = std::move(findings)]() mutable {
-                ShowFindings(generation, std::move(found));
-            },
-            Qt::QueuedConnection);
-    });
+    if (scanner_ == nullptr) {
+        receiver_ = std::make_unique<QObject>();
+        QObject* receiver = receiver_.get();
+        scanner_ = std::make_unique<LatestWorker<Scan, std::vector<Finding>>>(
+            [](const Scan& scan) { return FindAll(scan.text); },
+            [this, receiver](const Scan& scan, std::vector<Finding> findings) {
+                QMetaObject::invokeMethod(
+                    receiver,
+                    [this, generation = scan.generation, found = std::move(findings)]() mutable {
+                        ShowFindings(generation, std::move(found));
+                    },
+                    Qt::QueuedConnection);
+            });
+    }
+    scanner_->Submit(Scan{generation, text_});
 }
 
 void CFindDlg::ShowFindings(std::uint64_t generation, std::vector<Finding> findings)

@@ -3,14 +3,17 @@
 // The "Find" page: a pasted listing in, every coordinate, formula and geocache code in it out.
 
 #include "find/listing_finder.h"
+#include "pages/latest_worker.h"
 #include "pages/page_protocol.h"
 #include "platform/property_sheet.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
+
+class QObject;
 
 namespace norvane {
 
@@ -79,7 +82,13 @@ private:
     std::uint64_t generation_ = 0;
     bool scanning_ = false;
     bool textLoaded_ = false;  // the box holds text_ (written once; the user owns it after)
-    std::thread scan_;
+    // Long texts are scanned on a thread of the page's own (made at the first such Go).
+    struct Scan {
+        std::uint64_t generation = 0;
+        std::string text;
+    };
+    std::unique_ptr<QObject> receiver_;  // the window thread's end of the scans' answers
+    std::unique_ptr<LatestWorker<Scan, std::vector<Finding>>> scanner_;  // after receiver_: gone first
     std::function<void(const std::string&)> toFormula_;
 };
 

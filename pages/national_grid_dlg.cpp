@@ -73,13 +73,15 @@ bool CNationalGridDlg::OnInitDialog()
     LoadSettings();
     receiver_ = std::make_unique<QObject>();
     QObject* receiver = receiver_.get();
-    worker_ = std::make_unique<NationalWorker>([this, receiver](const NationalRequest& request,
-                                                                NationalResult result) {
-        QMetaObject::invokeMethod(
-            receiver,
-            [this, request, answer = std::move(result)]() mutable { ShowResult(request, std::move(answer)); },
-            Qt::QueuedConnection);
-    });
+    worker_ = std::make_unique<NationalWorker>(
+        ComputeNational, [this, receiver](const NationalRequest& request, NationalResult result) {
+            QMetaObject::invokeMethod(
+                receiver,
+                [this, request, answer = std::move(result)]() mutable {
+                    ShowResult(request, std::move(answer));
+                },
+                Qt::QueuedConnection);
+        });
     // Nothing is prepared ahead: PROJ's database work on another thread while the program starts
     // can meet a fork (D-Bus starting its session bus where none runs), and PROJ's handler in
     // the child then waits forever for a lock the other thread held. The first Go builds it.
@@ -112,7 +114,7 @@ void CNationalGridDlg::OnGo()
     request.system = static_cast<std::size_t>(system_ >= 0 ? system_ : 0);
     request.direction = direction_ == 1 ? NationalDirection::FromGrid : NationalDirection::ToGrid;
     computing_ = true;
-    worker_->Compute(std::move(request));
+    worker_->Submit(std::move(request));
 }
 
 void CNationalGridDlg::ShowResult(const NationalRequest& request, NationalResult result)

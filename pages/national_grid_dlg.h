@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/national_calc.h"
+#include "pages/national_worker.h"
 #include "pages/page_protocol.h"
 
 #include <cstdint>
@@ -26,9 +27,6 @@ inline constexpr int OperationBox = 1314;
 inline constexpr int HelpLine = 1315;
 inline constexpr int StatusLine = 1320;
 }  // namespace national_grid_controls
-
-class NationalWorker;
-struct NationalRequest;
 
 // The "National Grid" page (dialog 160): a coordinate, the system from the list, the direction
 // from two radio buttons; Go, Enter and every change of list or direction compute. Shows the

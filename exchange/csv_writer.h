@@ -12,8 +12,11 @@ namespace norvane {
 void AppendCsvHeader(std::string& out);
 
 // Appends one row: name, latitude, longitude (9 decimals, as in GPX), desc, ended by CRLF. A
-// field holding a comma, a double quote, CR or LF is quoted, its quotes doubled; bytes are
-// written as given. Returns false and appends nothing when the point is not exchangeable.
+// text field (name, desc) holding a comma, a double quote, CR or LF is quoted, its quotes
+// doubled; one starting with =, +, -, @, TAB or CR gets a leading single quote and is quoted, so
+// no spreadsheet runs it as a formula (=1+2 is written "'=1+2"); bytes that are not UTF-8 become
+// U+FFFD. The numbers are written bare, -33.500000000 too. Returns false and appends nothing
+// when the point is not exchangeable.
 bool AppendCsvRow(std::string& out, const ExchangePoint& point);
 
 }  // namespace norvane

@@ -2,6 +2,7 @@
 
 #include "exchange/gpx_writer.h"
 
+#include "exchange/utf8_text.h"
 #include "norvane_release.h"
 
 #include <cstdio>
@@ -10,38 +11,6 @@
 namespace norvane {
 
 namespace {
-
-constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD
-
-// The length of the well-formed UTF-8 sequence at text[i] (RFC 3629: no overlong forms, no
-// surrogates, nothing above U+10FFFF), or 0.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char b0 = byte(i);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (b0 < 0x80) return 1;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        length = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        length = 3;
-        if (b0 == 0xE0) low = 0xA0;
-        if (b0 == 0xED) high = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        length = 4;
-        if (b0 == 0xF0) low = 0x90;
-        if (b0 == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    }
-    return length;
-}
 
 // Appends `text` as XML character data: the markup characters as entity references, a carriage
 // return as a character reference (a reader would turn a literal one into a line feed), and
@@ -53,7 +22,7 @@ void AppendXmlText(std::string& out, std::string_view text)
         const char c = text[i];
         const std::size_t length = Utf8SequenceLength(text, i);
         if (length == 0) {
-            out += Replacement;
+            out += ReplacementCharacter;
             ++i;
             continue;
         }
@@ -69,14 +38,14 @@ void AppendXmlText(std::string& out, std::string_view text)
                 case '\n': out += c; break;
                 default:
                     if (static_cast<unsigned char>(c) < 0x20) {
-                        out += Replacement;
+                        out += ReplacementCharacter;
                     } else {
                         out += c;
                     }
             }
         } else if (length == 3 && text.compare(i, 2, "\xEF\xBF") == 0 &&
                    static_cast<unsigned char>(text[i + 2]) >= 0xBE) {
-            out += Replacement;  // U+FFFE and U+FFFF are no XML characters
+            out += ReplacementCharacter;  // U+FFFE and U+FFFF are no XML characters
         } else {
             out.append(text, i, length);
         }

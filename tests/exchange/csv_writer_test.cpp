@@ -83,5 +83,33 @@ TEST(CsvWriter, QuotesOnlyWhereNeededAndReadsBackInPython)
         << ReadFile(log);
 }
 
+// Text fields that a spreadsheet would run as formulas stay text (a leading single quote, the
+// field quoted); numbers stay numbers, negative ones too; bytes that are not UTF-8 become U+FFFD
+// as in GPX, one for each byte.
+TEST(CsvWriter, KeepsFormulasAndBrokenBytesOutOfTextFields)
+{
+    struct Case {
+        const char* name;
+        const char* desc;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"=HYPERLINK(\"http://example.invalid\")", "=1+2",
+         "\"'=HYPERLINK(\"\"http://example.invalid\"\")\",-33.500000000,-70.250000000,\"'=1+2\"\r\n"},
+        {"+1", "-2", "\"'+1\",-33.500000000,-70.250000000,\"'-2\"\r\n"},
+        {"@SUM(A1)", "\tcmd", "\"'@SUM(A1)\",-33.500000000,-70.250000000,\"'\tcmd\"\r\n"},
+        {"\rcmd", "a=1, b=-2", "\"'\rcmd\",-33.500000000,-70.250000000,\"a=1, b=-2\"\r\n"},
+        {"N 47\xb0 12.5", "\xff=1", "N 47\xEF\xBF\xBD 12.5,-33.500000000,-70.250000000,\xEF\xBF\xBD=1\r\n"},
+        {"\xC3", "\xE2\x82", "\xEF\xBF\xBD,-33.500000000,-70.250000000,\xEF\xBF\xBD\xEF\xBF\xBD\r\n"},
+        {" =1", "", " =1,-33.500000000,-70.250000000,\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string row;
+        ASSERT_TRUE(AppendCsvRow(row, {c.name, -33.5, -70.25, c.desc}));
+        EXPECT_EQ(row, c.row);
+    }
+}
+
 }  // namespace
 }  // namespace norvane

@@ -37,7 +37,10 @@ std::string LongitudeText(double lon)
 std::string GeoUri(double lat, double lon)
 {
     if (!Linkable(lat, lon)) return {};
-    return "geo:" + ShortDegrees(lat) + "," + LongitudeText(lon);
+    const std::string latText = ShortDegrees(lat);
+    // RFC 5870 section 3.4.2: a pole's longitude is written 0, so each pole has one URI.
+    if (latText == "90" || latText == "-90") return "geo:" + latText + ",0";
+    return "geo:" + latText + "," + LongitudeText(lon);
 }
 
 std::string OpenStreetMapUrl(double lat, double lon)

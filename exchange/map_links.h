@@ -7,7 +7,8 @@
 namespace norvane {
 
 // The point as an RFC 5870 geo: URI in WGS 84, at most 8 decimals (about 1 mm), trailing zeros
-// dropped: "geo:47.20833333,-122.5". The longitude is brought into [-180, 180). Returns "" when
+// dropped: "geo:47.20833333,-122.5". The longitude is brought into [-180, 180), and written 0 at
+// the poles (a latitude written 90 or -90), as RFC 5870 asks: "geo:90,0". Returns "" when
 // the latitude is not finite and within [-90, 90] or the longitude is not finite.
 std::string GeoUri(double lat, double lon);
 

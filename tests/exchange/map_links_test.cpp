@@ -20,8 +20,12 @@ TEST(MapLinks, WriteTheShortestTextOfUpTo8Decimals)
         {-33.8568, 151.2153, "geo:-33.8568,151.2153"},
         {0.0, 0.0, "geo:0,0"},
         {-0.000000001, -0.0, "geo:0,0"},         // no negative zero after rounding
-        {90.0, 180.0, "geo:90,-180"},            // the meridian brought into [-180, 180)
-        {-90.0, 179.999999999, "geo:-90,-180"},  // rounded up to 180: the same meridian
+        {45.0, 180.0, "geo:45,-180"},            // the meridian brought into [-180, 180)
+        {-45.0, 179.999999999, "geo:-45,-180"},  // rounded up to 180: the same meridian
+        {90.0, 180.0, "geo:90,0"},               // a pole's longitude is 0 (RFC 5870 3.4.2)
+        {-90.0, -122.5, "geo:-90,0"},
+        {89.999999999, 8.25, "geo:90,0"},        // written as the pole: so is its longitude
+        {89.99999999, 8.25, "geo:89.99999999,8.25"},
         {12.345678915, 540.0, "geo:12.34567892,-180"},
         {91.0, 0.0, ""},
         {NAN, 0.0, ""},

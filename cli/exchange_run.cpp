@@ -9,55 +9,14 @@
 #include "cli/point_answers.h"
 #include "cli/point_output.h"
 #include "core/ascii.h"
-#include "exchange/gpx_reader.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
 namespace norvane {
 
 namespace {
-
-constexpr std::size_t PeekSize = 4096;
-
-// The first bytes of `fd` without taking them: read at the file's position, or copied from a
-// pipe with tee(2); "" for anything else (a terminal: nobody types a GPX document).
-std::string PeekInput(int fd)
-{
-    struct stat status;
-    if (::fstat(fd, &status) != 0) return {};
-    std::string bytes(PeekSize, '\0');
-    if (S_ISREG(status.st_mode)) {
-        const off_t at = ::lseek(fd, 0, SEEK_CUR);
-        if (at < 0) return {};
-        const ssize_t got = ::pread(fd, bytes.data(), bytes.size(), at);
-        bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-        return bytes;
-    }
-    if (!S_ISFIFO(status.st_mode)) return {};
-    int copy[2];
-    if (::pipe2(copy, O_CLOEXEC) != 0) return {};
-    ssize_t got;
-    do {
-        got = ::tee(fd, copy[1], PeekSize, 0);
-    } while (got < 0 && errno == EINTR);
-    ::close(copy[1]);
-    std::size_t have = 0;
-    while (got > 0 && have < static_cast<std::size_t>(got)) {
-        const ssize_t part = ::read(copy[0], bytes.data() + have, static_cast<std::size_t>(got) - have);
-        if (part <= 0) break;
-        have += static_cast<std::size_t>(part);
-    }
-    ::close(copy[0]);
-    bytes.resize(have);
-    return bytes;
-}
 
 // The requests' answers in the chosen form: points (--gpx, --csv) or the command's own lines,
 // led by the request's name with --names.
@@ -191,15 +150,13 @@ std::string ExchangeUsageError(const RequestSettings& settings, const ExchangeOp
     return {};
 }
 
-bool NeedsExchangeRun(const ExchangeOptions& options, bool readsGpx, const std::vector<std::string>& operands,
-                      int inputFd)
+bool NeedsExchangeRun(const ExchangeOptions& options, bool gpxInput)
 {
-    if (options.gpx || options.csv || options.names) return true;
-    return readsGpx && operands.empty() && LooksLikeXml(PeekInput(inputFd));
+    return options.gpx || options.csv || options.names || gpxInput;
 }
 
-int RunExchange(const RequestSettings& settings, const ExchangeOptions& options, bool readsGpx,
-                const std::vector<std::string>& operands, int inputFd, const std::string& inputName)
+int RunExchange(const RequestSettings& settings, const ExchangeOptions& options, bool gpxInput,
+                const std::vector<std::string>& operands, LineReader& reader, const std::string& inputName)
 {
     OutputBuffer out(1);
     ExchangeAnswers answers(settings, options, out);
@@ -213,8 +170,8 @@ int RunExchange(const RequestSettings& settings, const ExchangeOptions& options,
             allSucceeded = answers.Answer(&operands[i], "", where) && allSucceeded;
         }
     } else {
-        LineReader reader(inputFd, FlushOutput, &out);
-        if (readsGpx && LooksLikeXml(reader.Peek())) {
+        reader.SetBeforeBlockingRead(FlushOutput, &out);
+        if (gpxInput) {
             std::string request;
             usage = ReadGpxRequests(reader, inputName, [&](const GpxPoint& point) {
                 const std::string where = inputName + " line " + std::to_string(point.line) +

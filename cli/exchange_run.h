@@ -3,6 +3,7 @@
 // The exchange options of the commands (--gpx, --csv, --names) and GPX documents as input: how
 // a command's requests run when one of them is in play.
 
+#include "cli/line_reader.h"
 #include "cli/requests.h"
 
 #include <CLI/CLI.hpp>
@@ -25,17 +26,14 @@ void AddExchangeOptions(CLI::App& command, ExchangeOptions& options, bool answer
 // --tsv"); "" when there is none.
 std::string ExchangeUsageError(const RequestSettings& settings, const ExchangeOptions& options);
 
-// Whether the requests must run through RunExchange: an exchange option is given, or the
-// command reads GPX (its table row's GpxInput) and its input (not operands) starts as an XML
-// document. Looks at the input
-// without taking anything from it (a file is read at its position, a pipe through tee(2)).
-bool NeedsExchangeRun(const ExchangeOptions& options, bool readsGpx, const std::vector<std::string>& operands,
-                      int inputFd);
+// Whether the requests must run through RunExchange: an exchange option is given, or the input
+// (not operands) of a command that reads GPX holds a document (see InputIsGpx).
+bool NeedsExchangeRun(const ExchangeOptions& options, bool gpxInput);
 
-// Answers the requests (operands, or the lines or GPX points of `inputFd`) with the exchange
-// options; returns the exit status: 0, 1 when a request failed, 2 for a GPX document that is not
-// well-formed (named by file and line on standard error).
-int RunExchange(const RequestSettings& settings, const ExchangeOptions& options, bool readsGpx,
-                const std::vector<std::string>& operands, int inputFd, const std::string& inputName);
+// Answers the requests (operands, or the lines or, with `gpxInput`, the GPX points `reader`
+// reads) with the exchange options; returns the exit status: 0, 1 when a request failed, 2 for a
+// GPX document that is not well-formed (named by file and line on standard error).
+int RunExchange(const RequestSettings& settings, const ExchangeOptions& options, bool gpxInput,
+                const std::vector<std::string>& operands, LineReader& reader, const std::string& inputName);
 
 }  // namespace norvane

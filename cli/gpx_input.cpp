@@ -2,6 +2,8 @@
 
 #include "cli/gpx_input.h"
 
+#include <unistd.h>
+
 namespace norvane {
 
 namespace {
@@ -16,6 +18,16 @@ std::string Magnitude(const std::string& text)
 }
 
 }  // namespace
+
+bool InputIsGpx(LineReader& reader, int fd)
+{
+    if (::isatty(fd)) return false;
+    for (;;) {
+        const InputKind kind = KindOfInput(reader.Buffered(), false);
+        if (kind != InputKind::Undecided) return kind == InputKind::Gpx;
+        if (!reader.ReadMore()) return KindOfInput(reader.Buffered(), true) == InputKind::Gpx;
+    }
+}
 
 std::string GpxRequestText(const GpxPoint& point)
 {

@@ -31,6 +31,29 @@ bool LineReader::Refill()
     }
 }
 
+bool LineReader::ReadMore()
+{
+    if (eof_) return false;
+    if (begin_ > 0) {
+        std::memmove(data_, data_ + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (end_ == Capacity) return false;
+    if (beforeBlockingRead_ != nullptr) beforeBlockingRead_(context_);
+    for (;;) {
+        const ssize_t got = ::read(fd_, data_ + end_, Capacity - end_);
+        if (got > 0) {
+            end_ += static_cast<std::size_t>(got);
+            return true;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) failed_ = true;
+        eof_ = true;
+        return false;
+    }
+}
+
 std::string_view LineReader::Peek()
 {
     if (begin_ == end_) Refill();

@@ -32,9 +32,22 @@ public:
     // True when reading failed with an error other than the end of the input.
     bool Failed() const { return failed_; }
 
+    // Replaces the function run before a read that may wait (none: nullptr).
+    void SetBeforeBlockingRead(void (*beforeBlockingRead)(void*), void* context)
+    {
+        beforeBlockingRead_ = beforeBlockingRead;
+        context_ = context;
+    }
+
     // The bytes read but not yet taken, reading more first when there are none (so a caller can
-    // tell what the input is before taking lines, or take it as bytes); empty at the end.
+    // take the input as bytes); empty at the end.
     std::string_view Peek();
+    // The bytes read but not yet taken, without reading.
+    std::string_view Buffered() const { return std::string_view(data_ + begin_, end_ - begin_); }
+    // Reads more after the bytes not yet taken, keeping them (so a caller can tell what the
+    // input is before taking lines); false at the end of the input, when reading failed, or when
+    // the buffer is full.
+    bool ReadMore();
     // Takes `count` bytes of what Peek returned.
     void Skip(std::size_t count) { begin_ += count < end_ - begin_ ? count : end_ - begin_; }
 

@@ -4,6 +4,8 @@
 
 #include "cli/command_line.h"
 #include "cli/command_table.h"
+#include "cli/exchange_run.h"
+#include "cli/gpx_input.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
 #include "cli/parallel_answers.h"
@@ -77,7 +79,7 @@ void Greet(const std::string& greeting, int fd)
     std::fprintf(stderr, "Type %s per line and press Enter; Ctrl+D ends.\n", greeting.c_str());
 }
 
-int RunRequests(const CommandRequests& requests, const Input& input)
+int RunRequests(const CommandRequests& requests, const Input& input, LineReader& reader)
 {
     const RequestSettings& settings = requests.settings;
     const std::vector<std::string>& operands = requests.operands;
@@ -97,7 +99,7 @@ int RunRequests(const CommandRequests& requests, const Input& input)
         // processor the plain loop below answers the same lines without queueing them.
         Greet(requests.row->greeting, input.fd);
         ParallelAnswers answers(settings, out, workers);
-        LineReader reader(input.fd, DrainAndFlush, &answers);
+        reader.SetBeforeBlockingRead(DrainAndFlush, &answers);
         std::string line;
         while (reader.Next(line) && !out.Failed()) answers.Add(line, reader.TooLong());
         answers.Drain();
@@ -108,7 +110,7 @@ int RunRequests(const CommandRequests& requests, const Input& input)
         }
     } else {
         Greet(requests.row->greeting, input.fd);
-        LineReader reader(input.fd, FlushOutput, &out);
+        reader.SetBeforeBlockingRead(FlushOutput, &out);
         std::string line;
         while (reader.Next(line)) {
             if (reader.TooLong()) {
@@ -189,11 +191,13 @@ int Main(int argc, char** argv)
     const bool readsGpx =
         (requests.row->options & GpxInput) != 0 &&
         !(requests.settings.command == Command::National && !requests.settings.nationalToGrid);
-    if (NeedsExchangeRun(requests.exchange, readsGpx, requests.operands, input.fd)) {
-        return RunExchange(requests.settings, requests.exchange, readsGpx, requests.operands, input.fd,
+    LineReader reader(input.fd, nullptr, nullptr);
+    const bool gpxInput = readsGpx && requests.operands.empty() && InputIsGpx(reader, input.fd);
+    if (NeedsExchangeRun(requests.exchange, gpxInput)) {
+        return RunExchange(requests.settings, requests.exchange, gpxInput, requests.operands, reader,
                            input.name);
     }
-    return RunRequests(requests, input);
+    return RunRequests(requests, input, reader);
 }
 
 }  // namespace

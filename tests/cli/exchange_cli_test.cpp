@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,6 +29,32 @@ std::string ReadText(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Runs a shell command line (a pipeline into norvane-cli, named $CLI there) and returns its
+// standard output and exit status.
+RunResult RunShell(const std::string& command)
+{
+    RunResult result;
+    FILE* pipe = ::popen(("CLI='" NORVANE_CLI_PATH "'; " + command).c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        result.out.append(buffer, got);
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// `text` (ASCII) as UTF-16 with its byte order mark.
+std::string Utf16(const std::string& text, bool littleEndian)
+{
+    std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : text) {
+        out += littleEndian ? c : '\0';
+        out += littleEndian ? '\0' : c;
+    }
+    return out;
 }
 
 // The text of every <name> element, in order.
@@ -113,6 +142,75 @@ TEST(CliExchange, GpxInputIsOneRequestPerWaypointWithItsName)
     EXPECT_EQ(gpx.exitCode, 1);
 }
 
+// Standard input is GPX by what a document starts with (after a byte order mark and white
+// space, "<?xml" or "<gpx"), however its bytes arrive: in pieces a second apart, after a blank
+// line, a lone mark or 4096 blanks. Text that starts with "<" stays text.
+TEST(CliExchange, GpxOnStandardInputIsToldByItsStartHoweverItArrives)
+{
+    const std::string fixture = "'" + Fixtures + "gc_gpx10_groundspeak.gpx'";
+    const RunResult expected = RunShell("\"$CLI\" convert --tsv --names -i " + fixture);
+    ASSERT_EQ(expected.exitCode, 1);
+    ASSERT_NE(expected.out.find("GC1A2B3\tN 47.208333 W 122.5"), std::string::npos) << expected.out;
+    for (const char* before :
+         {"printf '\\n'; sleep 0.3", "printf '\\357\\273\\277'; sleep 0.3", "printf '%4096s' ''",
+          "printf '<'; sleep 0.3; printf '?xml'; sleep 0.3; printf ' '"}) {
+        SCOPED_TRACE(before);
+        const std::string rest = std::string(before).find("xml") != std::string::npos
+                                     ? "tail -c +7 " + fixture  // the file from its declaration's version
+                                     : "cat " + fixture;
+        const RunResult r =
+            RunShell("(" + std::string(before) + "; " + rest + ") | \"$CLI\" convert --tsv --names");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, expected.out);
+    }
+
+    const RunResult text = RunCli({"convert", "--tsv"}, "<47.5, 8.25>\n48, 9\n");
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out.substr(0, 11), "47.5, 8.25\t");
+    EXPECT_NE(text.out.find("\n48, 9\t"), std::string::npos) << text.out;
+}
+
+// UTF-16 documents (by their byte order mark) and the single-byte encodings a declaration names.
+TEST(CliExchange, GpxInputInUtf16AndWindows1252)
+{
+    const std::string body = "\n<gpx><wpt lat=\"47.5\" lon=\"8.25\"><name>GC1</name></wpt></gpx>\n";
+    for (const bool littleEndian : {true, false}) {
+        const RunResult r = RunCli({"convert", "--tsv", "--names"},
+                                   Utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + body, littleEndian));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out.substr(0, r.out.find('\t', 4)), "GC1\tN 47.5 E 8.25") << littleEndian;
+    }
+    for (const char* encoding : {"windows-1252", "ISO-8859-15"}) {
+        const RunResult r =
+            RunCli({"convert", "--csv"}, std::string("<?xml version=\"1.0\" encoding=\"") + encoding +
+                                             "\"?>\n<gpx><wpt lat=\"-33.5\" lon=\"8.25\"><name>Caf\xE9</name>"
+                                             "</wpt></gpx>\n");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, "name,lat,lon,desc\r\nCaf\xC3\xA9,-33.500000000,8.250000000,S 33.5 E 8.25\r\n");
+    }
+}
+
+// CSV text fields that a spreadsheet would run stay text; bytes that are not UTF-8 become U+FFFD
+// as in GPX; numbers stay numbers.
+TEST(CliExchange, CsvKeepsFormulasAndBrokenBytesOut)
+{
+    const RunResult broken = RunCli({"convert", "--csv", "N 47\xB0 12.5 W 122 30"});
+    EXPECT_EQ(broken.exitCode, 0) << broken.err;
+    EXPECT_EQ(broken.out,
+              "name,lat,lon,desc\r\nP1,47.208333333,-122.500000000,N 47\xEF\xBF\xBD 12.5 W 122 30\r\n");
+
+    const RunResult formula = RunCli(
+        {"convert", "--csv"},
+        "<gpx><wpt lat='-33.5' lon='8.25'><name>=HYPERLINK(\"http://example.invalid\",\"x\")</name></wpt>"
+        "<wpt lat='1' lon='2'><name>@SUM(A1)</name></wpt></gpx>");
+    EXPECT_EQ(formula.exitCode, 0) << formula.err;
+    EXPECT_EQ(formula.out,
+              "name,lat,lon,desc\r\n"
+              "\"'=HYPERLINK(\"\"http://example.invalid\"\",\"\"x\"\")\",-33.500000000,8.250000000,S 33.5 E "
+              "8.25\r\n"
+              "\"'@SUM(A1)\",1.000000000,2.000000000,N 1 E 2\r\n");
+}
+
 TEST(CliExchange, RefusedDocumentsAndOptionsAreUsageErrors)
 {
     struct Case {
@@ -124,6 +222,9 @@ TEST(CliExchange, RefusedDocumentsAndOptionsAreUsageErrors)
          "norvane-cli: '" + Fixtures + "malformed.gpx' line 4: malformed XML: mismatched tag\n"},
         {{"grids", "-i", Fixtures + "entity_expansion.gpx"},
          "norvane-cli: '" + Fixtures + "entity_expansion.gpx' line 3: entity declarations are not allowed\n"},
+        {{"convert", "--tsv", "-i", Fixtures + "undeclared_entity_external_dtd.gpx"},
+         "norvane-cli: '" + Fixtures +
+             "undeclared_entity_external_dtd.gpx' line 4: undefined entity &y; (no DTD is read)\n"},
         {{"convert", "-i", Fixtures + "not_gpx.kml"},
          "norvane-cli: '" + Fixtures + "not_gpx.kml' line 2: not a GPX document: its root element is kml\n"},
         {{"convert", "--gpx", "--csv", "1, 2"},

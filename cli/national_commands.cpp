@@ -75,16 +75,22 @@ OwnOptionsReader NationalOptions(const CommandRow&, CLI::App& command)
     command.add_flag("--list", values->list, "list the systems: name, list text, EPSG code, area; and end");
     CLI::App* app = &command;
     return [values, app](RequestSettings& settings, std::vector<std::string>&) {
-        if (values->list) return ListSystems();
         const bool toGrid = !values->to.empty();
-        // Grid texts are no waypoints: --gpx and --csv write the points of --from only.
+        // Grid texts are no waypoints: --gpx and --csv write the points of --from only, and the
+        // systems' list has none at all.
         for (const char* points : {"--gpx", "--csv"}) {
             const CLI::Option* option = app->get_option_no_throw(points);
-            if (toGrid && option != nullptr && option->count() > 0) {
+            if (option == nullptr || option->count() == 0) continue;
+            if (values->list) {
+                return UsageError(std::string("--list writes no points: ") + points + " is for --from",
+                                  "see norvane-cli national --help");
+            }
+            if (toGrid) {
                 return UsageError(std::string(points) + " writes WGS 84 points: use it with --from",
                                   "see norvane-cli national --help");
             }
         }
+        if (values->list) return ListSystems();
         const std::string& name = toGrid ? values->to : values->from;
         if (name.empty())
             return UsageError("national needs --to SYSTEM or --from SYSTEM",

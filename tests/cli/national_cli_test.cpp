@@ -40,6 +40,8 @@ TEST(CliNational, UsageErrors)
         {{"national", "--gpx", "--to", "bng", "51.5, -0.1"},
          "--gpx writes WGS 84 points: use it with --from"},
         {{"national", "--gpx", "--csv", "--from", "rd", "155000 463000"}, "--gpx and --csv: choose one"},
+        {{"national", "--list", "--gpx"}, "--list writes no points: --gpx is for --from"},
+        {{"national", "--list", "--csv", "--from", "rd"}, "--list writes no points: --csv is for --from"},
         {{"national", "--tsv", "--from", "rd", "--format", "nope", "x"}, "--format: unknown format 'nope'"},
     };
     for (const Case& c : cases) {

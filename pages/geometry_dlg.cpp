@@ -199,12 +199,13 @@ void CGeometryDlg::Go(bool sayMissing)
                 values_[r][v] = result.rows[r].values[v] + " " + unit;
             }
         }
-        // Described as norvane-cli describes them: the row's caption and the inputs TAB-separated
-        // (a centroid's empty boxes left out).
+        // Described by the row's caption and the inputs (a centroid's empty boxes left out),
+        // joined by "; " as a description joins its parts elsewhere: a TAB in a GPX description
+        // shows as nothing, or breaks a line, in most programs.
         std::string request;
         for (std::size_t i = 0; i < tool.inputCount; ++i) {
             if (inputs[i].empty()) continue;
-            if (!request.empty()) request += '\t';
+            if (!request.empty()) request += "; ";
             request += inputs[i];
         }
         AppendGeometryPoints(result, std::string(), request, answerPoints_);

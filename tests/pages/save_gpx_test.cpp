@@ -184,6 +184,14 @@ TEST_F(SaveGpx, GeometrySavesTheAnswersPoints)
     AppendGeometryPoints(r, "", "", expected);
     ASSERT_EQ(expected.size(), 2u);
     ExpectSamePoints(file, expected);
+    // The inputs in each description, joined as descriptions join parts (no TAB).
+    QFile saved(QString::fromStdString(In("crossings.gpx")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const std::string text = saved.readAll().toStdString();
+    EXPECT_NE(text.find("<desc>Crossing 1: N 47 22.500 E 8 32.700; 900; N 47 22.600 E 8 33.500; 700</desc>"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find('\t'), std::string::npos);
 
     // An input that does not read: the status says why, and there is nothing to save.
     h.Type(FirstInputBox + 4, "580498 850012 847837");

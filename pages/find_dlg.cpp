@@ -123,13 +123,8 @@ CFindDlg::CFindDlg() : CNorvanePage(FindDialog)
     HandleClicked(SaveButton, [this] { OnSaveGpx(); });
 }
 
-CFindDlg::~CFindDlg()
-{
-    // The thread first (at most one scan's time), so that nothing is sent to the receiver while it
-    // goes; its answers still queued go with it.
-    scanner_.reset();
-    receiver_.reset();
-}
+// The scanner goes first (at most one scan's time); its answers still queued go with it.
+CFindDlg::~CFindDlg() = default;
 
 bool CFindDlg::OnInitDialog()
 {
@@ -170,11 +165,11 @@ void CFindDlg::DoDataExchange(CDataExchange& dx)
 void CFindDlg::OnGo()
 {
     UpdateData(true);
-    const std::uint64_t generation = ++generation_;
     scannedText_ = text_;
     SaveSettings();
     if (text_.size() <= FindInlineLimit) {
-        ShowFindings(generation, CalculateFind(text_).findings);
+        if (scanner_ != nullptr) scanner_->Withdraw();  // an earlier long text is not wanted any more
+        ShowFindings(CalculateFind(text_).findings);
         return;
     }
     // Long texts: scanned on a worker while the window goes on; a newer Go outdates the answer.
@@ -182,25 +177,15 @@ void CFindDlg::OnGo()
     status_ = WindowTextUtf8(QT_TRANSLATE_NOOP("Norvane", "Scanning ..."));
     SetDlgItemText(StatusLine, status_);
     if (scanner_ == nullptr) {
-        receiver_ = std::make_unique<QObject>();
-        QObject* receiver = receiver_.get();
-        scanner_ = std::make_unique<LatestWorker<Scan, std::vector<Finding>>>(
-            [](const Scan& scan) { return FindAll(scan.text); },
-            [this, receiver](const Scan& scan, std::vector<Finding> findings) {
-                QMetaObject::invokeMethod(
-                    receiver,
-                    [this, generation = scan.generation, found = std::move(findings)]() mutable {
-                        ShowFindings(generation, std::move(found));
-                    },
-                    Qt::QueuedConnection);
-            });
+        scanner_ = std::make_unique<LatestWorker<std::string, std::vector<Finding>>>(
+            [](const std::string& text) { return FindAll(text); },
+            [this](const std::string&, std::vector<Finding> findings) { ShowFindings(std::move(findings)); });
     }
-    scanner_->Submit(Scan{generation, text_});
+    scanner_->Submit(text_);
 }
 
-void CFindDlg::ShowFindings(std::uint64_t generation, std::vector<Finding> findings)
+void CFindDlg::ShowFindings(std::vector<Finding> findings)
 {
-    if (generation != generation_) return;  // a later Go is on its way
     scanning_ = false;
     findings_ = std::move(findings);
     selected_ = -1;

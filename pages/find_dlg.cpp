@@ -57,7 +57,7 @@ const ControlSpec FindControls[] = {
 };
 
 const DialogTemplate FindDialog =
-    MakeDialogTemplate(160, QT_TRANSLATE_NOOP("Norvane", "Find"), 370, 172, FindControls);
+    MakeDialogTemplate(QT_TRANSLATE_NOOP("Norvane", "Find"), 370, 172, FindControls);
 
 QPlainTextEdit* PlainBox(const CPropertyPage& page, int id)
 {

@@ -111,7 +111,7 @@ const ControlSpec FormulaControls[] = {
 };
 
 const DialogTemplate FormulaDialog =
-    MakeDialogTemplate(140, QT_TRANSLATE_NOOP("Norvane", "Formula"), 370, 172, FormulaControls);
+    MakeDialogTemplate(QT_TRANSLATE_NOOP("Norvane", "Formula"), 370, 172, FormulaControls);
 
 }  // namespace
 

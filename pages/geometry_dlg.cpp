@@ -67,7 +67,7 @@ static_assert(FirstInputLabel == 1211 && FirstInputBox == 1212 && FirstValueHead
               "the table's numbered rows follow the names in the header");
 
 const DialogTemplate GeometryDialog =
-    MakeDialogTemplate(150, QT_TRANSLATE_NOOP("Norvane", "Geometry"), 370, 150, GeometryControls);
+    MakeDialogTemplate(QT_TRANSLATE_NOOP("Norvane", "Geometry"), 370, 150, GeometryControls);
 
 int InputLabel(std::size_t i)
 {

@@ -42,7 +42,7 @@ const ControlSpec NationalGridControls[] = {
 };
 
 const DialogTemplate NationalGridDialog =
-    MakeDialogTemplate(160, QT_TRANSLATE_NOOP("Norvane", "National Grid"), 370, 134, NationalGridControls);
+    MakeDialogTemplate(QT_TRANSLATE_NOOP("Norvane", "National Grid"), 370, 134, NationalGridControls);
 
 }  // namespace
 

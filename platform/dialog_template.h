@@ -59,9 +59,8 @@ struct ControlSpec {
     int x, y, cx, cy;
 };
 
-// One dialog: number, caption (the tab caption of a page), size in dialog units, controls.
+// One dialog: caption (the tab caption of a page), size in dialog units, controls.
 struct DialogTemplate {
-    int id;
     const char* caption;
     int cx, cy;
     const ControlSpec* controls;
@@ -69,10 +68,10 @@ struct DialogTemplate {
 };
 
 template <std::size_t N>
-constexpr DialogTemplate MakeDialogTemplate(int id, const char* caption, int cx, int cy,
+constexpr DialogTemplate MakeDialogTemplate(const char* caption, int cx, int cy,
                                             const ControlSpec (&controls)[N])
 {
-    return DialogTemplate{id, caption, cx, cy, controls, N};
+    return DialogTemplate{caption, cx, cy, controls, N};
 }
 
 // Pixels per 4 horizontal and per 8 vertical dialog units.

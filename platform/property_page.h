@@ -13,7 +13,7 @@
 //       {1020,       ControlKind::RadioFirst,    "High Accuracy",166, 73, 60, 10},
 //       {1021,       ControlKind::Radio,         "Great Circle", 166, 87, 51, 10},
 //   };
-//   const DialogTemplate DistanceDialog = MakeDialogTemplate(103, "Distance", 244, 134, DistanceControls);
+//   const DialogTemplate DistanceDialog = MakeDialogTemplate("Distance", 244, 134, DistanceControls);
 //
 //   // 2. The class: fields, the binding, the handlers (the "message map") in the constructor.
 //   class CDistanceDlg : public CNorvanePage {          // pages/page_protocol.h

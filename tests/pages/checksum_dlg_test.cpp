@@ -145,7 +145,6 @@ TEST_F(ChecksumPage, LayoutHasCentredReadOnlyResultsInItsGrid)
     Harness h;
     QWidget* window = h.page.GetSafeHwnd();
     EXPECT_EQ(window->size(), MapDialogRect(BaseUnitsOf(window->font()), 0, 0, 292, 110).size());
-    EXPECT_EQ(h.page.Template().id, 134);
     EXPECT_STREQ(h.page.Template().caption, "Checksums");
     QStringList labels;
     for (QLabel* label : window->findChildren<QLabel*>()) {

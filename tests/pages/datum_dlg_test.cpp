@@ -46,7 +46,6 @@ TEST_F(DatumPage, LayoutAndBothListsHoldTheCatalogueInOrder)
     Harness h;
     QWidget* window = h.page.GetSafeHwnd();
     EXPECT_EQ(window->size(), MapDialogRect(BaseUnitsOf(window->font()), 0, 0, 359, 134).size());
-    EXPECT_EQ(h.page.Template().id, 106);
     EXPECT_STREQ(h.page.Template().caption, "Datum Conversion");
     QStringList labels;
     for (QLabel* label : window->findChildren<QLabel*>()) {

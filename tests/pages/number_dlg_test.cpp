@@ -129,7 +129,6 @@ TEST_F(NumberPage, LayoutResultsReadOnlyGoIsDefault)
     Harness h;
     QWidget* window = h.page.GetSafeHwnd();
     EXPECT_EQ(window->size(), MapDialogRect(BaseUnitsOf(window->font()), 0, 0, 245, 109).size());
-    EXPECT_EQ(h.page.Template().id, 105);
     EXPECT_STREQ(h.page.Template().caption, "GC Waypoint Number");
     QStringList labels;
     for (QLabel* label : window->findChildren<QLabel*>()) {

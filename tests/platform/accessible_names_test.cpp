@@ -40,7 +40,7 @@ const ControlSpec LabelledControls[] = {
     {214, ControlKind::RightLabel, nullptr, 140, 124, 30, 8},  // its text set by the program
     {215, ControlKind::Edit, nullptr, 175, 122, 40, 12},
 };
-const DialogTemplate LabelledDialog = MakeDialogTemplate(901, "Labelled", 280, 140, LabelledControls);
+const DialogTemplate LabelledDialog = MakeDialogTemplate("Labelled", 280, 140, LabelledControls);
 
 TEST(AccessibleNames, EachBoxIsNamedByTheLabelThatStandsForIt)
 {

@@ -21,7 +21,7 @@ const ControlSpec BoxControls[] = {
     {202, ControlKind::ReadOnlyMultiLineEdit, nullptr, 7, 20, 120, 40},
     {203, ControlKind::Edit, nullptr, 7, 64, 60, 12},
 };
-const DialogTemplate BoxDialog = MakeDialogTemplate(901, "Box Page", 140, 80, BoxControls);
+const DialogTemplate BoxDialog = MakeDialogTemplate("Box Page", 140, 80, BoxControls);
 
 class BoxPage : public CPropertyPage {
 public:

@@ -41,7 +41,7 @@ const ControlSpec TestControls[] = {
     {109, ControlKind::CentredReadOnlyEdit, nullptr, 180, 25, 40, 12},
     {IDC_STATIC, ControlKind::CentredLabel, "Centred", 180, 45, 40, 8},
 };
-const DialogTemplate TestDialog = MakeDialogTemplate(900, "Test Page", 230, 70, TestControls);
+const DialogTemplate TestDialog = MakeDialogTemplate("Test Page", 230, 70, TestControls);
 
 class TestPage : public CPropertyPage {
 public:
@@ -624,7 +624,7 @@ TEST(CPropertySheet, EveryTabCaptionIsShownWhole)
                               "A Seventh Rather Long Caption"};
     std::vector<DialogTemplate> dialogs;
     for (const char* caption : captions) {
-        dialogs.push_back(MakeDialogTemplate(1, caption, 120, 40, TestControls));
+        dialogs.push_back(MakeDialogTemplate(caption, 120, 40, TestControls));
     }
     std::vector<std::unique_ptr<CPropertyPage>> pages;
     CPropertySheet sheet("Tabs");

@@ -29,8 +29,8 @@ const ControlSpec StubControls[] = {
     {1001, ControlKind::Edit, nullptr, 7, 7, 100, 12},
     {1002, ControlKind::DefaultButton, "Go", 110, 6, 40, 14},
 };
-const DialogTemplate StubOne = MakeDialogTemplate(801, "One", 200, 60, StubControls);
-const DialogTemplate StubTwo = MakeDialogTemplate(802, "Two", 200, 60, StubControls);
+const DialogTemplate StubOne = MakeDialogTemplate("One", 200, 60, StubControls);
+const DialogTemplate StubTwo = MakeDialogTemplate("Two", 200, 60, StubControls);
 
 // A page of the program's kind that counts its OK actions and Go clicks.
 class StubPage : public CNorvanePage {

@@ -36,9 +36,8 @@ const ControlSpec StandInControls[] = {
     {1001, ControlKind::Edit, nullptr, 7, 7, 100, 12},
 };
 // Pages still to come, as wide and tall as the largest of today's.
-const DialogTemplate NationalGridStandIn =
-    MakeDialogTemplate(860, "National Grid", 370, 172, StandInControls);
-const DialogTemplate FindStandIn = MakeDialogTemplate(861, "Find", 370, 172, StandInControls);
+const DialogTemplate NationalGridStandIn = MakeDialogTemplate("National Grid", 370, 172, StandInControls);
+const DialogTemplate FindStandIn = MakeDialogTemplate("Find", 370, 172, StandInControls);
 
 // The program's sheet with its pages in tab order (and, with `standIns`, the two to come), shown.
 class ProgramWindow {

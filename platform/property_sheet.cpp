@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <vector>
 
 namespace norvane {
 namespace {
@@ -86,7 +87,7 @@ public:
                 if (qobject_cast<QPushButton*>(target) != nullptr && !IsSheetButton(target)) {
                     return false;
                 }
-                if (buttons_[IDOK] != nullptr && buttons_[IDOK]->isEnabled()) {
+                if (const auto ok = buttons_.find(IDOK); ok == buttons_.end() || ok->second->isEnabled()) {
                     sheet_.PressOk();
                 }
                 return true;
@@ -151,6 +152,11 @@ void CPropertySheet::AddPage(CPropertyPage* page)
 void CPropertySheet::FitScreen(int maxWidth)
 {
     maxWidth_ = maxWidth;
+}
+
+void CPropertySheet::SetCancelOnly(const char* caption)
+{
+    cancelOnly_ = caption;
 }
 
 void CPropertySheet::Create()
@@ -231,19 +237,23 @@ bool CPropertySheet::OnInitDialog()
         int id;
         const char* text;
     };
-    // Left to right: OK, Cancel, Help (there is no Apply button).
-    const Standard standard[] = {{IDOK, QT_TRANSLATE_NOOP("Norvane", "OK")},
-                                 {IDCANCEL, QT_TRANSLATE_NOOP("Norvane", "Cancel")},
-                                 {IDHELP, QT_TRANSLATE_NOOP("Norvane", "Help")}};
-    int x = stackRect.right() + 1 - 3 * buttonSize.width() - 2 * gap;
-    for (const Standard& s : standard) {
+    // Left to right: OK, Cancel, Help (there is no Apply button); or Cancel alone where Help
+    // would stand.
+    std::vector<Standard> buttons = {{IDOK, QT_TRANSLATE_NOOP("Norvane", "OK")},
+                                     {IDCANCEL, QT_TRANSLATE_NOOP("Norvane", "Cancel")},
+                                     {IDHELP, QT_TRANSLATE_NOOP("Norvane", "Help")}};
+    if (cancelOnly_ != nullptr) buttons = {{IDCANCEL, cancelOnly_}};
+    const int count = static_cast<int>(buttons.size());
+    int x = stackRect.right() + 1 - count * buttonSize.width() - (count - 1) * gap;
+    for (const Standard& s : buttons) {
         auto* button = new QPushButton(WindowText(s.text), &w);
         button->setGeometry(QRect(QPoint(x, buttonTop), buttonSize));
         w.buttons_[s.id] = button;
         x += buttonSize.width() + gap;
     }
-    w.buttons_[IDHELP]->setEnabled(true);
-    QObject::connect(w.buttons_[IDOK], &QPushButton::clicked, &w, [this] { PressOk(); });
+    if (const auto ok = w.buttons_.find(IDOK); ok != w.buttons_.end()) {
+        QObject::connect(ok->second, &QPushButton::clicked, &w, [this] { PressOk(); });
+    }
     QObject::connect(w.buttons_[IDCANCEL], &QPushButton::clicked, &w, [this] { EndDialog(IDCANCEL); });
     // No help engine: the Help button does nothing.
 

@@ -1,6 +1,6 @@
 // What a screen reader finds in the program's window, through Qt's accessibility interface as an
-// AT-SPI bridge reads it: result boxes read-only, lists named by their captions, and neither the
-// hidden OK and Help buttons nor the Geometry page's unused, empty answer row in the tree.
+// AT-SPI bridge reads it: result boxes read-only, lists named by their captions, Exit the sheet's
+// only button, and the Geometry page's unused, empty answer row not in the tree.
 
 #include "calc/geometry_tools.h"
 #include "page_harness.h"
@@ -14,7 +14,9 @@
 #include <QAccessibleInterface>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QList>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -120,13 +122,16 @@ TEST_F(Accessibility, ListsAreNamedByTheirCaptionsNotTheirItems)
               List(geometry, UnitsList)->currentText());
 }
 
-TEST_F(Accessibility, TheHiddenOkAndHelpButtonsAreNotInTheTree)
+TEST_F(Accessibility, ExitIsTheSheetsOnlyButtonInTheTree)
 {
     SheetHarness<CDistanceDlg> h;
     QWidget* window = h.sheet.GetSafeHwnd();
-    EXPECT_FALSE(InTree(window, h.sheet.GetDlgItem(IDOK)));
-    EXPECT_FALSE(InTree(window, h.sheet.GetDlgItem(IDHELP)));
-    EXPECT_TRUE(InTree(window, h.sheet.GetDlgItem(IDCANCEL)));
+    QList<QObject*> sheetButtons;
+    Walk(Accessible(window), [&](QAccessibleInterface* node) {
+        auto* button = qobject_cast<QPushButton*>(node->object());
+        if (button != nullptr && button->parentWidget() == window) sheetButtons << button;
+    });
+    EXPECT_EQ(sheetButtons, QList<QObject*>{h.sheet.GetDlgItem(IDCANCEL)});
     EXPECT_TRUE(InTree(window, h.page.GetDlgItem(distance_controls::Point1Box)));
 }
 

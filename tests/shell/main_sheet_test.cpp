@@ -63,30 +63,25 @@ protected:
     CMainSheet sheet_{std::string("Norvane ") + NorvaneVersion};
 };
 
-TEST_F(MainSheetTest, OnlyExitIsOnScreenWhereHelpStood)
+TEST_F(MainSheetTest, ExitIsTheOnlyButtonAtTheRowsRightEnd)
 {
-    QWidget* ok = sheet_.GetDlgItem(IDOK);
     auto* cancel = static_cast<QPushButton*>(sheet_.GetDlgItem(IDCANCEL));
-    QWidget* help = sheet_.GetDlgItem(IDHELP);
-    ASSERT_TRUE(ok && cancel && help);
-    EXPECT_FALSE(ok->isVisible());
-    EXPECT_TRUE(ok->isEnabled());  // Enter still runs the OK action
-    EXPECT_FALSE(help->isVisible());
-    EXPECT_FALSE(help->isEnabled());
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(sheet_.GetDlgItem(IDOK), nullptr);  // Enter runs the OK action without it
+    EXPECT_EQ(sheet_.GetDlgItem(IDHELP), nullptr);
     EXPECT_TRUE(cancel->isVisible());
     EXPECT_EQ(cancel->text(), "Exit");
-    EXPECT_EQ(cancel->geometry(), help->geometry());
     // Right end of the button row: flush with the page frame's right edge.
     const QWidget* frame = one_.GetSafeHwnd()->parentWidget()->parentWidget();
     EXPECT_EQ(cancel->geometry().right(), frame->geometry().right());
 
-    QStringList visible;
+    QStringList buttons;
     for (QPushButton* button : sheet_.GetSafeHwnd()->findChildren<QPushButton*>()) {
-        if (button->isVisible() && button->parentWidget() == sheet_.GetSafeHwnd()) {
-            visible << button->text();
+        if (button->parentWidget() == sheet_.GetSafeHwnd()) {
+            buttons << button->text();
         }
     }
-    EXPECT_EQ(visible, QStringList{"Exit"});
+    EXPECT_EQ(buttons, QStringList{"Exit"});
 }
 
 TEST_F(MainSheetTest, WindowCarriesTheCaptionAndOurIcon)

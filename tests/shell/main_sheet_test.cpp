@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,7 +73,9 @@ TEST_F(MainSheetTest, ExitIsTheOnlyButtonAtTheRowsRightEnd)
     EXPECT_TRUE(cancel->isVisible());
     EXPECT_EQ(cancel->text(), "Exit");
     // Right end of the button row: flush with the page frame's right edge.
-    const QWidget* frame = one_.GetSafeHwnd()->parentWidget()->parentWidget();
+    const QWidget* frame =
+        sheet_.GetSafeHwnd()->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(frame, nullptr);
     EXPECT_EQ(cancel->geometry().right(), frame->geometry().right());
 
     QStringList buttons;

@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 
@@ -66,6 +67,11 @@ public:
 
     QDialog* Window() const { return sheet.GetSafeHwnd(); }
     QTabBar* Tabs() const { return Window()->findChild<QTabBar*>(); }
+    // The frame the pages are shown in.
+    QWidget* FrameOfPages() const
+    {
+        return Window()->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    }
     // Where a widget of the window stands in it.
     static QRect InWindow(const QWidget* widget)
     {
@@ -111,7 +117,7 @@ void ExpectFitsTheScreen(ProgramWindow& w)
         SCOPED_TRACE(tabs->tabText(i).toStdString());
         ASSERT_TRUE(w.sheet.SetActivePage(i));
         EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << "the shown page's tab out of view";
-        const QWidget* frameOfPages = w.sheet.GetPage(i)->GetSafeHwnd()->parentWidget()->parentWidget();
+        const QWidget* frameOfPages = w.FrameOfPages();
         const QRect visible = ProgramWindow::InWindow(frameOfPages);
         EXPECT_TRUE(window->rect().contains(visible));
         for (QWidget* control : w.sheet.GetPage(i)->GetSafeHwnd()->findChildren<QWidget*>()) {
@@ -159,7 +165,7 @@ TEST_F(WindowSize, WithRoomEveryPageAndTabIsShownWhole)
     for (int i = 0; i < w.sheet.GetPageCount(); ++i) {
         ASSERT_TRUE(w.sheet.SetActivePage(i));
         const QWidget* page = w.sheet.GetPage(i)->GetSafeHwnd();
-        const QWidget* frameOfPages = page->parentWidget()->parentWidget();
+        const QWidget* frameOfPages = w.FrameOfPages();
         EXPECT_TRUE(ProgramWindow::InWindow(frameOfPages).contains(ProgramWindow::InWindow(page)))
             << tabs->tabText(i).toStdString();
     }

@@ -38,7 +38,7 @@ constexpr const char* SaveFileName = "find.gpx";
 const ControlSpec FindControls[] = {
     {IDC_STATIC, ControlKind::LeftLabel,
      QT_TRANSLATE_NOOP("Norvane", "Text (Enter: new line, Ctrl+Enter: Go)"), 7, 5, 298, 8},
-    {TextBox, ControlKind::ReadOnlyMultiLineEdit, nullptr, 7, 15, 298, 64},
+    {TextBox, ControlKind::MultiLineEdit, nullptr, 7, 15, 298, 64},
     {GoButton, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("Norvane", "Go"), 312, 15, 50, 14},
     {ToFormulaButton, ControlKind::Button, QT_TRANSLATE_NOOP("Norvane", "To Formula"), 312, 33, 50, 14},
     {SaveButton, ControlKind::Button, QT_TRANSLATE_NOOP("Norvane", "Save as GPX…"), 312, 51, 50, 14},
@@ -62,21 +62,6 @@ const DialogTemplate FindDialog =
 QPlainTextEdit* PlainBox(const CPropertyPage& page, int id)
 {
     return qobject_cast<QPlainTextEdit*>(page.GetDlgItem(id));
-}
-
-// The text box is laid out as a multi-line box, which the dialog tables only have read-only: here
-// it becomes one to type and paste into, looking like the other input boxes.
-void MakeEditable(QPlainTextEdit* box)
-{
-    for (QObject* child : box->children()) {
-        // The read-only look is a plain QObject watching the box's palette.
-        if (!child->isWidgetType() && child->metaObject() == &QObject::staticMetaObject) delete child;
-    }
-    box->setPalette(QPalette());
-    box->setReadOnly(false);
-    box->setTextInteractionFlags(Qt::TextEditorInteraction);
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
-    box->setTabChangesFocus(true);
 }
 
 // Enter in the text box: the sheet runs Go on Enter in every box, which would make a pasted
@@ -129,10 +114,7 @@ CFindDlg::~CFindDlg() = default;
 bool CFindDlg::OnInitDialog()
 {
     LoadSettings();
-    if (QPlainTextEdit* box = PlainBox(*this, TextBox)) {
-        MakeEditable(box);
-        new TextBoxKeys(box, [this] { OnGo(); });
-    }
+    if (QPlainTextEdit* box = PlainBox(*this, TextBox)) new TextBoxKeys(box, [this] { OnGo(); });
     if (QPlainTextEdit* list = PlainBox(*this, FindingsBox)) {
         QObject::connect(list, &QPlainTextEdit::cursorPositionChanged, list,
                          [this] { OnFindingsCursorMoved(); });

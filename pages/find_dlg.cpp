@@ -133,7 +133,7 @@ void CFindDlg::DoDataExchange(CDataExchange& dx)
 {
     // The text box is written once; after that it is the user's, and writing a megabyte back
     // would cost time and lose the cursor.
-    if (dx.m_bSaveAndValidate || !textLoaded_) {
+    if (dx.saveAndValidate || !textLoaded_) {
         dx.Text(TextBox, text_);
         textLoaded_ = true;
     }
@@ -258,7 +258,7 @@ void CFindDlg::OnSaveGpx()
 {
     std::vector<ExchangePoint> points;
     AppendFindPoints(findings_, points);
-    SavePointsAsGpx(GetSafeHwnd(), std::move(points), SaveFileName);
+    SavePointsAsGpx(Widget(), std::move(points), SaveFileName);
 }
 
 void ShowInFormulaPage(CPropertySheet& sheet, const std::string& templateText)

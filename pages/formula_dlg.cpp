@@ -224,7 +224,7 @@ void CFormulaDlg::ShowAnswer(FormulaPageAnswer answer)
 
 void CFormulaDlg::OnSaveGpx()
 {
-    SavePointsAsGpx(GetSafeHwnd(), answer_.points, SaveFileName);
+    SavePointsAsGpx(Widget(), answer_.points, SaveFileName);
 }
 
 void CFormulaDlg::ShowCandidate(int index)

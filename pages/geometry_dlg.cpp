@@ -147,7 +147,7 @@ void CGeometryDlg::DoDataExchange(CDataExchange& dx)
         dx.Text(RowValue(r, 1), values_[r][1]);
     }
     dx.Text(StatusLine, status_);
-    if (!dx.m_bSaveAndValidate) {
+    if (!dx.saveAndValidate) {
         if (QWidget* save = GetDlgItem(SaveButton)) save->setEnabled(!answerPoints_.empty());
         // A tool with one answer leaves the second row empty: screen readers skip it then.
         const bool empty =
@@ -236,7 +236,7 @@ std::vector<std::string> CGeometryDlg::TextsShownLater(int id) const
 
 void CGeometryDlg::ShowToolCaptions()
 {
-    if (GetSafeHwnd() == nullptr) return;
+    if (Widget() == nullptr) return;
     const GeometryTool& tool = ChoiceOrFirst(GeometryTools, tool_);
     for (std::size_t i = 0; i < GeometryInputMax; ++i) {
         const bool used = i < tool.inputCount;
@@ -308,7 +308,7 @@ void CGeometryDlg::ClearResults()
 
 void CGeometryDlg::OnSaveGpx()
 {
-    SavePointsAsGpx(GetSafeHwnd(), answerPoints_, SaveFileName);
+    SavePointsAsGpx(Widget(), answerPoints_, SaveFileName);
 }
 
 }  // namespace norvane

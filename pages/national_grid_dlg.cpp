@@ -103,7 +103,7 @@ void CNationalGridDlg::OnGo()
 
 void CNationalGridDlg::ShowResult(const Request& request, NationalResult result)
 {
-    if (GetSafeHwnd() == nullptr) return;
+    if (Widget() == nullptr) return;
     computing_ = false;
     ClearResults();
     status_ = WindowTextUtf8(result.message);

@@ -48,9 +48,9 @@ QSize RoomFor(const QWidget& window)
 // Pages are made when first shown (or all at once for a translated window) and then kept.
 void CreatePageOnce(CPropertyPage* page, PageHost* host)
 {
-    if (page->GetSafeHwnd() != nullptr) return;
+    if (page->Widget() != nullptr) return;
     page->Create(host);
-    host->SetPage(page->GetSafeHwnd());
+    host->SetPage(page->Widget());
 }
 
 }  // namespace
@@ -199,7 +199,7 @@ bool CPropertySheet::OnInitDialog()
             // A translated page may be wider than its table (text_room.h), which is known only
             // once it exists: every page is made now, so that the frame fits the widest.
             CreatePageOnce(page, host);
-            pageSize = pageSize.expandedTo(page->GetSafeHwnd()->size());
+            pageSize = pageSize.expandedTo(page->Widget()->size());
         }
     }
 
@@ -271,7 +271,7 @@ bool CPropertySheet::OnInitDialog()
     return true;
 }
 
-QDialog* CPropertySheet::GetSafeHwnd() const
+QDialog* CPropertySheet::Widget() const
 {
     return window_;
 }
@@ -345,7 +345,7 @@ void CPropertySheet::PressOk()
         return;
     }
     for (CPropertyPage* page : pages_) {
-        if (page->GetSafeHwnd() != nullptr && !page->OnApply()) {
+        if (page->Widget() != nullptr && !page->OnApply()) {
             return;  // refused: the sheet stays open on its current page
         }
     }

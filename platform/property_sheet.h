@@ -63,7 +63,7 @@ public:
 
     // The sheet's window (null before Create) and its buttons by number (IDOK, IDCANCEL, IDHELP;
     // null for one not made).
-    QDialog* GetSafeHwnd() const;
+    QDialog* Widget() const;
     QWidget* GetDlgItem(int id) const;
 
     // The window icon: `big` for the title bar / task switcher, small for the title bar.

@@ -68,7 +68,7 @@ TEST_F(Accessibility, ResultBoxesAreReadOnlyAndInputBoxesEditable)
 {
     SheetHarness<CCoordConvertDlg> convert;
     SheetHarness<CFormulaDlg> formula;
-    for (QWidget* page : {convert.page.GetSafeHwnd(), formula.page.GetSafeHwnd()}) {
+    for (QWidget* page : {convert.page.Widget(), formula.page.Widget()}) {
         int readOnly = 0;
         for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
             SCOPED_TRACE(box->accessibleName().toStdString());
@@ -125,7 +125,7 @@ TEST_F(Accessibility, ListsAreNamedByTheirCaptionsNotTheirItems)
 TEST_F(Accessibility, ExitIsTheSheetsOnlyButtonInTheTree)
 {
     SheetHarness<CDistanceDlg> h;
-    QWidget* window = h.sheet.GetSafeHwnd();
+    QWidget* window = h.sheet.Widget();
     QList<QObject*> sheetButtons;
     Walk(Accessible(window), [&](QAccessibleInterface* node) {
         auto* button = qobject_cast<QPushButton*>(node->object());
@@ -139,7 +139,7 @@ TEST_F(Accessibility, TheGeometryPagesSecondAnswerRowIsInTheTreeOnlyWhenItHoldsA
 {
     using namespace geometry_controls;
     SheetHarness<CGeometryDlg> h;
-    QWidget* window = h.sheet.GetSafeHwnd();
+    QWidget* window = h.sheet.Widget();
     const std::vector<int> secondRow = {FirstRowCaption + 10, FirstRowPoint + 10, FirstRowValue + 10};
     const auto rowInTree = [&] {
         int found = 0;
@@ -163,7 +163,7 @@ TEST_F(Accessibility, TheGeometryPagesSecondAnswerRowIsInTheTreeOnlyWhenItHoldsA
     h.Click(GoButton);
     ASSERT_FALSE(h.Text(FirstRowPoint + 10).empty());
     int shown = 0;  // a value column the tool does not use stays hidden, and out of the tree
-    for (int id : secondRow) shown += h.page.GetDlgItem(id)->isVisibleTo(h.page.GetSafeHwnd());
+    for (int id : secondRow) shown += h.page.GetDlgItem(id)->isVisibleTo(h.page.Widget());
     EXPECT_GE(shown, 2);
     EXPECT_EQ(rowInTree(), shown);
 

@@ -95,7 +95,7 @@ TEST_F(NumberPage, EnterInTheBoxAndOnGoEqualsGo)
         EXPECT_EQ(h.Text(InputBox), byGo[0]);
         EXPECT_EQ(h.Text(WaypointBox), byGo[1]);
         EXPECT_EQ(h.Text(NumberBox), byGo[2]);
-        EXPECT_TRUE(h.sheet.GetSafeHwnd()->isVisible());
+        EXPECT_TRUE(h.sheet.Widget()->isVisible());
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(NumberPage, NextStartShowsWhatTheLastGoLeft)
 TEST_F(NumberPage, LayoutResultsReadOnlyGoIsDefault)
 {
     Harness h;
-    QWidget* window = h.page.GetSafeHwnd();
+    QWidget* window = h.page.Widget();
     EXPECT_EQ(window->size(), MapDialogRect(BaseUnitsOf(window->font()), 0, 0, 245, 109).size());
     EXPECT_STREQ(h.page.Template().caption, "GC Waypoint Number");
     QStringList labels;

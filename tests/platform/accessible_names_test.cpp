@@ -81,7 +81,7 @@ TEST(AccessibleNames, EachBoxIsNamedByTheLabelThatStandsForIt)
 
     // Each label is the buddy of the first box it names; a column heading names none alone.
     std::map<QString, QWidget*> buddies;
-    for (QLabel* label : page.GetSafeHwnd()->findChildren<QLabel*>()) {
+    for (QLabel* label : page.Widget()->findChildren<QLabel*>()) {
         buddies[label->text()] = label->buddy();
     }
     EXPECT_EQ(buddies["Caption Above"], page.GetDlgItem(201));

@@ -53,9 +53,9 @@ TEST(ReadOnlyMultiLineEdit, HoldsLinesTakesTabAndEnterAsAnyBox)
     CPropertySheet sheet{"Caption 1.0"};
     sheet.AddPage(&page);
     sheet.Create();
-    sheet.GetSafeHwnd()->show();
-    QApplication::setActiveWindow(sheet.GetSafeHwnd());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.GetSafeHwnd()));
+    sheet.Widget()->show();
+    QApplication::setActiveWindow(sheet.Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.Widget()));
 
     auto* box = qobject_cast<QPlainTextEdit*>(page.GetDlgItem(202));
     ASSERT_NE(box, nullptr);
@@ -84,7 +84,7 @@ TEST(ReadOnlyMultiLineEdit, HoldsLinesTakesTabAndEnterAsAnyBox)
     EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(203));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(page.okActions, 1);
-    EXPECT_TRUE(sheet.GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(sheet.Widget()->isVisible());
     EXPECT_EQ(page.GetDlgItemText(202), page.lines);
 }
 
@@ -94,9 +94,9 @@ TEST(MultiLineEdit, TakesTypingLooksLikeAnInputBoxAndPassesTabOn)
     CPropertySheet sheet{"Caption 1.0"};
     sheet.AddPage(&page);
     sheet.Create();
-    sheet.GetSafeHwnd()->show();
-    QApplication::setActiveWindow(sheet.GetSafeHwnd());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.GetSafeHwnd()));
+    sheet.Widget()->show();
+    QApplication::setActiveWindow(sheet.Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.Widget()));
 
     auto* box = qobject_cast<QPlainTextEdit*>(page.GetDlgItem(202));
     ASSERT_NE(box, nullptr);

@@ -65,7 +65,7 @@ public:
         exposed = QTest::qWaitForWindowExposed(Window());
     }
 
-    QDialog* Window() const { return sheet.GetSafeHwnd(); }
+    QDialog* Window() const { return sheet.Widget(); }
     QTabBar* Tabs() const { return Window()->findChild<QTabBar*>(); }
     // The frame the pages are shown in.
     QWidget* FrameOfPages() const
@@ -120,8 +120,8 @@ void ExpectFitsTheScreen(ProgramWindow& w)
         const QWidget* frameOfPages = w.FrameOfPages();
         const QRect visible = ProgramWindow::InWindow(frameOfPages);
         EXPECT_TRUE(window->rect().contains(visible));
-        for (QWidget* control : w.sheet.GetPage(i)->GetSafeHwnd()->findChildren<QWidget*>()) {
-            if (!control->isVisibleTo(w.sheet.GetPage(i)->GetSafeHwnd()) ||
+        for (QWidget* control : w.sheet.GetPage(i)->Widget()->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(w.sheet.GetPage(i)->Widget()) ||
                 control->focusPolicy() == Qt::NoFocus) {
                 continue;
             }
@@ -164,7 +164,7 @@ TEST_F(WindowSize, WithRoomEveryPageAndTabIsShownWhole)
     }
     for (int i = 0; i < w.sheet.GetPageCount(); ++i) {
         ASSERT_TRUE(w.sheet.SetActivePage(i));
-        const QWidget* page = w.sheet.GetPage(i)->GetSafeHwnd();
+        const QWidget* page = w.sheet.GetPage(i)->Widget();
         const QWidget* frameOfPages = w.FrameOfPages();
         EXPECT_TRUE(ProgramWindow::InWindow(frameOfPages).contains(ProgramWindow::InWindow(page)))
             << tabs->tabText(i).toStdString();

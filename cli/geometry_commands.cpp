@@ -114,7 +114,7 @@ bool RequestWriter::AnswerGeometry(const std::string* fields)
 {
     const GeometryResult r = CalculateGeometry(settings_.geometryTool, fields, FieldCount(settings_),
                                                settings_.units, settings_.format);
-    if (r.status == CalcStatus::Skipped) return Fail("Empty input");
+    if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
     if (r.status != CalcStatus::Succeeded) return Fail(r.message);
     const char* unit = ChoiceOrFirst(DistanceUnits, settings_.units).abbreviation;
     if (settings_.tsv) {

@@ -111,7 +111,7 @@ bool RequestWriter::AnswerNational(const std::string* fields)
     const NationalResult r =
         CalculateNational(fields[0], static_cast<std::size_t>(settings_.nationalSystem),
                           settings_.nationalToGrid ? NationalDirection::ToGrid : NationalDirection::FromGrid);
-    if (r.status == CalcStatus::Skipped) return Fail("Empty input");
+    if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
     if (r.status != CalcStatus::Succeeded) return Fail(r.message);
     const std::string accuracy = r.accuracy >= 0.0 ? FormatFixed(r.accuracy, 3) : std::string();
     GeoPoint point;

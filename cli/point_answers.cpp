@@ -18,8 +18,6 @@ namespace norvane {
 
 namespace {
 
-constexpr const char* EmptyInput = "Empty input";
-
 std::string RequestText(const RequestSettings& settings, const std::string* fields)
 {
     std::string text = fields[0];
@@ -57,7 +55,7 @@ PointAnswer AnswerAsPoints(const RequestSettings& settings, const std::string* f
     switch (settings.command) {
         case Command::Convert: {
             const CoordConversionResult r = CalculateCoordConversion(fields[0], CoordGridRows::Left);
-            if (r.status == CalcStatus::Skipped) return Fail(answer, EmptyInput);
+            if (r.status == CalcStatus::Skipped) return Fail(answer, std::string(EmptyInput));
             if (r.status != CalcStatus::Succeeded) return Fail(answer, r.message);
             Add(answer, name, r.point, text);
             return answer;
@@ -67,7 +65,7 @@ PointAnswer AnswerAsPoints(const RequestSettings& settings, const std::string* f
                                                            settings.format, settings.method);
             // The checks and their order of norvane-cli project's other outputs.
             double distance = 0.0;
-            if (r.status == CalcStatus::Skipped) return Fail(answer, EmptyInput);
+            if (r.status == CalcStatus::Skipped) return Fail(answer, std::string(EmptyInput));
             if (r.message == ErrorParsingCoordinates) return Fail(answer, r.message);
             if (!ReadWholeNumber(fields[1], distance)) {
                 return Fail(answer, "Cannot read distance \"" + fields[1] + '"');
@@ -80,14 +78,14 @@ PointAnswer AnswerAsPoints(const RequestSettings& settings, const std::string* f
         case Command::Datum: {
             const DatumConversionResult r =
                 CalculateDatumConversion(fields[0], settings.sourceDatum, settings.targetDatum);
-            if (r.status == CalcStatus::Skipped) return Fail(answer, EmptyInput);
+            if (r.status == CalcStatus::Skipped) return Fail(answer, std::string(EmptyInput));
             if (r.status != CalcStatus::Succeeded) return Fail(answer, r.message);
             Add(answer, name, r.point, text);
             return answer;
         }
         case Command::Formula: {
             const FormulaCalcResult r = CalculateFormula(fields[0], fields[1]);
-            if (r.status == CalcStatus::Skipped) return Fail(answer, EmptyInput);
+            if (r.status == CalcStatus::Skipped) return Fail(answer, std::string(EmptyInput));
             if (r.status == CalcStatus::Failed) return Fail(answer, r.message);
             // --ok: the failed candidates are left out unsaid, as in the command's lines, and the
             // request succeeds when one candidate did.
@@ -102,7 +100,7 @@ PointAnswer AnswerAsPoints(const RequestSettings& settings, const std::string* f
         case Command::Geometry: {
             const GeometryResult r = CalculateGeometry(settings.geometryTool, fields, FieldCount(settings),
                                                        settings.units, settings.format);
-            if (r.status == CalcStatus::Skipped) return Fail(answer, EmptyInput);
+            if (r.status == CalcStatus::Skipped) return Fail(answer, std::string(EmptyInput));
             if (r.status != CalcStatus::Succeeded) return Fail(answer, r.message);
             AppendGeometryPoints(r, name, text, answer.points);
             return answer;
@@ -111,7 +109,7 @@ PointAnswer AnswerAsPoints(const RequestSettings& settings, const std::string* f
             // Only --from answers with WGS 84 points (--to with --gpx is refused as usage).
             const NationalResult r = CalculateNational(
                 fields[0], static_cast<std::size_t>(settings.nationalSystem), NationalDirection::FromGrid);
-            if (r.status == CalcStatus::Skipped) return Fail(answer, EmptyInput);
+            if (r.status == CalcStatus::Skipped) return Fail(answer, std::string(EmptyInput));
             if (r.status != CalcStatus::Succeeded) return Fail(answer, r.message);
             GeoPoint point;
             point.lat = r.lat;
@@ -120,7 +118,7 @@ PointAnswer AnswerAsPoints(const RequestSettings& settings, const std::string* f
             return answer;
         }
         case Command::Wherigo: {
-            if (fields[0].empty()) return Fail(answer, EmptyInput);
+            if (fields[0].empty()) return Fail(answer, std::string(EmptyInput));
             const WherigoRequest request = ReadWherigoRequest(fields[0]);
             if (!request.error.empty()) return Fail(answer, request.error);
             // The point the code stands for, as the command's other outputs write it.

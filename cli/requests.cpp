@@ -26,7 +26,6 @@ namespace norvane {
 
 namespace {
 
-constexpr std::string_view EmptyInput = "Empty input";
 constexpr std::size_t LabelWidth = 17;
 
 // Echoed input may hold a TAB or a line break (an operand can); as a blank it cannot

@@ -30,6 +30,9 @@ enum class Command {
     None
 };
 
+// What a request whose required input is empty answers, in every command.
+inline constexpr std::string_view EmptyInput = "Empty input";
+
 // Everything a command's requests share: the output mode and the page choices.
 struct RequestSettings {
     Command command = Command::Convert;

@@ -51,7 +51,7 @@ WherigoRequest ReadWherigoRequest(const std::string& text)
 bool RequestWriter::AnswerWherigo(const std::string* fields)
 {
     const std::string& text = fields[0];
-    if (text.empty()) return Fail("Empty input");
+    if (text.empty()) return Fail(EmptyInput);
     const WherigoRequest request = ReadWherigoRequest(text);
     if (request.isCode) {
         if (!settings_.tsv) WriteFields({{"Code", request.code}});

@@ -6,7 +6,6 @@
 #include "grids/plus_code.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace norvane::find_detail {
 
@@ -14,11 +13,6 @@ using ascii::IsDigit;
 using ascii::IsLetter;
 
 namespace {
-
-bool IsPlusCodeDigit(char c)
-{
-    return c != 0 && std::strchr("23456789CFGHJMPQRVWX", ascii::ToUpper(c)) != nullptr;
-}
 
 void SetCoordinate(Candidate& found, std::size_t begin, std::size_t end, const char* form, double lat,
                    double lon)

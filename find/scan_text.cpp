@@ -3,6 +3,7 @@
 #include "find/scan_text.h"
 
 #include "core/ascii.h"
+#include "core/unicode_blanks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -47,16 +48,9 @@ char ReadingOf(std::uint32_t cp)
         case 0x00B7: return '|';  // middle dot, written between the halves by some apps
         case 0x00FC: return 'u';  // ü, for Süd
         case 0x00DC: return 'U';
-        case 0x00A0:
-        case 0x1680:
-        case 0x202F:
-        case 0x205F:
-        case 0x3000:
-        case 0xFEFF: return ' ';
         default: break;
     }
-    if (cp >= 0x2000 && cp <= 0x200A) return ' ';
-    return OtherChar;
+    return IsUnicodeBlank(cp) ? ' ' : OtherChar;
 }
 
 // Decodes the character at text[i]: its length, and its code point (for invalid bytes 0xFFFD).

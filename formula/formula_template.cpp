@@ -4,6 +4,7 @@
 
 #include "core/ascii.h"
 #include "core/int_text.h"
+#include "core/unicode_blanks.h"
 
 #include <limits>
 
@@ -34,23 +35,13 @@ bool IsClosing(char c)
 }
 
 // The length in bytes of the blank that starts at text[i]: ASCII white space, or one of the
-// Unicode spaces in UTF-8 (U+00A0 no-break space, U+1680, U+2000-U+200A, U+202F, U+205F,
-// U+3000), which templates pasted from web pages carry where a blank was meant; 0 for none.
+// Unicode blanks (core/unicode_blanks.h), which templates pasted from web pages carry where a
+// blank was meant; 0 for none.
 std::size_t BlankAt(std::string_view text, std::size_t i)
 {
     if (i >= text.size()) return 0;
     if (IsSpace(text[i])) return 1;
-    const auto byte = [text, i](std::size_t k) {
-        return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
-    };
-    if (byte(0) == 0xC2 && byte(1) == 0xA0) return 2;
-    if (byte(0) == 0xE1 && byte(1) == 0x9A && byte(2) == 0x80) return 3;
-    if (byte(0) == 0xE2 && byte(1) == 0x80 && ((byte(2) >= 0x80 && byte(2) <= 0x8A) || byte(2) == 0xAF)) {
-        return 3;
-    }
-    if (byte(0) == 0xE2 && byte(1) == 0x81 && byte(2) == 0x9F) return 3;
-    if (byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return 3;
-    return 0;
+    return UnicodeBlankAt(text, i);
 }
 
 // Whether a blank (BlankAt) ends just before text[i].

@@ -90,6 +90,11 @@ std::size_t SkipSpaces(std::string_view text, std::size_t i)
 
 }  // namespace
 
+bool IsPlusCodeDigit(char c)
+{
+    return SymbolValue(c) >= 0;
+}
+
 std::string FormatPlusCode(double lat, double lon, int length)
 {
     if (!std::isfinite(lat) || !std::isfinite(lon)) return {};

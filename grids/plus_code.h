@@ -13,6 +13,9 @@ namespace norvane {
 // "23456789CFGHJMPQRVWX", five latitude/longitude pairs of base-20 digits, then up to five digits
 // of a 5 x 4 grid, "+" after the eighth digit, "0" as padding before it.
 
+// Whether `c` (any case) is one of the 20 symbols a code's digits are written with.
+bool IsPlusCodeDigit(char c);
+
 // The code of a point with `length` digits: 2, 4, 6, 8 or 10-15 (longer requests give 15; any
 // other length an empty text), upper case: "8FVC9G8F+6XQ" for length 11. The latitude is clipped
 // to [-90, 90] (90 falls into the northernmost cell), the longitude taken modulo 360; a point

@@ -33,7 +33,7 @@ const ControlSpec ChecksumControls[] = {
 };
 
 const DialogTemplate ChecksumDialog =
-    MakeDialogTemplate(134, QT_TRANSLATE_NOOP("Norvane", "Checksums"), 292, 110, ChecksumControls);
+    MakeDialogTemplate(QT_TRANSLATE_NOOP("Norvane", "Checksums"), 292, 110, ChecksumControls);
 
 }  // namespace
 

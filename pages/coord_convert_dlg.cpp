@@ -52,7 +52,7 @@ const ControlSpec CoordConvertControls[] = {
 };
 
 const DialogTemplate CoordConvertDialog =
-    MakeDialogTemplate(102, QT_TRANSLATE_NOOP("Norvane", "Coord Conversion"), 370, 186, CoordConvertControls);
+    MakeDialogTemplate(QT_TRANSLATE_NOOP("Norvane", "Coord Conversion"), 370, 186, CoordConvertControls);
 
 }  // namespace
 

@@ -35,7 +35,7 @@ const ControlSpec DatumControls[] = {
 };
 
 const DialogTemplate DatumDialog =
-    MakeDialogTemplate(106, QT_TRANSLATE_NOOP("Norvane", "Datum Conversion"), 359, 134, DatumControls);
+    MakeDialogTemplate(QT_TRANSLATE_NOOP("Norvane", "Datum Conversion"), 359, 134, DatumControls);
 
 }  // namespace
 

@@ -40,7 +40,7 @@ const ControlSpec DistanceControls[] = {
 static_assert(GeodesicMethodCount == 3, "one radio button per method");
 
 const DialogTemplate DistanceDialog =
-    MakeDialogTemplate(103, QT_TRANSLATE_NOOP("Norvane", "Distance"), 244, 134, DistanceControls);
+    MakeDialogTemplate(QT_TRANSLATE_NOOP("Norvane", "Distance"), 244, 134, DistanceControls);
 
 }  // namespace
 

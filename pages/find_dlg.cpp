@@ -38,7 +38,7 @@ constexpr const char* SaveFileName = "find.gpx";
 const ControlSpec FindControls[] = {
     {IDC_STATIC, ControlKind::LeftLabel,
      QT_TRANSLATE_NOOP("Norvane", "Text (Enter: new line, Ctrl+Enter: Go)"), 7, 5, 298, 8},
-    {TextBox, ControlKind::ReadOnlyMultiLineEdit, nullptr, 7, 15, 298, 64},
+    {TextBox, ControlKind::MultiLineEdit, nullptr, 7, 15, 298, 64},
     {GoButton, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("Norvane", "Go"), 312, 15, 50, 14},
     {ToFormulaButton, ControlKind::Button, QT_TRANSLATE_NOOP("Norvane", "To Formula"), 312, 33, 50, 14},
     {SaveButton, ControlKind::Button, QT_TRANSLATE_NOOP("Norvane", "Save as GPX…"), 312, 51, 50, 14},
@@ -57,26 +57,11 @@ const ControlSpec FindControls[] = {
 };
 
 const DialogTemplate FindDialog =
-    MakeDialogTemplate(160, QT_TRANSLATE_NOOP("Norvane", "Find"), 370, 172, FindControls);
+    MakeDialogTemplate(QT_TRANSLATE_NOOP("Norvane", "Find"), 370, 172, FindControls);
 
 QPlainTextEdit* PlainBox(const CPropertyPage& page, int id)
 {
     return qobject_cast<QPlainTextEdit*>(page.GetDlgItem(id));
-}
-
-// The text box is laid out as a multi-line box, which the dialog tables only have read-only: here
-// it becomes one to type and paste into, looking like the other input boxes.
-void MakeEditable(QPlainTextEdit* box)
-{
-    for (QObject* child : box->children()) {
-        // The read-only look is a plain QObject watching the box's palette.
-        if (!child->isWidgetType() && child->metaObject() == &QObject::staticMetaObject) delete child;
-    }
-    box->setPalette(QPalette());
-    box->setReadOnly(false);
-    box->setTextInteractionFlags(Qt::TextEditorInteraction);
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
-    box->setTabChangesFocus(true);
 }
 
 // Enter in the text box: the sheet runs Go on Enter in every box, which would make a pasted
@@ -123,21 +108,13 @@ CFindDlg::CFindDlg() : CNorvanePage(FindDialog)
     HandleClicked(SaveButton, [this] { OnSaveGpx(); });
 }
 
-CFindDlg::~CFindDlg()
-{
-    // The thread first (at most one scan's time), so that nothing is sent to the receiver while it
-    // goes; its answers still queued go with it.
-    scanner_.reset();
-    receiver_.reset();
-}
+// The scanner goes first (at most one scan's time); its answers still queued go with it.
+CFindDlg::~CFindDlg() = default;
 
 bool CFindDlg::OnInitDialog()
 {
     LoadSettings();
-    if (QPlainTextEdit* box = PlainBox(*this, TextBox)) {
-        MakeEditable(box);
-        new TextBoxKeys(box, [this] { OnGo(); });
-    }
+    if (QPlainTextEdit* box = PlainBox(*this, TextBox)) new TextBoxKeys(box, [this] { OnGo(); });
     if (QPlainTextEdit* list = PlainBox(*this, FindingsBox)) {
         QObject::connect(list, &QPlainTextEdit::cursorPositionChanged, list,
                          [this] { OnFindingsCursorMoved(); });
@@ -156,7 +133,7 @@ void CFindDlg::DoDataExchange(CDataExchange& dx)
 {
     // The text box is written once; after that it is the user's, and writing a megabyte back
     // would cost time and lose the cursor.
-    if (dx.m_bSaveAndValidate || !textLoaded_) {
+    if (dx.saveAndValidate || !textLoaded_) {
         dx.Text(TextBox, text_);
         textLoaded_ = true;
     }
@@ -170,11 +147,11 @@ void CFindDlg::DoDataExchange(CDataExchange& dx)
 void CFindDlg::OnGo()
 {
     UpdateData(true);
-    const std::uint64_t generation = ++generation_;
     scannedText_ = text_;
     SaveSettings();
     if (text_.size() <= FindInlineLimit) {
-        ShowFindings(generation, CalculateFind(text_).findings);
+        if (scanner_ != nullptr) scanner_->Withdraw();  // an earlier long text is not wanted any more
+        ShowFindings(CalculateFind(text_).findings);
         return;
     }
     // Long texts: scanned on a worker while the window goes on; a newer Go outdates the answer.
@@ -182,25 +159,15 @@ void CFindDlg::OnGo()
     status_ = WindowTextUtf8(QT_TRANSLATE_NOOP("Norvane", "Scanning ..."));
     SetDlgItemText(StatusLine, status_);
     if (scanner_ == nullptr) {
-        receiver_ = std::make_unique<QObject>();
-        QObject* receiver = receiver_.get();
-        scanner_ = std::make_unique<LatestWorker<Scan, std::vector<Finding>>>(
-            [](const Scan& scan) { return FindAll(scan.text); },
-            [this, receiver](const Scan& scan, std::vector<Finding> findings) {
-                QMetaObject::invokeMethod(
-                    receiver,
-                    [this, generation = scan.generation, found = std::move(findings)]() mutable {
-                        ShowFindings(generation, std::move(found));
-                    },
-                    Qt::QueuedConnection);
-            });
+        scanner_ = std::make_unique<LatestWorker<std::string, std::vector<Finding>>>(
+            [](const std::string& text) { return FindAll(text); },
+            [this](const std::string&, std::vector<Finding> findings) { ShowFindings(std::move(findings)); });
     }
-    scanner_->Submit(Scan{generation, text_});
+    scanner_->Submit(text_);
 }
 
-void CFindDlg::ShowFindings(std::uint64_t generation, std::vector<Finding> findings)
+void CFindDlg::ShowFindings(std::vector<Finding> findings)
 {
-    if (generation != generation_) return;  // a later Go is on its way
     scanning_ = false;
     findings_ = std::move(findings);
     selected_ = -1;
@@ -291,7 +258,7 @@ void CFindDlg::OnSaveGpx()
 {
     std::vector<ExchangePoint> points;
     AppendFindPoints(findings_, points);
-    SavePointsAsGpx(GetSafeHwnd(), std::move(points), SaveFileName);
+    SavePointsAsGpx(Widget(), std::move(points), SaveFileName);
 }
 
 void ShowInFormulaPage(CPropertySheet& sheet, const std::string& templateText)

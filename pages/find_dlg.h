@@ -7,13 +7,10 @@
 #include "pages/page_protocol.h"
 #include "platform/property_sheet.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-class QObject;
 
 namespace norvane {
 
@@ -69,7 +66,7 @@ public:
     bool Scanning() const { return scanning_; }
 
 private:
-    void ShowFindings(std::uint64_t generation, std::vector<Finding> findings);
+    void ShowFindings(std::vector<Finding> findings);
     void OnFindingsCursorMoved();
     void SelectFinding(int index);
     void OnToFormula();
@@ -79,17 +76,11 @@ private:
     std::vector<Finding> findings_;
     std::string scannedText_;  // the text the findings' offsets refer to
     int selected_ = -1;
-    std::uint64_t generation_ = 0;
     bool scanning_ = false;
     bool textLoaded_ = false;  // the box holds text_ (written once; the user owns it after)
-    // Long texts are scanned on a thread of the page's own (made at the first such Go).
-    struct Scan {
-        std::uint64_t generation = 0;
-        std::string text;
-    };
-    std::unique_ptr<QObject> receiver_;  // the window thread's end of the scans' answers
-    std::unique_ptr<LatestWorker<Scan, std::vector<Finding>>> scanner_;  // after receiver_: gone first
     std::function<void(const std::string&)> toFormula_;
+    // Long texts are scanned on a thread of the page's own (made at the first such Go).
+    std::unique_ptr<LatestWorker<std::string, std::vector<Finding>>> scanner_;  // last: gone first
 };
 
 // "To Formula" in the program: shows the sheet's Formula page (created and loaded on its first

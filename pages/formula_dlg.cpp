@@ -16,17 +16,15 @@
 #include <QKeyEvent>
 #include <QList>
 #include <QMenu>
-#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextOption>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <utility>
 
 namespace norvane {
@@ -113,41 +111,18 @@ const ControlSpec FormulaControls[] = {
 };
 
 const DialogTemplate FormulaDialog =
-    MakeDialogTemplate(140, QT_TRANSLATE_NOOP("Norvane", "Formula"), 370, 172, FormulaControls);
+    MakeDialogTemplate(QT_TRANSLATE_NOOP("Norvane", "Formula"), 370, 172, FormulaControls);
 
 }  // namespace
 
-// A request waiting for the worker, and the worker's state; guarded by `mutex`.
-struct CFormulaDlg::Work {
-    struct Request {
-        std::uint64_t generation = 0;
-        std::string templateText, valuesText;
-    };
-    std::mutex mutex;
-    std::optional<Request> pending;  // the newest request not yet begun
-    std::uint64_t latest = 0;        // the newest Go's generation: answers of older ones are dropped
-    bool running = false;            // the worker thread takes requests until none is pending
-    bool closed = false;             // the page is going: no more answers
-};
-
-CFormulaDlg::CFormulaDlg()
-    : CNorvanePage(FormulaDialog), work_(std::make_shared<Work>()), answers_(std::make_unique<QObject>())
+CFormulaDlg::CFormulaDlg() : CNorvanePage(FormulaDialog)
 {
     HandleClicked(GoButton, [this] { OnGo(); });
     HandleClicked(SaveButton, [this] { OnSaveGpx(); });
 }
 
-CFormulaDlg::~CFormulaDlg()
-{
-    {
-        const std::lock_guard<std::mutex> lock(work_->mutex);
-        work_->closed = true;
-        work_->pending.reset();
-    }
-    // At most the one computation already running (about a second); the window is gone by now.
-    if (worker_.joinable()) worker_.join();
-    answers_.reset();  // answers posted but not yet shown go with it
-}
+// At most the one computation already running (about a second); the window is gone by now.
+CFormulaDlg::~CFormulaDlg() = default;
 
 bool CFormulaDlg::OnInitDialog()
 {
@@ -201,70 +176,32 @@ void CFormulaDlg::DoDataExchange(CDataExchange& dx)
 void CFormulaDlg::OnGo()
 {
     UpdateData(true);
-    const std::uint64_t generation = ++generation_;
-    {
-        const std::lock_guard<std::mutex> lock(work_->mutex);
-        work_->latest = generation;
-        work_->pending.reset();  // an earlier request not yet begun is not wanted any more
-    }
     if (FormulaComputesAtOnce(template_, values_)) {
-        ShowAnswer(generation, FormulaPageAnswerOf(CalculateFormula(template_, values_)));
+        if (worker_ != nullptr) worker_->Withdraw();  // an earlier request is not wanted any more
+        ShowAnswer(FormulaPageAnswerOf(CalculateFormula(template_, values_)));
         // An empty template: the answers are cleared and the message says so, but nothing is saved.
         if (answer_.result.status != CalcStatus::Skipped) SaveSettings();
         return;
     }
     // A long request: the answers so far are cleared while it is computed off the window's thread.
-    ShowAnswer(generation, FormulaPageAnswer());
+    ShowAnswer(FormulaPageAnswer());
     computing_ = true;
     message_ = WithCount(ComputingText, FormulaCombinations(template_, values_));
     SetDlgItemText(MessageLine, message_);
     SaveSettings();
-    StartWork(generation);
-}
-
-void CFormulaDlg::StartWork(std::uint64_t generation)
-{
-    bool start = false;
-    {
-        const std::lock_guard<std::mutex> lock(work_->mutex);
-        work_->pending = Work::Request{generation, template_, values_};
-        start = !work_->running;
-        work_->running = true;
+    if (worker_ == nullptr) {
+        worker_ = std::make_unique<LatestWorker<Request, FormulaPageAnswer>>(
+            // Cut down on the worker, so the window's thread never builds or frees the bulk.
+            [](const Request& request) {
+                return FormulaPageAnswerOf(CalculateFormula(request.templateText, request.valuesText));
+            },
+            [this](const Request&, FormulaPageAnswer answer) { ShowAnswer(std::move(answer)); });
     }
-    if (!start) return;                      // the running worker takes it when its computation ends
-    if (worker_.joinable()) worker_.join();  // a worker that has ended: at once
-    worker_ = std::thread([this, work = work_, receiver = answers_.get()] {
-        while (true) {
-            Work::Request request;
-            {
-                const std::lock_guard<std::mutex> lock(work->mutex);
-                if (work->closed || !work->pending) {
-                    work->running = false;
-                    return;
-                }
-                request = std::move(*work->pending);
-                work->pending.reset();
-            }
-            // Cut down here, so the window's thread never builds or frees the bulk.
-            auto answer = std::make_shared<FormulaPageAnswer>(
-                FormulaPageAnswerOf(CalculateFormula(request.templateText, request.valuesText)));
-            const std::lock_guard<std::mutex> lock(work->mutex);
-            // The receiver lives until the page has joined this thread.
-            if (!work->closed && request.generation == work->latest) {
-                QMetaObject::invokeMethod(
-                    receiver,
-                    [this, generation = request.generation, answer] {
-                        ShowAnswer(generation, std::move(*answer));
-                    },
-                    Qt::QueuedConnection);
-            }
-        }
-    });
+    worker_->Submit(Request{template_, values_});
 }
 
-void CFormulaDlg::ShowAnswer(std::uint64_t generation, FormulaPageAnswer answer)
+void CFormulaDlg::ShowAnswer(FormulaPageAnswer answer)
 {
-    if (generation != generation_) return;  // a later Go is on its way
     computing_ = false;
     answer_ = std::move(answer);
     variables_ = WindowTextUtf8(answer_.result.variables);
@@ -287,7 +224,7 @@ void CFormulaDlg::ShowAnswer(std::uint64_t generation, FormulaPageAnswer answer)
 
 void CFormulaDlg::OnSaveGpx()
 {
-    SavePointsAsGpx(GetSafeHwnd(), answer_.points, SaveFileName);
+    SavePointsAsGpx(Widget(), answer_.points, SaveFileName);
 }
 
 void CFormulaDlg::ShowCandidate(int index)

@@ -3,15 +3,13 @@
 // CFormulaDlg: the Formula page, a puzzle template and its values, computed into candidate points.
 
 #include "calc/formula_page_answer.h"
+#include "pages/latest_worker.h"
 #include "pages/page_protocol.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-class QObject;
 class QPoint;
 
 namespace norvane {
@@ -79,10 +77,11 @@ public:
     std::string CoordinateOfLine(int line) const;
 
 private:
-    struct Work;  // what the page shares with its worker thread
+    struct Request {
+        std::string templateText, valuesText;
+    };
 
-    void StartWork(std::uint64_t generation);
-    void ShowAnswer(std::uint64_t generation, FormulaPageAnswer answer);
+    void ShowAnswer(FormulaPageAnswer answer);
     void ShowCandidate(int index);
     void WriteBoxes();  // UpdateData(false), then the list's cursor on the shown line
     void PlaceListCursor();
@@ -100,11 +99,9 @@ private:
     int shownLine_ = -1;          // the line whose candidate the boxes show
     bool placing_ = false;        // the program moves the list's cursor: no candidate is picked
 
-    std::uint64_t generation_ = 0;  // counts the Gos; an answer of an earlier one is dropped
     bool computing_ = false;
-    std::shared_ptr<Work> work_;
-    std::unique_ptr<QObject> answers_;  // receives the worker's answers on the window's thread
-    std::thread worker_;
+    // Large requests are computed on a thread of the page's own (made at the first of them).
+    std::unique_ptr<LatestWorker<Request, FormulaPageAnswer>> worker_;
 };
 
 }  // namespace norvane

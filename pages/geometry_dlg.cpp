@@ -67,7 +67,7 @@ static_assert(FirstInputLabel == 1211 && FirstInputBox == 1212 && FirstValueHead
               "the table's numbered rows follow the names in the header");
 
 const DialogTemplate GeometryDialog =
-    MakeDialogTemplate(150, QT_TRANSLATE_NOOP("Norvane", "Geometry"), 370, 150, GeometryControls);
+    MakeDialogTemplate(QT_TRANSLATE_NOOP("Norvane", "Geometry"), 370, 150, GeometryControls);
 
 int InputLabel(std::size_t i)
 {
@@ -147,7 +147,7 @@ void CGeometryDlg::DoDataExchange(CDataExchange& dx)
         dx.Text(RowValue(r, 1), values_[r][1]);
     }
     dx.Text(StatusLine, status_);
-    if (!dx.m_bSaveAndValidate) {
+    if (!dx.saveAndValidate) {
         if (QWidget* save = GetDlgItem(SaveButton)) save->setEnabled(!answerPoints_.empty());
         // A tool with one answer leaves the second row empty: screen readers skip it then.
         const bool empty =
@@ -237,7 +237,7 @@ std::vector<std::string> CGeometryDlg::TextsShownLater(int id) const
 
 void CGeometryDlg::ShowToolCaptions()
 {
-    if (GetSafeHwnd() == nullptr) return;
+    if (Widget() == nullptr) return;
     const GeometryTool& tool = ChoiceOrFirst(GeometryTools, tool_);
     for (std::size_t i = 0; i < GeometryInputMax; ++i) {
         const bool used = i < tool.inputCount;
@@ -309,7 +309,7 @@ void CGeometryDlg::ClearResults()
 
 void CGeometryDlg::OnSaveGpx()
 {
-    SavePointsAsGpx(GetSafeHwnd(), answerPoints_, SaveFileName);
+    SavePointsAsGpx(Widget(), answerPoints_, SaveFileName);
 }
 
 }  // namespace norvane

@@ -2,13 +2,9 @@
 #include "pages/national_grid_dlg.h"
 
 #include "calc/national_calc.h"
-#include "pages/national_worker.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
 #include "platform/window_language.h"
-
-#include <QMetaObject>
-#include <QObject>
 
 #include <utility>
 
@@ -46,7 +42,7 @@ const ControlSpec NationalGridControls[] = {
 };
 
 const DialogTemplate NationalGridDialog =
-    MakeDialogTemplate(160, QT_TRANSLATE_NOOP("Norvane", "National Grid"), 370, 134, NationalGridControls);
+    MakeDialogTemplate(QT_TRANSLATE_NOOP("Norvane", "National Grid"), 370, 134, NationalGridControls);
 
 }  // namespace
 
@@ -58,30 +54,19 @@ CNationalGridDlg::CNationalGridDlg() : CNorvanePage(NationalGridDialog)
     HandleClicked(FromGridRadio, [this] { OnGo(); });
 }
 
-CNationalGridDlg::~CNationalGridDlg()
-{
-    // The thread first, so that nothing is sent to the receiver while it goes; its answers still
-    // queued go with it.
-    worker_.reset();
-    receiver_.reset();
-}
+// The worker goes first; its answers still queued go with it.
+CNationalGridDlg::~CNationalGridDlg() = default;
 
 bool CNationalGridDlg::OnInitDialog()
 {
     for (std::size_t i = 0; i < NationalSystemCount(); ++i)
         AddListItem(SystemList, NationalSystemListText(i));
     LoadSettings();
-    receiver_ = std::make_unique<QObject>();
-    QObject* receiver = receiver_.get();
-    worker_ = std::make_unique<NationalWorker>(
-        ComputeNational, [this, receiver](const NationalRequest& request, NationalResult result) {
-            QMetaObject::invokeMethod(
-                receiver,
-                [this, request, answer = std::move(result)]() mutable {
-                    ShowResult(request, std::move(answer));
-                },
-                Qt::QueuedConnection);
-        });
+    worker_ = std::make_unique<LatestWorker<Request, NationalResult>>(
+        [](const Request& request) {
+            return CalculateNational(request.text, request.system, request.direction);
+        },
+        [this](const Request& request, NationalResult result) { ShowResult(request, std::move(result)); });
     // Nothing is prepared ahead: PROJ's database work on another thread while the program starts
     // can meet a fork (D-Bus starting its session bus where none runs), and PROJ's handler in
     // the child then waits forever for a lock the other thread held. The first Go builds it.
@@ -108,8 +93,7 @@ void CNationalGridDlg::DoDataExchange(CDataExchange& dx)
 void CNationalGridDlg::OnGo()
 {
     if (worker_ == nullptr || !UpdateData(true)) return;
-    NationalRequest request;
-    request.generation = ++generation_;
+    Request request;
     request.text = text_;
     request.system = static_cast<std::size_t>(system_ >= 0 ? system_ : 0);
     request.direction = direction_ == 1 ? NationalDirection::FromGrid : NationalDirection::ToGrid;
@@ -117,9 +101,9 @@ void CNationalGridDlg::OnGo()
     worker_->Submit(std::move(request));
 }
 
-void CNationalGridDlg::ShowResult(const NationalRequest& request, NationalResult result)
+void CNationalGridDlg::ShowResult(const Request& request, NationalResult result)
 {
-    if (request.generation != generation_ || GetSafeHwnd() == nullptr) return;  // a later Go is coming
+    if (Widget() == nullptr) return;
     computing_ = false;
     ClearResults();
     status_ = WindowTextUtf8(result.message);

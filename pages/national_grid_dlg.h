@@ -2,14 +2,12 @@
 #pragma once
 
 #include "calc/national_calc.h"
-#include "pages/national_worker.h"
+#include "pages/latest_worker.h"
 #include "pages/page_protocol.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <string>
-
-class QObject;
 
 namespace norvane {
 
@@ -53,17 +51,25 @@ public:
     bool Computing() const { return computing_; }
 
 private:
-    void ShowResult(const NationalRequest& request, NationalResult result);
+    // One Go: CalculateNational's inputs.
+    struct Request {
+        std::string text;
+        std::size_t system = 0;
+        NationalDirection direction = NationalDirection::ToGrid;
+    };
+
+    void ShowResult(const Request& request, NationalResult result);
     void ClearResults();
 
     std::string text_;
     int system_ = 0;
     int direction_ = 0;  // NationalDirection
     std::string grid_, degMin_, deg_, operation_, status_;
-    std::uint64_t generation_ = 0;
     bool computing_ = false;
-    std::unique_ptr<QObject> receiver_;       // the window thread's end of the worker's answers
-    std::unique_ptr<NationalWorker> worker_;  // after receiver_: gone first, so none arrives late
+    // A system's first point makes PROJ open its database and build the operation (a few tens of
+    // ms, about 0.3 s under the sanitizers), too long for the window's thread; on one thread each
+    // system's operation is built once and reused.
+    std::unique_ptr<LatestWorker<Request, NationalResult>> worker_;  // last: gone first
 };
 
 }  // namespace norvane

@@ -29,7 +29,7 @@ const ControlSpec NumberControls[] = {
 };
 
 const DialogTemplate NumberDialog =
-    MakeDialogTemplate(105, QT_TRANSLATE_NOOP("Norvane", "GC Waypoint Number"), 245, 109, NumberControls);
+    MakeDialogTemplate(QT_TRANSLATE_NOOP("Norvane", "GC Waypoint Number"), 245, 109, NumberControls);
 
 }  // namespace
 

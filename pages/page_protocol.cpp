@@ -26,7 +26,7 @@ CNorvanePage::CNorvanePage(const DialogTemplate& dialog) : CPropertyPage(dialog)
 bool CNorvanePage::OnInitDialog()
 {
     const bool result = CPropertyPage::OnInitDialog();
-    InstallPointMenus(GetSafeHwnd(), [](const std::string& text) {
+    InstallPointMenus(Widget(), [](const std::string& text) {
         const PointLinks links = PointLinksOf(text);
         return PointLinkTexts{links.geoUri, links.mapUrl};
     });
@@ -37,7 +37,7 @@ bool CNorvanePage::OnSetActive()
 {
     const bool result = CPropertyPage::OnSetActive();
     if (ActivePageRecord* record = TheRecord()) {
-        record->SetActivePageHandle(GetSafeHwnd());
+        record->SetActivePageHandle(Widget());
     }
     return result;
 }
@@ -45,7 +45,7 @@ bool CNorvanePage::OnSetActive()
 bool CNorvanePage::OnApply()
 {
     ActivePageRecord* record = TheRecord();
-    if (record != nullptr && record->GetActivePageHandle() == GetSafeHwnd()) {
+    if (record != nullptr && record->GetActivePageHandle() == Widget()) {
         OnOK();
         return false;
     }

@@ -41,7 +41,7 @@ const ControlSpec ProjectionControls[] = {
 };
 
 const DialogTemplate ProjectionDialog =
-    MakeDialogTemplate(104, QT_TRANSLATE_NOOP("Norvane", "Projection"), 288, 125, ProjectionControls);
+    MakeDialogTemplate(QT_TRANSLATE_NOOP("Norvane", "Projection"), 288, 125, ProjectionControls);
 static_assert(GeodesicMethodCount == 3, "one radio button per method");
 
 }  // namespace

@@ -175,13 +175,16 @@ QWidget* CreateControl(const ControlSpec& row, const DialogBaseUnits& units, QWi
             widget = edit;
             break;
         }
-        case ControlKind::ReadOnlyMultiLineEdit: {
+        case ControlKind::ReadOnlyMultiLineEdit:
+        case ControlKind::MultiLineEdit: {
             auto* box = new QPlainTextEdit(page);
-            box->setReadOnly(true);
-            box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            if (row.kind == ControlKind::ReadOnlyMultiLineEdit) {
+                box->setReadOnly(true);
+                box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+                new ReadOnlyLook(box);
+            }
             box->setLineWrapMode(QPlainTextEdit::NoWrap);
             box->setTabChangesFocus(true);  // Tab walks on through the page, as from any box
-            new ReadOnlyLook(box);
             widget = box;
             break;
         }

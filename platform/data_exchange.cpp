@@ -60,7 +60,7 @@ bool ReadInt(const std::string& text, int& value)
 }  // namespace
 
 CDataExchange::CDataExchange(CPropertyPage& page, bool saveAndValidate)
-    : m_bSaveAndValidate(saveAndValidate), page_(page)
+    : saveAndValidate(saveAndValidate), page_(page)
 {
 }
 
@@ -86,7 +86,7 @@ void CDataExchange::Text(int id, std::string& value)
     if (Control(id) == nullptr) {
         return;
     }
-    if (m_bSaveAndValidate) {
+    if (saveAndValidate) {
         value = page_.GetDlgItemText(id);
     } else {
         page_.SetDlgItemText(id, value);
@@ -99,7 +99,7 @@ void CDataExchange::Text(int id, int& value)
     if (control == nullptr) {
         return;
     }
-    if (m_bSaveAndValidate) {
+    if (saveAndValidate) {
         if (!ReadInt(page_.GetDlgItemText(id), value)) {
             Fail(control, "Please enter an integer.");
         }
@@ -114,7 +114,7 @@ void CDataExchange::MaxChars(int id, const std::string& value, int count)
     if (edit == nullptr) {
         return;
     }
-    if (m_bSaveAndValidate) {
+    if (saveAndValidate) {
         if (QString::fromStdString(value).size() > count) {
             Fail(edit, "Enter no more than " + std::to_string(count) + " characters.");
         }
@@ -131,7 +131,7 @@ void CDataExchange::ListIndex(int id, int& index)
     if (list == nullptr) {
         return;
     }
-    if (m_bSaveAndValidate) {
+    if (saveAndValidate) {
         index = list->currentIndex();
     } else {
         list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
@@ -157,7 +157,7 @@ void CDataExchange::RadioIndex(int firstId, int& index)
         }
         break;
     }
-    if (m_bSaveAndValidate) {
+    if (saveAndValidate) {
         index = -1;
         for (std::size_t k = 0; k < group.size(); ++k) {
             if (group[k] != nullptr && group[k]->isChecked()) {

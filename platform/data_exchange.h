@@ -16,7 +16,7 @@ class CDataExchange {
 public:
     CDataExchange(CPropertyPage& page, bool saveAndValidate);
 
-    const bool m_bSaveAndValidate;  // true: controls -> fields; false: fields -> controls
+    const bool saveAndValidate;  // true: controls -> fields; false: fields -> controls
 
     // The text of an edit box, label or button.
     void Text(int id, std::string& value);

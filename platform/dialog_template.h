@@ -23,6 +23,7 @@ enum class ControlKind {
     ReadOnlyEdit,           // read-only edit box: selectable and copyable, not editable
     CentredReadOnlyEdit,    // read-only edit box with centred text
     ReadOnlyMultiLineEdit,  // read-only box of several lines, unwrapped, scrolling: selectable, copyable
+    MultiLineEdit,          // edit box of several lines, unwrapped, scrolling (Enter is the sheet's)
     Button,                 // push button
     DefaultButton,          // the page's default push button (drawn as default)
     DropList,               // drop-down list, not editable, not sorted; cy is the opened list's height
@@ -47,7 +48,7 @@ constexpr bool IsBox(ControlKind kind)
 {
     return kind == ControlKind::Edit || kind == ControlKind::ReadOnlyEdit ||
            kind == ControlKind::CentredReadOnlyEdit || kind == ControlKind::ReadOnlyMultiLineEdit ||
-           kind == ControlKind::DropList;
+           kind == ControlKind::MultiLineEdit || kind == ControlKind::DropList;
 }
 
 // One control: number, kind, text (caption of labels and buttons; nullptr for "no text"),
@@ -59,9 +60,8 @@ struct ControlSpec {
     int x, y, cx, cy;
 };
 
-// One dialog: number, caption (the tab caption of a page), size in dialog units, controls.
+// One dialog: caption (the tab caption of a page), size in dialog units, controls.
 struct DialogTemplate {
-    int id;
     const char* caption;
     int cx, cy;
     const ControlSpec* controls;
@@ -69,10 +69,10 @@ struct DialogTemplate {
 };
 
 template <std::size_t N>
-constexpr DialogTemplate MakeDialogTemplate(int id, const char* caption, int cx, int cy,
+constexpr DialogTemplate MakeDialogTemplate(const char* caption, int cx, int cy,
                                             const ControlSpec (&controls)[N])
 {
-    return DialogTemplate{id, caption, cx, cy, controls, N};
+    return DialogTemplate{caption, cx, cy, controls, N};
 }
 
 // Pixels per 4 horizontal and per 8 vertical dialog units.

@@ -13,7 +13,7 @@
 //       {1020,       ControlKind::RadioFirst,    "High Accuracy",166, 73, 60, 10},
 //       {1021,       ControlKind::Radio,         "Great Circle", 166, 87, 51, 10},
 //   };
-//   const DialogTemplate DistanceDialog = MakeDialogTemplate(103, "Distance", 244, 134, DistanceControls);
+//   const DialogTemplate DistanceDialog = MakeDialogTemplate("Distance", 244, 134, DistanceControls);
 //
 //   // 2. The class: fields, the binding, the handlers (the "message map") in the constructor.
 //   class CDistanceDlg : public CNorvanePage {          // pages/page_protocol.h
@@ -38,7 +38,7 @@
 //
 // Messages: ShowMessageBox(text) (platform/message_box.h). Settings: AfxGetApp()->GetProfile...
 // (platform/win_app.h). A page's window is created the first time its tab is shown; until then
-// GetSafeHwnd() and GetDlgItem() are null and the handlers do nothing.
+// Widget() and GetDlgItem() are null and the handlers do nothing.
 
 #include "platform/data_exchange.h"
 #include "platform/dialog_template.h"
@@ -87,7 +87,7 @@ public:
     bool UpdateData(bool saveAndValidate = true);
 
     // The page's window (null until first shown) and its controls by number (null if absent).
-    QWidget* GetSafeHwnd() const { return window_.data(); }
+    QWidget* Widget() const { return window_.data(); }
     QWidget* GetDlgItem(int id) const;
 
     // Text of any control with text (edit box, label, button, current list item); "" if none.

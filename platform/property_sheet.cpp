@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <vector>
 
 namespace norvane {
 namespace {
@@ -47,9 +48,9 @@ QSize RoomFor(const QWidget& window)
 // Pages are made when first shown (or all at once for a translated window) and then kept.
 void CreatePageOnce(CPropertyPage* page, PageHost* host)
 {
-    if (page->GetSafeHwnd() != nullptr) return;
+    if (page->Widget() != nullptr) return;
     page->Create(host);
-    host->SetPage(page->GetSafeHwnd());
+    host->SetPage(page->Widget());
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ public:
                 if (qobject_cast<QPushButton*>(target) != nullptr && !IsSheetButton(target)) {
                     return false;
                 }
-                if (buttons_[IDOK] != nullptr && buttons_[IDOK]->isEnabled()) {
+                if (const auto ok = buttons_.find(IDOK); ok == buttons_.end() || ok->second->isEnabled()) {
                     sheet_.PressOk();
                 }
                 return true;
@@ -153,6 +154,11 @@ void CPropertySheet::FitScreen(int maxWidth)
     maxWidth_ = maxWidth;
 }
 
+void CPropertySheet::SetCancelOnly(const char* caption)
+{
+    cancelOnly_ = caption;
+}
+
 void CPropertySheet::Create()
 {
     if (window_ != nullptr) {
@@ -193,7 +199,7 @@ bool CPropertySheet::OnInitDialog()
             // A translated page may be wider than its table (text_room.h), which is known only
             // once it exists: every page is made now, so that the frame fits the widest.
             CreatePageOnce(page, host);
-            pageSize = pageSize.expandedTo(page->GetSafeHwnd()->size());
+            pageSize = pageSize.expandedTo(page->Widget()->size());
         }
     }
 
@@ -231,19 +237,23 @@ bool CPropertySheet::OnInitDialog()
         int id;
         const char* text;
     };
-    // Left to right: OK, Cancel, Help (there is no Apply button).
-    const Standard standard[] = {{IDOK, QT_TRANSLATE_NOOP("Norvane", "OK")},
-                                 {IDCANCEL, QT_TRANSLATE_NOOP("Norvane", "Cancel")},
-                                 {IDHELP, QT_TRANSLATE_NOOP("Norvane", "Help")}};
-    int x = stackRect.right() + 1 - 3 * buttonSize.width() - 2 * gap;
-    for (const Standard& s : standard) {
+    // Left to right: OK, Cancel, Help (there is no Apply button); or Cancel alone where Help
+    // would stand.
+    std::vector<Standard> buttons = {{IDOK, QT_TRANSLATE_NOOP("Norvane", "OK")},
+                                     {IDCANCEL, QT_TRANSLATE_NOOP("Norvane", "Cancel")},
+                                     {IDHELP, QT_TRANSLATE_NOOP("Norvane", "Help")}};
+    if (cancelOnly_ != nullptr) buttons = {{IDCANCEL, cancelOnly_}};
+    const int count = static_cast<int>(buttons.size());
+    int x = stackRect.right() + 1 - count * buttonSize.width() - (count - 1) * gap;
+    for (const Standard& s : buttons) {
         auto* button = new QPushButton(WindowText(s.text), &w);
         button->setGeometry(QRect(QPoint(x, buttonTop), buttonSize));
         w.buttons_[s.id] = button;
         x += buttonSize.width() + gap;
     }
-    w.buttons_[IDHELP]->setEnabled(true);
-    QObject::connect(w.buttons_[IDOK], &QPushButton::clicked, &w, [this] { PressOk(); });
+    if (const auto ok = w.buttons_.find(IDOK); ok != w.buttons_.end()) {
+        QObject::connect(ok->second, &QPushButton::clicked, &w, [this] { PressOk(); });
+    }
     QObject::connect(w.buttons_[IDCANCEL], &QPushButton::clicked, &w, [this] { EndDialog(IDCANCEL); });
     // No help engine: the Help button does nothing.
 
@@ -261,7 +271,7 @@ bool CPropertySheet::OnInitDialog()
     return true;
 }
 
-QDialog* CPropertySheet::GetSafeHwnd() const
+QDialog* CPropertySheet::Widget() const
 {
     return window_;
 }
@@ -335,7 +345,7 @@ void CPropertySheet::PressOk()
         return;
     }
     for (CPropertyPage* page : pages_) {
-        if (page->GetSafeHwnd() != nullptr && !page->OnApply()) {
+        if (page->Widget() != nullptr && !page->OnApply()) {
             return;  // refused: the sheet stays open on its current page
         }
     }

@@ -1,10 +1,11 @@
 #pragma once
 
 // The tabbed modal sheet: pages in tab order, one shown at a time, created lazily; buttons
-// OK (1), Cancel (2) and Help (9), right-aligned beneath the pages, no Apply button.
+// OK (1), Cancel (2) and Help (9), right-aligned beneath the pages, no Apply button (or Cancel
+// alone: SetCancelOnly).
 //
-// Keys: Enter anywhere but on a page's push button is the OK action (also while OK is hidden, as
-// long as it is enabled), on the sheet's own buttons too: Enter on a focused Cancel never closes,
+// Keys: Enter anywhere but on a page's push button is the OK action (unless the OK button is
+// disabled; also when there is none), on the sheet's own buttons too: Enter on a focused Cancel never closes,
 // Space presses it. On a page's push button Enter presses it. The OK action runs OnKillActive of
 // the current page, then OnApply of every page whose window exists, in tab order, stopping at the
 // first refusal; only when none refuses does the sheet close with IDOK. Esc, Cancel and the
@@ -52,11 +53,17 @@ public:
     // it the window is as large as its largest page and its tabs need.
     void FitScreen(int maxWidth);
 
+    // Makes Cancel the only button, at the right end of the button row, captioned `caption` (a
+    // text to translate): no OK and no Help button is made, and Enter runs the OK action all the
+    // same. Call it before Create.
+    void SetCancelOnly(const char* caption);
+
     // Lays out tabs and buttons and shows the first page. Overrides call this first.
     virtual bool OnInitDialog();
 
-    // The sheet's window (null before Create) and its buttons by number (IDOK, IDCANCEL, IDHELP).
-    QDialog* GetSafeHwnd() const;
+    // The sheet's window (null before Create) and its buttons by number (IDOK, IDCANCEL, IDHELP;
+    // null for one not made).
+    QDialog* Widget() const;
     QWidget* GetDlgItem(int id) const;
 
     // The window icon: `big` for the title bar / task switcher, small for the title bar.
@@ -87,7 +94,8 @@ private:
     std::vector<CPropertyPage*> pages_;
     SheetWindow* window_ = nullptr;
     int active_ = -1;
-    int maxWidth_ = 0;  // FitScreen's limit; 0 for none
+    int maxWidth_ = 0;                  // FitScreen's limit; 0 for none
+    const char* cancelOnly_ = nullptr;  // SetCancelOnly's caption; null for the three buttons
 };
 
 }  // namespace norvane

@@ -4,8 +4,9 @@
 
 #include "platform/window_language.h"
 
-#include <QPushButton>
-#include <QWidget>
+#include <QIcon>
+#include <QSize>
+#include <QString>
 
 namespace norvane {
 namespace {
@@ -29,30 +30,15 @@ CMainSheet::CMainSheet(const std::string& caption, QWidget* parent, int selectPa
     : CPropertySheet(caption, parent, selectPage)
 {
     FitScreen(MaxWindowWidth);
+    SetCancelOnly(QT_TRANSLATE_NOOP("Norvane", "Exit"));
 }
 
 bool CMainSheet::OnInitDialog()
 {
-    m_hIcon = LoadProgramIcon();
-    SetIcon(m_hIcon, true);
-    SetIcon(m_hIcon, false);
-
-    const bool result = CPropertySheet::OnInitDialog();
-
-    if (QWidget* ok = GetDlgItem(IDOK)) {
-        ok->hide();  // still enabled: the OK action stays on Enter
-    }
-    QWidget* help = GetDlgItem(IDHELP);
-    QWidget* cancel = GetDlgItem(IDCANCEL);
-    if (help != nullptr && cancel != nullptr) {
-        const QRect place = help->geometry();
-        help->hide();
-        help->setEnabled(false);
-        cancel->setGeometry(place);
-        static_cast<QPushButton*>(cancel)->setText(WindowText(QT_TRANSLATE_NOOP("Norvane", "Exit")));
-        cancel->update();
-    }
-    return result;
+    const QIcon icon = LoadProgramIcon();
+    SetIcon(icon, true);
+    SetIcon(icon, false);
+    return CPropertySheet::OnInitDialog();
 }
 
 }  // namespace norvane

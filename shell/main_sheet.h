@@ -10,21 +10,17 @@
 
 namespace norvane {
 
-// The program's only window: the tabbed sheet of the pages, showing one button, "Exit", where
-// Help stands (the right end of the button row); OK is hidden but enabled so Enter still runs the
-// active page's OK action.
+// The program's only window: the tabbed sheet of the pages with one button, "Exit" (the sheet's
+// Cancel), at the right end of the button row; there is no OK button, and Enter runs the active
+// page's OK action.
 // It fits the screen and stays at most 900 pixels wide: its tab strip and pages scroll where
 // there is less room (CPropertySheet::FitScreen).
 class CMainSheet : public CPropertySheet {
 public:
     CMainSheet(const std::string& caption, QWidget* parent = nullptr, int selectPage = 0);
 
-    // Icon, then the framework's layout, then: OK hidden, Help hidden and disabled, Cancel moved
-    // into Help's place and named "Exit".
+    // The program's icon, then the framework's layout.
     bool OnInitDialog() override;
-
-private:
-    QIcon m_hIcon;
 };
 
 // The program's icon (16 x 16 and 32 x 32), from the resources linked into the shell.

@@ -14,6 +14,11 @@ const char* const Text =
     "Header\tN 52° 25,111 E 009° 39,111\n"
     "Final: N 53 08.(850-2*X)\n  E 9 5[Y+1].[Z*3]00, Owner GC12345";
 
+// GC12345's number by the published scheme, worked by hand: five digits past GCFFFF are base 31
+// in "0123456789ABCDEFGHJKMNPQRTVWXYZ", less 411120 (so that GCG000 follows GCFFFF = 65535):
+// 1*31^4 + 2*31^3 + 3*31^2 + 4*31 + 5 - 411120 = 986115 - 411120.
+constexpr const char* Gc12345Number = "574995";
+
 TEST(FindCalc, ListLinesAndStatusLine)
 {
     const FindCalcResult result = CalculateFind(Text);
@@ -22,7 +27,7 @@ TEST(FindCalc, ListLinesAndStatusLine)
     EXPECT_EQ(result.lines[0], "1  coordinate  N 52° 25,111 E 009° 39,111  →  N 52 25.111, E 9 39.111");
     // A line break inside the formula is a blank on its one line.
     EXPECT_EQ(result.lines[1], "2  formula  N 53 08.(850-2*X)   E 9 5[Y+1].[Z*3]00  →  X Y Z");
-    EXPECT_EQ(result.lines[2], "3  waypoint  GC12345  →  " + std::to_string(result.findings[2].number));
+    EXPECT_EQ(result.lines[2], std::string("3  waypoint  GC12345  →  ") + Gc12345Number);
     EXPECT_EQ(result.statusLine, "1 coordinate, 1 formula, 1 waypoint");
 
     EXPECT_EQ(CalculateFind("N 1 E 2 and N 3 E 4 and prose").statusLine,
@@ -43,8 +48,7 @@ TEST(FindCalc, TsvFieldsInTheChosenFormat)
               "1\t8\tcoordinate\tN 52° 25,111 E 009° 39,111\t52.41851667,9.65185000");
     EXPECT_EQ(FindingTsv(result.findings[1], deg),
               "2\t8\tformula\tN 53 08.(850-2*X)   E 9 5[Y+1].[Z*3]00\tX Y Z");
-    EXPECT_EQ(FindingTsv(result.findings[2], deg),
-              "3\t29\twaypoint\tGC12345\t" + std::to_string(result.findings[2].number));
+    EXPECT_EQ(FindingTsv(result.findings[2], deg), std::string("3\t29\twaypoint\tGC12345\t") + Gc12345Number);
 }
 
 TEST(FindCalc, DetailsAsCoordConversionWritesThem)

@@ -133,6 +133,12 @@ const Case Forms[] = {
     // HTML as pasted from a listing's source.
     {"<p><b>N 47&deg; 22.500</b>&nbsp;E 8&#176; 32.700</p>", {{C, "N 47° 22.500 E 8° 32.700", 47.375, 8.545, Exact}}},
     {"a < b and c > d: 3 < 5", {}},
+    // The Unicode blanks pasted from web pages and editors (core/unicode_blanks.h) are blanks,
+    // U+FEFF and U+3000 among them, in coordinates and formulas alike (found as they stand).
+    {"N 47\xC2\xB0\xEF\xBB\xBF" "22.500\xC2\xA0" "E 8\xC2\xB0\xE3\x80\x80" "32.700",
+     {{C, "N 47\xC2\xB0\xEF\xBB\xBF" "22.500\xC2\xA0" "E 8\xC2\xB0\xE3\x80\x80" "32.700", 47.375, 8.545, Exact}}},
+    {"N 47\xC2\xB0 1A.BCD\xEF\xBB\xBF" "E 008\xC2\xB0 2E.FGH",
+     {{F, "N 47\xC2\xB0 1A.BCD\xEF\xBB\xBF" "E 008\xC2\xB0 2E.FGH", 0, 0, 0}}},
 };
 // clang-format on
 

@@ -56,6 +56,10 @@ const Case Cases[] = {
      "\xC2\xA0N 47 12.000\xE2\x80\xAF" "E\xE3\x80\x80" "8 0.000", {}, ""},
     {"N 47 [A\xC2\xA0+\xE2\x80\x89" "1].000 E 8 0.000", "A=2", "N 47 3.000 E 8 0.000", {}, ""},
     {"N 47 1A.000\xC2\xA1" "E 8 0.000", "A=2 E=1", "N 47 12.000\xC2\xA1" "1 8 0.000", {}, "cannot read"},  // U+00A1 is no space
+    // U+FEFF (a byte-order mark or zero-width no-break space, as the finder reads it too) is a
+    // blank: the E after it is a hemisphere letter, and it is skipped in a group.
+    {"N 47 1A.000\xEF\xBB\xBF" "E 8 0.000", "A=2", "N 47 12.000\xEF\xBB\xBF" "E 8 0.000", {}, ""},
+    {"N 47 [A\xEF\xBB\xBF+1].000 E 8 0.000", "A=2", "N 47 3.000 E 8 0.000", {}, ""},
     // No hemisphere letters: signed numbers; an E after digits is a variable.
     {"-4A.5, 1E.25", "A=7 E=3", "-47.5, 13.25", {}, ""},
 

@@ -1,103 +1,54 @@
 // Vincenty's inverse iteration gives up early where it plainly will not settle. That must
-// change nothing where it does settle: the loop as it was before, running every pair to 200
-// passes, is kept here as the oracle.
+// change nothing where it does settle: each answer it settles on is checked against Karney's
+// geodesic (GeographicLib, exact to nanometres) on the same ellipsoid, pairs away from the
+// antipode must all settle, and the slow settlers next to it must still be reached.
 
 #include <cmath>
-#include <cstring>
+#include <cstdio>
 #include <random>
 
 #include <gtest/gtest.h>
+#include <GeographicLib/Geodesic.hpp>
 
 #include "geodesy/datum_catalogue.h"
 #include "geodesy/geodesic_solvers.h"
+#include "geodesy_test_support.h"
 
 namespace norvane {
 namespace {
 
-struct OldSolution {
-    double distance, forwardAzimuth, reverseAzimuth;
-    int passes;
-    bool settled;
-};
+// Farther from the antipode than this (degrees on the sphere) the iteration settles on every
+// ellipsoid of the catalogue; nearer it may not (this sample's unsettled pairs reach 0.7).
+constexpr double SettlesBeyond = 1.0;
+// Vincenty's series are good to a fraction of a millimetre, the slow settlers next to the
+// antipode included (this sample's worst: 0.08 mm in distance, 0.09 mm at the end reached); an
+// iteration ended too soon is off by metres.
+constexpr double DistanceTolerance = 5e-4;  // metres
+constexpr double EndTolerance = 5e-4;       // metres between the point reached and the one asked
 
-// The inverse formula with the iteration run until it settles or reaches 200 passes, literally
-// as it stood before the early end.
-OldSolution OldVincentyInverse(const GeoPoint& from, const GeoPoint& to)
+// The same place with its latitude within [-90, 90], for a point next to the antipode that the
+// offsets took beyond a pole: GeographicLib refuses such latitudes (and Vincenty's formula reads
+// them its own way, which is the wide-input tests' business).
+GeoPoint OverThePole(GeoPoint p)
 {
-    OldSolution solution{0, 0, 0, 0, true};
-    const double lat1 = from.lat, lon1 = from.lon, lat2 = to.lat, lon2 = to.lon;
-    if (lat1 == lat2 && lon1 == lon2) return solution;
-    const double D = RadiansPerDegree;
-    const double a = from.datum.a;
-    const double f = 1 / from.datum.invFlattening;
-    const double b = a * (1 - f);
-    const double phi1 = lat1 * D, lambda1 = lon1 * D;
-    const double phi2 = lat2 * D, lambda2 = lon2 * D;
-    const double U1 = std::fabs(lat1) >= 90 ? phi1 : std::atan((1 - f) * std::tan(phi1));
-    const double U2 = std::fabs(lat2) >= 90 ? phi2 : std::atan((1 - f) * std::tan(phi2));
-    const double L = lambda2 - lambda1;
-    double lambda = L;
-    const double sinU1 = std::sin(U1), cosU1 = std::cos(U1);
-    const double sinU2 = std::sin(U2), cosU2 = std::cos(U2);
-    double sinSigma = 0, cosSigma = 0, sigma = 0, cos2Alpha = 0, cos2SigmaM = 0;
-    bool settled = false;
-    int passes = 0;
-    while (passes < 200) {
-        ++passes;
-        const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
-        const double t1 = cosU2 * sinLambda;
-        const double t2 = cosU1 * sinU2 - sinU1 * cosU2 * cosLambda;
-        sinSigma = std::sqrt(t1 * t1 + t2 * t2);
-        cosSigma = sinU1 * sinU2 + cosU1 * cosU2 * cosLambda;
-        sigma = std::atan2(sinSigma, cosSigma);
-        const double sinAlpha = cosU1 * cosU2 * sinLambda / sinSigma;
-        cos2Alpha = 1 - sinAlpha * sinAlpha;
-        cos2SigmaM = cos2Alpha == 0 ? 0 : cosSigma - 2 * sinU1 * sinU2 / cos2Alpha;
-        const double C = f / 16 * cos2Alpha * (4 + f * (4 - 3 * cos2Alpha));
-        const double next =
-            L + (1 - C) * f * sinAlpha *
-                    (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1)));
-        const bool moving = std::fabs(lambda - next) > 5e-14;
-        lambda = next;
-        if (!moving) {
-            settled = true;
-            break;
-        }
+    if (std::fabs(p.lat) > 90) {
+        p.lat = std::copysign(180.0, p.lat) - p.lat;
+        p.lon += 180;
     }
-    const double uSq = cos2Alpha * (a * a - b * b) / (b * b);
-    const double A = 1 + uSq / 16384 * (4096 + uSq * (-768 + uSq * (320 - 175 * uSq)));
-    const double B = uSq / 1024 * (256 + uSq * (-128 + uSq * (74 - 47 * uSq)));
-    const double deltaSigma = B * sinSigma *
-                              (cos2SigmaM + B / 4 *
-                                                (cosSigma * (2 * cos2SigmaM * cos2SigmaM - 1) -
-                                                 B / 6 * cos2SigmaM * (4 * sinSigma * sinSigma - 3) *
-                                                     (4 * cos2SigmaM * cos2SigmaM - 3)));
-    solution.distance = b * A * (sigma - deltaSigma);
-    const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
-    solution.forwardAzimuth =
-        std::fmod(std::atan2(cosU2 * sinLambda, cosU1 * sinU2 - sinU1 * cosU2 * cosLambda) / D + 360, 360);
-    solution.reverseAzimuth =
-        std::fmod(std::atan2(cosU1 * sinLambda, cosU1 * sinU2 * cosLambda - sinU1 * cosU2) / D + 180, 360);
-    solution.passes = passes;
-    solution.settled = settled && std::isfinite(solution.distance) &&
-                       std::isfinite(solution.forwardAzimuth) && std::isfinite(solution.reverseAzimuth);
-    return solution;
-}
-
-bool SameBits(double x, double y)
-{
-    return std::memcmp(&x, &y, sizeof x) == 0;
+    return p;
 }
 
 // Pairs next to the antipode (where the iteration settles slowly, cycles or crawls), farther off
-// and anywhere, on several ellipsoids: each that settled before settles now, in as many passes
-// and with the same bits; each that did not still does not, and most of those now stop early.
+// and anywhere, on several ellipsoids: each answer settled on is the geodesic's; every pair away
+// from the antipode settles; slow settlers (more than 100 passes) are still reached, and most of
+// the pairs that do not settle are given up within 40 passes.
 TEST(VincentyInverse, EarlyEndChangesNoAnswerThatSettles)
 {
     std::mt19937_64 random(20261216);
     std::uniform_real_distribution<double> lat(-90, 90), lon(-180, 180), offset(-0.5, 0.5);
     const int ellipsoids[] = {0, 1, 8, 19, 57, 100, 121};
     int settled = 0, unsettled = 0, stoppedEarly = 0, slowSettled = 0;
+    double worstDistance = 0, worstEnd = 0, nearestUnsettled = 0;
     for (int i = 0; i < 60000; ++i) {
         GeoPoint p, q;
         p.lat = lat(random);
@@ -109,34 +60,47 @@ TEST(VincentyInverse, EarlyEndChangesNoAnswerThatSettles)
         } else {
             q.lat = -p.lat + offset(random) * spread;
             q.lon = std::remainder(p.lon + 180 + offset(random) * spread, 360.0);
+            q = OverThePole(q);
         }
         if (i % 50 == 1) p.lat = 0;  // lines along or near the equator
         if (i % 4 == 0) p.datum = ParamsOf(Datums[static_cast<std::size_t>(ellipsoids[(i / 4) % 7])]);
 
-        const OldSolution old = OldVincentyInverse(p, q);
         const detail::InverseSolution now = detail::VincentyInverse(p, q);
-        ASSERT_EQ(now.settled, old.settled) << p.lat << ' ' << p.lon << ' ' << q.lat << ' ' << q.lon;
-        if (old.settled) {
-            ++settled;
-            if (old.passes > 100) ++slowSettled;
-            ASSERT_EQ(now.passes, old.passes) << p.lat << ' ' << p.lon << ' ' << q.lat << ' ' << q.lon;
-            ASSERT_TRUE(SameBits(now.distance, old.distance) &&
-                        SameBits(now.forwardAzimuth, old.forwardAzimuth) &&
-                        SameBits(now.reverseAzimuth, old.reverseAzimuth))
-                << p.lat << ' ' << p.lon << ' ' << q.lat << ' ' << q.lon;
-        } else {
+        const double apart = testing::DegreesFromAntipode(p, q);
+        if (!now.settled) {
             ++unsettled;
             if (now.passes <= 40) ++stoppedEarly;
+            nearestUnsettled = std::fmax(nearestUnsettled, apart);
+            ASSERT_LT(apart, SettlesBeyond) << p.lat << ' ' << p.lon << ' ' << q.lat << ' ' << q.lon;
+            continue;
         }
+        ++settled;
+        if (now.passes > 100) ++slowSettled;
+        const GeographicLib::Geodesic oracle(p.datum.a, 1 / p.datum.invFlattening);
+        double s12 = 0;
+        oracle.Inverse(p.lat, p.lon, q.lat, q.lon, s12);
+        // The azimuth is judged by where it leads: near the antipode a tiny change of the
+        // points turns it far, so the point reached is compared, not the angle.
+        double reachedLat = 0, reachedLon = 0, miss = 0;
+        oracle.Direct(p.lat, p.lon, now.forwardAzimuth, now.distance, reachedLat, reachedLon);
+        oracle.Inverse(q.lat, q.lon, reachedLat, reachedLon, miss);
+        worstDistance = std::fmax(worstDistance, std::fabs(now.distance - s12));
+        worstEnd = std::fmax(worstEnd, miss);
+        ASSERT_NEAR(now.distance, s12, DistanceTolerance)
+            << p.lat << ' ' << p.lon << ' ' << q.lat << ' ' << q.lon;
+        ASSERT_LT(miss, EndTolerance) << p.lat << ' ' << p.lon << ' ' << q.lat << ' ' << q.lon;
     }
-    // The sample reaches the cases that matter: slow settlers and many that never settle.
-    EXPECT_GT(slowSettled, 300);
+    // The sample reaches the cases that matter: slow settlers and many that never settle. It has
+    // 563 slow settlers; an early end with half its margin (judging against the cap instead of
+    // twice it) gives up 7 of them.
+    EXPECT_GE(slowSettled, 560);
     EXPECT_GT(unsettled, 20000);
     EXPECT_GT(stoppedEarly, unsettled * 9 / 10);
     std::printf(
-        "%d settled (%d after more than 100 passes), %d unsettled, %d of them given up "
-        "within 40 passes\n",
-        settled, slowSettled, unsettled, stoppedEarly);
+        "%d settled (%d after more than 100 passes), %d unsettled, %d of them given up within 40 "
+        "passes; worst distance %.3g m, worst end %.3g m, unsettled up to %.3g degrees from the "
+        "antipode\n",
+        settled, slowSettled, unsettled, stoppedEarly, worstDistance, worstEnd, nearestUnsettled);
 }
 
 }  // namespace

@@ -58,24 +58,28 @@ TEST(WideInputs, FiniteInFiniteOut)
     }
 }
 
-// Non-finite inputs give non-finite answers, but every operation still returns.
-TEST(WideInputs, NonFiniteInputsReturn)
+// Non-finite inputs give non-finite answers, never a finite point or distance a page would show
+// as if it were one; every operation returns.
+TEST(WideInputs, NonFiniteInputsGiveNonFiniteAnswers)
 {
+    const auto finitePoint = [](const GeoPoint& p) { return std::isfinite(p.lat) && std::isfinite(p.lon); };
     for (const double bad : {NAN, INFINITY, -INFINITY}) {
+        SCOPED_TRACE(bad);
         GeoPoint p, q;
         p.lat = bad;
         q.lon = bad;
-        double forward = 0, reverse = 0;
         for (const GeodesicMethod method : {Vincenty, GreatCircle, RhumbLine}) {
-            Distance(method, p, q, forward, reverse);
-            Distance(method, q, p, forward, reverse);
-            Project(method, p, 1000, 45);
-            Project(method, GeoPoint(), bad, 45);
-            Project(method, GeoPoint(), 1000, bad);
+            SCOPED_TRACE(method);
+            double forward = 0, reverse = 0;
+            EXPECT_FALSE(std::isfinite(Distance(method, p, q, forward, reverse)));
+            EXPECT_FALSE(std::isfinite(Distance(method, q, p, forward, reverse)));
+            EXPECT_FALSE(finitePoint(Project(method, p, 1000, 45)));
+            EXPECT_FALSE(finitePoint(Project(method, GeoPoint(), bad, 45)));
+            EXPECT_FALSE(finitePoint(Project(method, GeoPoint(), 1000, bad)));
         }
-        ConvertDatum(p, DatumParams(), ParamsOf(Datums[1]));
+        EXPECT_FALSE(finitePoint(ConvertDatum(p, DatumParams(), ParamsOf(Datums[1]))));
+        EXPECT_FALSE(finitePoint(ConvertDatum(q, DatumParams(), ParamsOf(Datums[1]))));
     }
-    SUCCEED();
 }
 
 }  // namespace

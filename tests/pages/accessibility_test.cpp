@@ -1,6 +1,6 @@
 // What a screen reader finds in the program's window, through Qt's accessibility interface as an
-// AT-SPI bridge reads it: result boxes read-only, lists named by their captions, and neither the
-// hidden OK and Help buttons nor the Geometry page's unused, empty answer row in the tree.
+// AT-SPI bridge reads it: result boxes read-only, lists named by their captions, Exit the sheet's
+// only button, and the Geometry page's unused, empty answer row not in the tree.
 
 #include "calc/geometry_tools.h"
 #include "page_harness.h"
@@ -14,7 +14,9 @@
 #include <QAccessibleInterface>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QList>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +68,7 @@ TEST_F(Accessibility, ResultBoxesAreReadOnlyAndInputBoxesEditable)
 {
     SheetHarness<CCoordConvertDlg> convert;
     SheetHarness<CFormulaDlg> formula;
-    for (QWidget* page : {convert.page.GetSafeHwnd(), formula.page.GetSafeHwnd()}) {
+    for (QWidget* page : {convert.page.Widget(), formula.page.Widget()}) {
         int readOnly = 0;
         for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
             SCOPED_TRACE(box->accessibleName().toStdString());
@@ -120,13 +122,16 @@ TEST_F(Accessibility, ListsAreNamedByTheirCaptionsNotTheirItems)
               List(geometry, UnitsList)->currentText());
 }
 
-TEST_F(Accessibility, TheHiddenOkAndHelpButtonsAreNotInTheTree)
+TEST_F(Accessibility, ExitIsTheSheetsOnlyButtonInTheTree)
 {
     SheetHarness<CDistanceDlg> h;
-    QWidget* window = h.sheet.GetSafeHwnd();
-    EXPECT_FALSE(InTree(window, h.sheet.GetDlgItem(IDOK)));
-    EXPECT_FALSE(InTree(window, h.sheet.GetDlgItem(IDHELP)));
-    EXPECT_TRUE(InTree(window, h.sheet.GetDlgItem(IDCANCEL)));
+    QWidget* window = h.sheet.Widget();
+    QList<QObject*> sheetButtons;
+    Walk(Accessible(window), [&](QAccessibleInterface* node) {
+        auto* button = qobject_cast<QPushButton*>(node->object());
+        if (button != nullptr && button->parentWidget() == window) sheetButtons << button;
+    });
+    EXPECT_EQ(sheetButtons, QList<QObject*>{h.sheet.GetDlgItem(IDCANCEL)});
     EXPECT_TRUE(InTree(window, h.page.GetDlgItem(distance_controls::Point1Box)));
 }
 
@@ -134,7 +139,7 @@ TEST_F(Accessibility, TheGeometryPagesSecondAnswerRowIsInTheTreeOnlyWhenItHoldsA
 {
     using namespace geometry_controls;
     SheetHarness<CGeometryDlg> h;
-    QWidget* window = h.sheet.GetSafeHwnd();
+    QWidget* window = h.sheet.Widget();
     const std::vector<int> secondRow = {FirstRowCaption + 10, FirstRowPoint + 10, FirstRowValue + 10};
     const auto rowInTree = [&] {
         int found = 0;
@@ -158,7 +163,7 @@ TEST_F(Accessibility, TheGeometryPagesSecondAnswerRowIsInTheTreeOnlyWhenItHoldsA
     h.Click(GoButton);
     ASSERT_FALSE(h.Text(FirstRowPoint + 10).empty());
     int shown = 0;  // a value column the tool does not use stays hidden, and out of the tree
-    for (int id : secondRow) shown += h.page.GetDlgItem(id)->isVisibleTo(h.page.GetSafeHwnd());
+    for (int id : secondRow) shown += h.page.GetDlgItem(id)->isVisibleTo(h.page.Widget());
     EXPECT_GE(shown, 2);
     EXPECT_EQ(rowInTree(), shown);
 

@@ -94,7 +94,7 @@ TEST_F(ChecksumPage, EnterInTheBoxAndOnGoEqualsGo)
             h.Press(InputBox, Qt::Key_Return);
             EXPECT_EQ(Results(h), row.shown);
             EXPECT_EQ(h.Text(InputBox), row.typed);
-            EXPECT_TRUE(h.sheet.GetSafeHwnd()->isVisible());
+            EXPECT_TRUE(h.sheet.Widget()->isVisible());
         }
         AfxGetApp()->WriteProfileString("Checksum", "CoordString", "");
         {
@@ -143,9 +143,8 @@ TEST_F(ChecksumPage, NextStartShowsTheTypedTextAndZeros)
 TEST_F(ChecksumPage, LayoutHasCentredReadOnlyResultsInItsGrid)
 {
     Harness h;
-    QWidget* window = h.page.GetSafeHwnd();
+    QWidget* window = h.page.Widget();
     EXPECT_EQ(window->size(), MapDialogRect(BaseUnitsOf(window->font()), 0, 0, 292, 110).size());
-    EXPECT_EQ(h.page.Template().id, 134);
     EXPECT_STREQ(h.page.Template().caption, "Checksums");
     QStringList labels;
     for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -180,7 +179,7 @@ TEST(AllPages, StartUpShowsTheTabsInOrder)
     QTimer::singleShot(0, [&] {
         CPropertySheet* sheet = AfxGetApp()->m_pMainWnd;
         ASSERT_NE(sheet, nullptr);
-        auto* tabs = sheet->GetSafeHwnd()->findChild<QTabBar*>();
+        auto* tabs = sheet->Widget()->findChild<QTabBar*>();
         ASSERT_NE(tabs, nullptr);
         for (int i = 0; i < tabs->count(); ++i) {
             captions << tabs->tabText(i);
@@ -200,7 +199,7 @@ TEST(AllPages, StartUpShowsTheTabsInOrder)
                     QTest::keyClick(box, Qt::Key_Return);
                 }
                 QTest::qWait(200);
-                sheet->GetSafeHwnd()->grab().save(QDir(shots).filePath(QString("tab-%1.png").arg(i)));
+                sheet->Widget()->grab().save(QDir(shots).filePath(QString("tab-%1.png").arg(i)));
             }
         }
         sheet->EndDialog(IDCANCEL);

@@ -97,7 +97,7 @@ TEST_F(CoordConvertPage, EnterInTheInputBoxIsGo)
         h.Press(InputBox, Qt::Key_Return);
         EXPECT_EQ(h.Text(InputBox), "N 47 12.5 W 122 30.0");
         ExpectResultsOf(h, typed);
-        EXPECT_TRUE(h.sheet.GetSafeHwnd()->isVisible());  // Enter never closes
+        EXPECT_TRUE(h.sheet.Widget()->isVisible());  // Enter never closes
         byEnter = AllTexts(h);
     }
     EXPECT_EQ(Stored("CoordConvert", "CoordString"), "N 47 12.5 W 122 30.0");
@@ -255,7 +255,7 @@ TEST_F(CoordConvertPage, ResultsAreSelectableButNotEditable)
 TEST_F(CoordConvertPage, LayoutFitsAndNoLabelIsClipped)
 {
     Harness h;
-    QWidget* window = h.page.GetSafeHwnd();
+    QWidget* window = h.page.Widget();
     const DialogBaseUnits units = BaseUnitsOf(window->font());
     EXPECT_EQ(window->size(), MapDialogRect(units, 0, 0, 370, 186).size());
     QStringList labels;

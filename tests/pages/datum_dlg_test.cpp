@@ -44,9 +44,8 @@ protected:
 TEST_F(DatumPage, LayoutAndBothListsHoldTheCatalogueInOrder)
 {
     Harness h;
-    QWidget* window = h.page.GetSafeHwnd();
+    QWidget* window = h.page.Widget();
     EXPECT_EQ(window->size(), MapDialogRect(BaseUnitsOf(window->font()), 0, 0, 359, 134).size());
-    EXPECT_EQ(h.page.Template().id, 106);
     EXPECT_STREQ(h.page.Template().caption, "Datum Conversion");
     QStringList labels;
     for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -120,7 +119,7 @@ TEST_F(DatumPage, GoAndEnterConvertWithTheListsAsTheyStand)
         EXPECT_EQ(StoredInt("Datum", "DatumOut"), 92);
         EXPECT_EQ(List(h, SourceList)->currentIndex(), 1);
         EXPECT_EQ(List(h, TargetList)->currentIndex(), 92);
-        EXPECT_TRUE(h.sheet.GetSafeHwnd()->isVisible());
+        EXPECT_TRUE(h.sheet.Widget()->isVisible());
 
         // A list changed by keys afterwards computes nothing until the next Go.
         List(h, SourceList)->setFocus();

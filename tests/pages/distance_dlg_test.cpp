@@ -117,7 +117,7 @@ TEST_F(DistancePage, GoEnterAndEnterOnGoAgreeAndWriteBackNormalisedTexts)
             h.Press(focus, Qt::Key_Return);
         }
         EXPECT_EQ(ShownBy(h), expected);
-        EXPECT_TRUE(h.sheet.GetSafeHwnd()->isVisible());
+        EXPECT_TRUE(h.sheet.Widget()->isVisible());
         EXPECT_EQ(Stored("Distance", "Point1"), Normalised1);
         EXPECT_EQ(Stored("Distance", "Point2"), Normalised2);
         EXPECT_EQ(StoredInt("Distance", "Units"), 0);
@@ -307,7 +307,7 @@ TEST_F(DistancePage, TabOrderAndLayout)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), h.page.GetDlgItem(order[i])) << "step " << i;
     }
-    QWidget* window = h.page.GetSafeHwnd();
+    QWidget* window = h.page.Widget();
     EXPECT_EQ(window->size(), MapDialogRect(BaseUnitsOf(window->font()), 0, 0, 244, 134).size());
     QStringList labels;
     for (QLabel* label : window->findChildren<QLabel*>()) {

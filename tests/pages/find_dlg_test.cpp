@@ -78,7 +78,7 @@ TEST_F(FindPage, EnterIsALineBreakInTheTextAndCtrlEnterRunsGo)
     QTest::keyClicks(box, "E 8 32.700");
     EXPECT_EQ(h.Text(TextBox), "N 47 22.500\nE 8 32.700");
     EXPECT_EQ(h.Text(StatusLine), "");  // Enter did not run Go
-    EXPECT_TRUE(h.sheet.GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(h.sheet.Widget()->isVisible());
 
     QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(h.Text(StatusLine), "1 coordinate, 0 formulas, 0 waypoints");
@@ -129,7 +129,7 @@ struct FormulaSheet {
         sheet.AddPage(&formula);
         find.SetToFormula([this](const std::string& text) { ShowInFormulaPage(sheet, text); });
         sheet.Create();
-        sheet.GetSafeHwnd()->show();
+        sheet.Widget()->show();
     }
     CFindDlg find;
     CFormulaDlg formula;

@@ -91,7 +91,7 @@ TEST_F(FormulaPage, EnterComputesTheWorkedExampleWithItsWarningInTheMessageLine)
     Harness h;
     Fill(h, "N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00", "X=380, Y=2 Z=3");
     h.Press(ValuesBox, Qt::Key_Return);
-    EXPECT_TRUE(h.sheet.GetSafeHwnd()->isVisible());  // Enter never closes
+    EXPECT_TRUE(h.sheet.Widget()->isVisible());  // Enter never closes
     EXPECT_EQ(h.Text(CoordinateBox), "N 53 08.090 E 9 53.900");
     ExpectPointOf(h, "N 53 08.090 E 9 53.900");
     EXPECT_EQ(h.Text(1008), "N 53 08.090, E 9 53.900");
@@ -153,7 +153,7 @@ TEST_F(FormulaPage, ARangeListsTheCandidatesThatSucceededInAReadOnlyBox)
               "A=3  N 47 20.001 E 8 0.000\n");
     EXPECT_EQ(h.Text(MessageLine), "4 candidates: 2 succeeded, 2 failed");
     const QString shots = qEnvironmentVariable("NORVANE_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) h.sheet.GetSafeHwnd()->grab().save(QDir(shots).filePath("formula-range.png"));
+    if (!shots.isEmpty()) h.sheet.Widget()->grab().save(QDir(shots).filePath("formula-range.png"));
     EXPECT_EQ(h.Text(CoordinateBox), "N 47 30.001 E 8 0.000");
     ExpectPointOf(h, "N 47 30.001 E 8 0.000");
 

@@ -167,7 +167,7 @@ TEST_F(FormulaLargeRequest, ThePageClosesWhileARequestIsComputed)
         Harness h;
         Go(h, Slow, TwentyThousand);
         EXPECT_TRUE(h.page.Computing());
-        h.sheet.GetSafeHwnd()->close();
+        h.sheet.Widget()->close();
     }
     // Whatever the worker posted went with the page.
     QCoreApplication::sendPostedEvents();

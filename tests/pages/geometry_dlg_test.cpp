@@ -359,7 +359,7 @@ TEST_F(GeometryPage, TabOrderAndLayout)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), h.page.GetDlgItem(order[i])) << "step " << i;
     }
-    QWidget* window = h.page.GetSafeHwnd();
+    QWidget* window = h.page.Widget();
     // Every caption any tool shows fits its label.
     for (std::size_t t = 0; t < GeometryTools.size(); ++t) {
         Pick(h, ToolList, static_cast<int>(t));
@@ -379,7 +379,7 @@ TEST_F(GeometryPage, TabOrderAndLayout)
         Pick(h, ToolList, Tool(GeometryToolKind::Lines));
         TypeInputs(h, ExampleInputs(GeometryToolKind::Lines));
         h.Click(GoButton);
-        h.sheet.GetSafeHwnd()->grab().save(qEnvironmentVariable("NORVANE_GEOMETRY_SNAPSHOT"));
+        h.sheet.Widget()->grab().save(qEnvironmentVariable("NORVANE_GEOMETRY_SNAPSHOT"));
     }
 }
 

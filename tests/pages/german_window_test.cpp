@@ -148,8 +148,8 @@ protected:
         ASSERT_TRUE(language_.ok);
         for (CPropertyPage* page : pages_) sheet_->AddPage(page);
         sheet_->Create();
-        sheet_->GetSafeHwnd()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet_->GetSafeHwnd()));
+        sheet_->Widget()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet_->Widget()));
     }
     void TearDown() override { sheet_.reset(); }
 
@@ -198,7 +198,7 @@ TEST_F(GermanSheet, EveryControlOfEveryPageHasRoomForItsText)
 {
     for (int i = 0; i < sheet_->GetPageCount(); ++i) {
         ASSERT_TRUE(sheet_->SetActivePage(i));
-        ExpectRoomForEveryText(sheet_->GetPage(i)->GetSafeHwnd(), "page " + std::to_string(i));
+        ExpectRoomForEveryText(sheet_->GetPage(i)->Widget(), "page " + std::to_string(i));
     }
     // The Geometry page's captions change with its tool.
     ASSERT_TRUE(sheet_->SetActivePage(7));
@@ -206,11 +206,11 @@ TEST_F(GermanSheet, EveryControlOfEveryPageHasRoomForItsText)
     for (int tool = 0; tool < tools->count(); ++tool) {
         tools->setCurrentIndex(tool);
         emit tools->activated(tool);
-        ExpectRoomForEveryText(geometry_.GetSafeHwnd(), "geometry tool " + std::to_string(tool));
+        ExpectRoomForEveryText(geometry_.Widget(), "geometry tool " + std::to_string(tool));
     }
     // Tabs show their captions whole, and the German strip needs no more room than the English
     // one: wherever the English tabs are all shown, the German ones are too.
-    auto* tabs = sheet_->GetSafeHwnd()->findChild<QTabBar*>();
+    auto* tabs = sheet_->Widget()->findChild<QTabBar*>();
     QTabBar english;
     english.setFont(tabs->font());
     english.setExpanding(false);
@@ -226,7 +226,7 @@ TEST_F(GermanSheet, EveryControlOfEveryPageHasRoomForItsText)
     EXPECT_LE(NeededTextWidth(exit), exit->width());
     // The pages' frame holds the widest German page without scrolling.
     for (int i = 0; i < sheet_->GetPageCount(); ++i) {
-        const QWidget* page = sheet_->GetPage(i)->GetSafeHwnd();
+        const QWidget* page = sheet_->GetPage(i)->Widget();
         EXPECT_LE(page->width(), page->parentWidget()->width()) << "page " << i;
     }
 }

@@ -95,7 +95,7 @@ TEST_F(NumberPage, EnterInTheBoxAndOnGoEqualsGo)
         EXPECT_EQ(h.Text(InputBox), byGo[0]);
         EXPECT_EQ(h.Text(WaypointBox), byGo[1]);
         EXPECT_EQ(h.Text(NumberBox), byGo[2]);
-        EXPECT_TRUE(h.sheet.GetSafeHwnd()->isVisible());
+        EXPECT_TRUE(h.sheet.Widget()->isVisible());
     }
 }
 
@@ -127,9 +127,8 @@ TEST_F(NumberPage, NextStartShowsWhatTheLastGoLeft)
 TEST_F(NumberPage, LayoutResultsReadOnlyGoIsDefault)
 {
     Harness h;
-    QWidget* window = h.page.GetSafeHwnd();
+    QWidget* window = h.page.Widget();
     EXPECT_EQ(window->size(), MapDialogRect(BaseUnitsOf(window->font()), 0, 0, 245, 109).size());
-    EXPECT_EQ(h.page.Template().id, 105);
     EXPECT_STREQ(h.page.Template().caption, "GC Waypoint Number");
     QStringList labels;
     for (QLabel* label : window->findChildren<QLabel*>()) {

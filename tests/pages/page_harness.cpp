@@ -17,7 +17,7 @@ public:
 const ControlSpec OtherControls[] = {
     {1001, ControlKind::Edit, nullptr, 7, 7, 100, 12},
 };
-const DialogTemplate OtherDialog = MakeDialogTemplate(899, "Other", 200, 60, OtherControls);
+const DialogTemplate OtherDialog = MakeDialogTemplate("Other", 200, 60, OtherControls);
 
 }  // namespace
 

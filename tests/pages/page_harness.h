@@ -43,9 +43,9 @@ public:
         sheet.AddPage(&page);
         sheet.AddPage(&other);
         sheet.Create();
-        sheet.GetSafeHwnd()->show();
-        QApplication::setActiveWindow(sheet.GetSafeHwnd());
-        activated = QTest::qWaitForWindowActive(sheet.GetSafeHwnd());
+        sheet.Widget()->show();
+        QApplication::setActiveWindow(sheet.Widget());
+        activated = QTest::qWaitForWindowActive(sheet.Widget());
     }
 
     QLineEdit* Box(int id) const { return qobject_cast<QLineEdit*>(page.GetDlgItem(id)); }

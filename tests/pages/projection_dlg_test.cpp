@@ -118,7 +118,7 @@ TEST_F(ProjectionPage, GoEnterAndEnterOnGoAgreeAndWriteBackTheNormalisedStart)
             h.Press(focus, Qt::Key_Return);
         }
         EXPECT_EQ(ShownBy(h), expected);
-        EXPECT_TRUE(h.sheet.GetSafeHwnd()->isVisible());
+        EXPECT_TRUE(h.sheet.Widget()->isVisible());
         EXPECT_EQ(Stored("Projection", "StartPoint"), NormalisedStart);
         EXPECT_EQ(Stored("Projection", "Distance"), "12.5");
         EXPECT_EQ(Stored("Projection", "Bearing"), "45 30");  // as typed
@@ -349,7 +349,7 @@ TEST_F(ProjectionPage, TabOrderAndLayout)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), h.page.GetDlgItem(order[i])) << "step " << i;
     }
-    QWidget* window = h.page.GetSafeHwnd();
+    QWidget* window = h.page.Widget();
     EXPECT_EQ(window->size(), MapDialogRect(BaseUnitsOf(window->font()), 0, 0, 288, 125).size());
     QStringList labels;
     for (QLabel* label : window->findChildren<QLabel*>()) {

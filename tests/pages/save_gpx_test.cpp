@@ -237,7 +237,7 @@ template <typename Page>
 void ExpectLaidOut()
 {
     SheetHarness<Page> h;
-    QWidget* window = h.page.GetSafeHwnd();
+    QWidget* window = h.page.Widget();
     SCOPED_TRACE(h.page.Template().caption);
     std::vector<QWidget*> controls;
     for (QWidget* w : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

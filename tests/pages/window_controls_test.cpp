@@ -37,9 +37,9 @@ protected:
             sheet_.AddPage(page);
         }
         sheet_.Create();
-        sheet_.GetSafeHwnd()->show();
-        QApplication::setActiveWindow(sheet_.GetSafeHwnd());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_.GetSafeHwnd()));
+        sheet_.Widget()->show();
+        QApplication::setActiveWindow(sheet_.Widget());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_.Widget()));
         for (int i = sheet_.GetPageCount() - 1; i >= 0; --i) {
             ASSERT_TRUE(sheet_.SetActivePage(i));
         }
@@ -120,7 +120,7 @@ TEST_F(ProgramSheet, EveryBoxAndListIsAnnouncedByItsLabel)
     // None is left without a label.
     for (CPropertyPage* page : pages_) {
         SCOPED_TRACE(page->Template().caption);
-        for (QWidget* control : page->GetSafeHwnd()->findChildren<QWidget*>()) {
+        for (QWidget* control : page->Widget()->findChildren<QWidget*>()) {
             if (qobject_cast<QLineEdit*>(control) != nullptr ||
                 qobject_cast<QComboBox*>(control) != nullptr) {
                 EXPECT_FALSE(AnnouncedLabel(control).isEmpty()) << control->metaObject()->className();
@@ -131,10 +131,10 @@ TEST_F(ProgramSheet, EveryBoxAndListIsAnnouncedByItsLabel)
 
 TEST_F(ProgramSheet, ResultBoxesLookReadOnly)
 {
-    const QPalette app = QApplication::palette(sheet_.GetSafeHwnd());
+    const QPalette app = QApplication::palette(sheet_.Widget());
     for (CPropertyPage* page : pages_) {
         int readOnly = 0;
-        for (QLineEdit* box : page->GetSafeHwnd()->findChildren<QLineEdit*>()) {
+        for (QLineEdit* box : page->Widget()->findChildren<QLineEdit*>()) {
             const QPalette::ColorGroup expected = box->isReadOnly() ? QPalette::Disabled : QPalette::Active;
             EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Base),
                       app.color(expected, QPalette::Base))
@@ -163,7 +163,7 @@ TEST_F(ProgramSheet, ListsOpenToTheHeightOfTheirTableRow)
         auto* list = qobject_cast<QComboBox*>(pages_[l.page]->GetDlgItem(l.id));
         ASSERT_NE(list, nullptr);
         const int row =
-            MapDialogRect(BaseUnitsOf(pages_[l.page]->GetSafeHwnd()->font()), 0, 0, 0, l.rowHeight).height();
+            MapDialogRect(BaseUnitsOf(pages_[l.page]->Widget()->font()), 0, 0, 0, l.rowHeight).height();
         list->showPopup();
         QWidget* popup = list->view()->window();
         ASSERT_TRUE(popup->isVisible());
@@ -232,7 +232,7 @@ TEST_F(ProgramSheet, AMessageQuotingAPastedPageFitsTheScreen)
 TEST_F(ProgramSheet, ArrowKeysOnTheTabStripWalkThroughThePages)
 {
     ASSERT_TRUE(sheet_.SetActivePage(0));
-    auto* tabs = sheet_.GetSafeHwnd()->findChild<QTabBar*>();
+    auto* tabs = sheet_.Widget()->findChild<QTabBar*>();
     tabs->setFocus(Qt::TabFocusReason);
     for (int expected : {1, 2, 3, 4, 5, 5}) {
         QTest::keyClick(tabs, Qt::Key_Right);

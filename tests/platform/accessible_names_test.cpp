@@ -40,7 +40,7 @@ const ControlSpec LabelledControls[] = {
     {214, ControlKind::RightLabel, nullptr, 140, 124, 30, 8},  // its text set by the program
     {215, ControlKind::Edit, nullptr, 175, 122, 40, 12},
 };
-const DialogTemplate LabelledDialog = MakeDialogTemplate(901, "Labelled", 280, 140, LabelledControls);
+const DialogTemplate LabelledDialog = MakeDialogTemplate("Labelled", 280, 140, LabelledControls);
 
 TEST(AccessibleNames, EachBoxIsNamedByTheLabelThatStandsForIt)
 {
@@ -81,7 +81,7 @@ TEST(AccessibleNames, EachBoxIsNamedByTheLabelThatStandsForIt)
 
     // Each label is the buddy of the first box it names; a column heading names none alone.
     std::map<QString, QWidget*> buddies;
-    for (QLabel* label : page.GetSafeHwnd()->findChildren<QLabel*>()) {
+    for (QLabel* label : page.Widget()->findChildren<QLabel*>()) {
         buddies[label->text()] = label->buddy();
     }
     EXPECT_EQ(buddies["Caption Above"], page.GetDlgItem(201));

@@ -1,5 +1,6 @@
-// The read-only box of several lines: text in and out whole, selectable and copyable but not
-// editable, a stop on the Tab walk that passes Tab on, and Enter in it is the sheet's OK action.
+// The boxes of several lines. The read-only one: text in and out whole, selectable and copyable
+// but not editable, a stop on the Tab walk that passes Tab on, and Enter in it is the sheet's OK
+// action. The editable one: typed into, drawn as an input box, Tab passing on as well.
 
 #include "platform/property_page.h"
 #include "platform/property_sheet.h"
@@ -8,6 +9,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -21,11 +23,19 @@ const ControlSpec BoxControls[] = {
     {202, ControlKind::ReadOnlyMultiLineEdit, nullptr, 7, 20, 120, 40},
     {203, ControlKind::Edit, nullptr, 7, 64, 60, 12},
 };
-const DialogTemplate BoxDialog = MakeDialogTemplate(901, "Box Page", 140, 80, BoxControls);
+const DialogTemplate BoxDialog = MakeDialogTemplate("Box Page", 140, 80, BoxControls);
+
+// The same page with the editable kind in the middle.
+const ControlSpec EditableControls[] = {
+    {201, ControlKind::Edit, nullptr, 7, 5, 60, 12},
+    {202, ControlKind::MultiLineEdit, nullptr, 7, 20, 120, 40},
+    {203, ControlKind::Edit, nullptr, 7, 64, 60, 12},
+};
+const DialogTemplate EditableDialog = MakeDialogTemplate("Editable Page", 140, 80, EditableControls);
 
 class BoxPage : public CPropertyPage {
 public:
-    BoxPage() : CPropertyPage(BoxDialog) {}
+    explicit BoxPage(const DialogTemplate& dialog = BoxDialog) : CPropertyPage(dialog) {}
     void OnOK() override { ++okActions; }
     bool OnApply() override
     {
@@ -43,9 +53,9 @@ TEST(ReadOnlyMultiLineEdit, HoldsLinesTakesTabAndEnterAsAnyBox)
     CPropertySheet sheet{"Caption 1.0"};
     sheet.AddPage(&page);
     sheet.Create();
-    sheet.GetSafeHwnd()->show();
-    QApplication::setActiveWindow(sheet.GetSafeHwnd());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.GetSafeHwnd()));
+    sheet.Widget()->show();
+    QApplication::setActiveWindow(sheet.Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.Widget()));
 
     auto* box = qobject_cast<QPlainTextEdit*>(page.GetDlgItem(202));
     ASSERT_NE(box, nullptr);
@@ -74,8 +84,35 @@ TEST(ReadOnlyMultiLineEdit, HoldsLinesTakesTabAndEnterAsAnyBox)
     EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(203));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(page.okActions, 1);
-    EXPECT_TRUE(sheet.GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(sheet.Widget()->isVisible());
     EXPECT_EQ(page.GetDlgItemText(202), page.lines);
+}
+
+TEST(MultiLineEdit, TakesTypingLooksLikeAnInputBoxAndPassesTabOn)
+{
+    BoxPage page(EditableDialog);
+    CPropertySheet sheet{"Caption 1.0"};
+    sheet.AddPage(&page);
+    sheet.Create();
+    sheet.Widget()->show();
+    QApplication::setActiveWindow(sheet.Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.Widget()));
+
+    auto* box = qobject_cast<QPlainTextEdit*>(page.GetDlgItem(202));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isReadOnly());
+    EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+    // The palette of any input box, not the read-only boxes' look.
+    const auto* input = qobject_cast<QLineEdit*>(page.GetDlgItem(201));
+    EXPECT_EQ(box->palette().color(QPalette::Base), input->palette().color(QPalette::Base));
+
+    box->setFocus();
+    QTest::keyClicks(box, "N 47 12.345");
+    ASSERT_TRUE(page.UpdateData(true));
+    EXPECT_EQ(page.lines, "N 47 12.345");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(203));
+    EXPECT_EQ(page.GetDlgItemText(202), "N 47 12.345");
 }
 
 }  // namespace

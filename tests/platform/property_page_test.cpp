@@ -41,7 +41,7 @@ const ControlSpec TestControls[] = {
     {109, ControlKind::CentredReadOnlyEdit, nullptr, 180, 25, 40, 12},
     {IDC_STATIC, ControlKind::CentredLabel, "Centred", 180, 45, 40, 8},
 };
-const DialogTemplate TestDialog = MakeDialogTemplate(900, "Test Page", 230, 70, TestControls);
+const DialogTemplate TestDialog = MakeDialogTemplate("Test Page", 230, 70, TestControls);
 
 class TestPage : public CPropertyPage {
 public:
@@ -103,8 +103,8 @@ protected:
 
 TEST_F(PageTest, ControlsStandWhereTheTableSaysInDialogUnits)
 {
-    const DialogBaseUnits units = BaseUnitsOf(page_.GetSafeHwnd()->font());
-    EXPECT_EQ(page_.GetSafeHwnd()->size(), MapDialogRect(units, 0, 0, 230, 70).size());
+    const DialogBaseUnits units = BaseUnitsOf(page_.Widget()->font());
+    EXPECT_EQ(page_.Widget()->size(), MapDialogRect(units, 0, 0, 230, 70).size());
     for (const ControlSpec& row : TestControls) {
         if (row.id == IDC_STATIC) {
             continue;
@@ -139,22 +139,22 @@ TEST(DialogBaseUnits, ConvertWithRounding)
 
 TEST_F(PageTest, NoTextIsClipped)
 {
-    for (QLabel* label : page_.GetSafeHwnd()->findChildren<QLabel*>()) {
+    for (QLabel* label : page_.Widget()->findChildren<QLabel*>()) {
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
     }
-    for (QAbstractButton* button : page_.GetSafeHwnd()->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* button : page_.Widget()->findChildren<QAbstractButton*>()) {
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
     }
     // The right-aligned label grew to the left, keeping its right edge.
-    const DialogBaseUnits units = BaseUnitsOf(page_.GetSafeHwnd()->font());
-    const QLabel* label = page_.GetSafeHwnd()->findChildren<QLabel*>().first();
+    const DialogBaseUnits units = BaseUnitsOf(page_.Widget()->font());
+    const QLabel* label = page_.Widget()->findChildren<QLabel*>().first();
     EXPECT_EQ(label->geometry().right(), MapDialogRect(units, 7, 7, 30, 8).right());
 }
 
 TEST_F(PageTest, TabOrderIsTableOrder)
 {
     std::vector<int> order;
-    QWidget* widget = page_.GetSafeHwnd();
+    QWidget* widget = page_.Widget();
     for (QWidget* w = widget->nextInFocusChain(); w != widget; w = w->nextInFocusChain()) {
         for (const ControlSpec& row : TestControls) {
             if (row.id != IDC_STATIC && page_.GetDlgItem(row.id) == w) {
@@ -377,7 +377,7 @@ TEST_F(PageTest, ListsOpenToTheHeightTheTableGives)
     list->showPopup();
     QWidget* popup = list->view()->window();
     ASSERT_TRUE(popup->isVisible());
-    const QRect row = MapDialogRect(BaseUnitsOf(page_.GetSafeHwnd()->font()), 110, 5, 60, 60);
+    const QRect row = MapDialogRect(BaseUnitsOf(page_.Widget()->font()), 110, 5, 60, 60);
     const QPoint boxBottom = list->mapToGlobal(QPoint(0, list->height()));
     EXPECT_LE(popup->height(), row.height() - list->height() + 2);
     EXPECT_GE(popup->height(), (row.height() - list->height()) / 2);
@@ -421,7 +421,7 @@ TEST_F(PageTest, ListsStartWithoutSelection)
 TEST(CPropertyPage, NothingExistsBeforeTheWindow)
 {
     TestPage page;
-    EXPECT_EQ(page.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(page.Widget(), nullptr);
     EXPECT_EQ(page.GetDlgItem(101), nullptr);
     EXPECT_FALSE(page.UpdateData(true));
     EXPECT_EQ(page.GetDlgItemText(101), "");
@@ -447,9 +447,9 @@ protected:
         sheet_.AddPage(&first_);
         sheet_.AddPage(&second_);
         sheet_.Create();
-        sheet_.GetSafeHwnd()->show();
-        QApplication::setActiveWindow(sheet_.GetSafeHwnd());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_.GetSafeHwnd()));
+        sheet_.Widget()->show();
+        QApplication::setActiveWindow(sheet_.Widget());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_.Widget()));
     }
     QLineEdit* FirstEdit() { return Item<QLineEdit>(first_, 101); }
 
@@ -460,17 +460,17 @@ protected:
 
 TEST_F(SheetTest, PagesAreCreatedWhenFirstShown)
 {
-    EXPECT_EQ(sheet_.GetSafeHwnd()->windowTitle(), "Caption 1.0");
-    EXPECT_NE(first_.GetSafeHwnd(), nullptr);
-    EXPECT_EQ(second_.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(sheet_.Widget()->windowTitle(), "Caption 1.0");
+    EXPECT_NE(first_.Widget(), nullptr);
+    EXPECT_EQ(second_.Widget(), nullptr);
     EXPECT_EQ(first_.initDialogs, 1);
     ASSERT_TRUE(sheet_.SetActivePage(1));
-    EXPECT_NE(second_.GetSafeHwnd(), nullptr);
+    EXPECT_NE(second_.Widget(), nullptr);
     ASSERT_TRUE(sheet_.SetActivePage(0));
     ASSERT_TRUE(sheet_.SetActivePage(1));
     EXPECT_EQ(first_.initDialogs, 1);
     EXPECT_EQ(second_.initDialogs, 1);
-    auto* tabs = sheet_.GetSafeHwnd()->findChild<QTabBar*>();
+    auto* tabs = sheet_.Widget()->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), "Test Page");
@@ -501,12 +501,12 @@ TEST_F(SheetTest, APageThatCannotBeLeftStaysShown)
     MessageRecorder messages;
     EXPECT_FALSE(sheet_.SetActivePage(1));
     EXPECT_EQ(sheet_.GetActiveIndex(), 0);
-    auto* tabs = sheet_.GetSafeHwnd()->findChild<QTabBar*>();
+    auto* tabs = sheet_.Widget()->findChild<QTabBar*>();
     tabs->setCurrentIndex(1);  // as a click on the tab does
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(sheet_.GetActiveIndex(), 0);
     EXPECT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(second_.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(second_.Widget(), nullptr);
 }
 
 TEST_F(SheetTest, CtrlTabAndCtrlPageKeysSwitchPagesRoundTheRing)
@@ -528,7 +528,7 @@ TEST_F(SheetTest, CtrlTabAndCtrlPageKeysSwitchPagesRoundTheRing)
 
 TEST_F(SheetTest, ArrowKeysOnTheFocusedTabStripMoveBetweenPages)
 {
-    auto* tabs = sheet_.GetSafeHwnd()->findChild<QTabBar*>();
+    auto* tabs = sheet_.Widget()->findChild<QTabBar*>();
     tabs->setFocus(Qt::TabFocusReason);
     QTest::keyClick(tabs, Qt::Key_Right);
     EXPECT_EQ(sheet_.GetActiveIndex(), 1);
@@ -558,7 +558,7 @@ TEST_F(SheetTest, EnterInAnEditListOrRadioIsTheOkAction)
     QTest::keyClick(Item<QRadioButton>(second_, 105), Qt::Key_Return);
     QTest::keyClick(Item<QLineEdit>(second_, 103), Qt::Key_Return);  // read-only box too
     EXPECT_EQ(second_.applies, 4);
-    EXPECT_TRUE(sheet_.GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(sheet_.Widget()->isVisible());
 }
 
 TEST_F(SheetTest, EnterOnAPushButtonPressesIt)
@@ -568,15 +568,15 @@ TEST_F(SheetTest, EnterOnAPushButtonPressesIt)
     QTest::keyClick(go, Qt::Key_Return);
     EXPECT_EQ(first_.goClicks, 1);
     EXPECT_EQ(first_.okActions, 0);
-    EXPECT_TRUE(sheet_.GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(sheet_.Widget()->isVisible());
 }
 
 TEST_F(SheetTest, OkActionClosesTheSheetWhenNoPageRefuses)
 {
     QTest::keyClick(FirstEdit(), Qt::Key_Return);  // only the first page has a window
     EXPECT_EQ(first_.okActions, 1);
-    EXPECT_FALSE(sheet_.GetSafeHwnd()->isVisible());
-    EXPECT_EQ(sheet_.GetSafeHwnd()->result(), QDialog::Accepted);
+    EXPECT_FALSE(sheet_.Widget()->isVisible());
+    EXPECT_EQ(sheet_.Widget()->result(), QDialog::Accepted);
 }
 
 TEST_F(SheetTest, EnterDoesNothingWhileOkIsDisabled)
@@ -584,31 +584,31 @@ TEST_F(SheetTest, EnterDoesNothingWhileOkIsDisabled)
     sheet_.GetDlgItem(IDOK)->setEnabled(false);
     QTest::keyClick(FirstEdit(), Qt::Key_Return);
     EXPECT_EQ(first_.okActions, 0);
-    EXPECT_TRUE(sheet_.GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(sheet_.Widget()->isVisible());
 }
 
 TEST_F(SheetTest, EscapeCancelAndCloseBoxClose)
 {
     QTest::keyClick(FirstEdit(), Qt::Key_Escape);
-    EXPECT_FALSE(sheet_.GetSafeHwnd()->isVisible());
-    EXPECT_EQ(sheet_.GetSafeHwnd()->result(), QDialog::Rejected);
+    EXPECT_FALSE(sheet_.Widget()->isVisible());
+    EXPECT_EQ(sheet_.Widget()->result(), QDialog::Rejected);
     EXPECT_EQ(first_.okActions, 0);
 
-    sheet_.GetSafeHwnd()->show();
+    sheet_.Widget()->show();
     QTest::mouseClick(static_cast<QPushButton*>(sheet_.GetDlgItem(IDCANCEL)), Qt::LeftButton);
-    EXPECT_FALSE(sheet_.GetSafeHwnd()->isVisible());
+    EXPECT_FALSE(sheet_.Widget()->isVisible());
 
-    sheet_.GetSafeHwnd()->show();
-    sheet_.GetSafeHwnd()->close();
-    EXPECT_FALSE(sheet_.GetSafeHwnd()->isVisible());
-    EXPECT_EQ(sheet_.GetSafeHwnd()->result(), QDialog::Rejected);
+    sheet_.Widget()->show();
+    sheet_.Widget()->close();
+    EXPECT_FALSE(sheet_.Widget()->isVisible());
+    EXPECT_EQ(sheet_.Widget()->result(), QDialog::Rejected);
 }
 
 TEST_F(SheetTest, F1DoesNothing)
 {
     QTest::keyClick(FirstEdit(), Qt::Key_F1);
     QTest::mouseClick(static_cast<QPushButton*>(sheet_.GetDlgItem(IDHELP)), Qt::LeftButton);
-    EXPECT_TRUE(sheet_.GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(sheet_.Widget()->isVisible());
     EXPECT_EQ(first_.okActions, 0);
     EXPECT_EQ(sheet_.GetActiveIndex(), 0);
 }
@@ -624,7 +624,7 @@ TEST(CPropertySheet, EveryTabCaptionIsShownWhole)
                               "A Seventh Rather Long Caption"};
     std::vector<DialogTemplate> dialogs;
     for (const char* caption : captions) {
-        dialogs.push_back(MakeDialogTemplate(1, caption, 120, 40, TestControls));
+        dialogs.push_back(MakeDialogTemplate(caption, 120, 40, TestControls));
     }
     std::vector<std::unique_ptr<CPropertyPage>> pages;
     CPropertySheet sheet("Tabs");
@@ -633,14 +633,14 @@ TEST(CPropertySheet, EveryTabCaptionIsShownWhole)
         sheet.AddPage(pages.back().get());
     }
     sheet.Create();
-    sheet.GetSafeHwnd()->show();
-    auto* tabs = sheet.GetSafeHwnd()->findChild<QTabBar*>();
+    sheet.Widget()->show();
+    auto* tabs = sheet.Widget()->findChild<QTabBar*>();
     ASSERT_EQ(tabs->count(), 7);
     for (int i = 0; i < tabs->count(); ++i) {
         EXPECT_LE(tabs->tabRect(i).right(), tabs->width()) << captions[i];
         EXPECT_EQ(tabs->tabText(i), captions[i]);
     }
-    EXPECT_LE(tabs->geometry().right(), sheet.GetSafeHwnd()->width());
+    EXPECT_LE(tabs->geometry().right(), sheet.Widget()->width());
 }
 
 TEST(CPropertySheet, DoModalReturnsWhichWayItClosed)

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,8 +30,8 @@ const ControlSpec StubControls[] = {
     {1001, ControlKind::Edit, nullptr, 7, 7, 100, 12},
     {1002, ControlKind::DefaultButton, "Go", 110, 6, 40, 14},
 };
-const DialogTemplate StubOne = MakeDialogTemplate(801, "One", 200, 60, StubControls);
-const DialogTemplate StubTwo = MakeDialogTemplate(802, "Two", 200, 60, StubControls);
+const DialogTemplate StubOne = MakeDialogTemplate("One", 200, 60, StubControls);
+const DialogTemplate StubTwo = MakeDialogTemplate("Two", 200, 60, StubControls);
 
 // A page of the program's kind that counts its OK actions and Go clicks.
 class StubPage : public CNorvanePage {
@@ -52,9 +53,9 @@ protected:
         sheet_.AddPage(&one_);
         sheet_.AddPage(&two_);
         sheet_.Create();
-        sheet_.GetSafeHwnd()->show();
-        QApplication::setActiveWindow(sheet_.GetSafeHwnd());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_.GetSafeHwnd()));
+        sheet_.Widget()->show();
+        QApplication::setActiveWindow(sheet_.Widget());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet_.Widget()));
     }
     QWidget* Edit(const StubPage& page) { return page.GetDlgItem(1001); }
 
@@ -63,36 +64,32 @@ protected:
     CMainSheet sheet_{std::string("Norvane ") + NorvaneVersion};
 };
 
-TEST_F(MainSheetTest, OnlyExitIsOnScreenWhereHelpStood)
+TEST_F(MainSheetTest, ExitIsTheOnlyButtonAtTheRowsRightEnd)
 {
-    QWidget* ok = sheet_.GetDlgItem(IDOK);
     auto* cancel = static_cast<QPushButton*>(sheet_.GetDlgItem(IDCANCEL));
-    QWidget* help = sheet_.GetDlgItem(IDHELP);
-    ASSERT_TRUE(ok && cancel && help);
-    EXPECT_FALSE(ok->isVisible());
-    EXPECT_TRUE(ok->isEnabled());  // Enter still runs the OK action
-    EXPECT_FALSE(help->isVisible());
-    EXPECT_FALSE(help->isEnabled());
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(sheet_.GetDlgItem(IDOK), nullptr);  // Enter runs the OK action without it
+    EXPECT_EQ(sheet_.GetDlgItem(IDHELP), nullptr);
     EXPECT_TRUE(cancel->isVisible());
     EXPECT_EQ(cancel->text(), "Exit");
-    EXPECT_EQ(cancel->geometry(), help->geometry());
     // Right end of the button row: flush with the page frame's right edge.
-    const QWidget* frame = one_.GetSafeHwnd()->parentWidget()->parentWidget();
+    const QWidget* frame = sheet_.Widget()->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(frame, nullptr);
     EXPECT_EQ(cancel->geometry().right(), frame->geometry().right());
 
-    QStringList visible;
-    for (QPushButton* button : sheet_.GetSafeHwnd()->findChildren<QPushButton*>()) {
-        if (button->isVisible() && button->parentWidget() == sheet_.GetSafeHwnd()) {
-            visible << button->text();
+    QStringList buttons;
+    for (QPushButton* button : sheet_.Widget()->findChildren<QPushButton*>()) {
+        if (button->parentWidget() == sheet_.Widget()) {
+            buttons << button->text();
         }
     }
-    EXPECT_EQ(visible, QStringList{"Exit"});
+    EXPECT_EQ(buttons, QStringList{"Exit"});
 }
 
 TEST_F(MainSheetTest, WindowCarriesTheCaptionAndOurIcon)
 {
-    EXPECT_EQ(sheet_.GetSafeHwnd()->windowTitle(), QString("Norvane ") + NorvaneVersion);
-    const QIcon icon = sheet_.GetSafeHwnd()->windowIcon();
+    EXPECT_EQ(sheet_.Widget()->windowTitle(), QString("Norvane ") + NorvaneVersion);
+    const QIcon icon = sheet_.Widget()->windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
     EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
@@ -100,11 +97,11 @@ TEST_F(MainSheetTest, WindowCarriesTheCaptionAndOurIcon)
 
 TEST_F(MainSheetTest, TheShownPageIsTheActivePage)
 {
-    EXPECT_EQ(App().GetActivePageHandle(), one_.GetSafeHwnd());
+    EXPECT_EQ(App().GetActivePageHandle(), one_.Widget());
     ASSERT_TRUE(sheet_.SetActivePage(1));
-    EXPECT_EQ(App().GetActivePageHandle(), two_.GetSafeHwnd());
+    EXPECT_EQ(App().GetActivePageHandle(), two_.Widget());
     ASSERT_TRUE(sheet_.SetActivePage(0));
-    EXPECT_EQ(App().GetActivePageHandle(), one_.GetSafeHwnd());
+    EXPECT_EQ(App().GetActivePageHandle(), one_.Widget());
 }
 
 TEST_F(MainSheetTest, EnterRunsOnlyTheActivePagesOkAndNeverCloses)
@@ -118,7 +115,7 @@ TEST_F(MainSheetTest, EnterRunsOnlyTheActivePagesOkAndNeverCloses)
     QTest::keyClick(Edit(two_), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(one_.okActions, 1);  // has a window, gets the apply request, computes nothing
     EXPECT_EQ(two_.okActions, 2);
-    EXPECT_TRUE(sheet_.GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(sheet_.Widget()->isVisible());
     EXPECT_EQ(sheet_.GetActiveIndex(), 1);
 }
 
@@ -129,7 +126,7 @@ TEST_F(MainSheetTest, EnterOnGoPressesGo)
     QTest::keyClick(go, Qt::Key_Return);
     EXPECT_EQ(one_.goClicks, 1);
     EXPECT_EQ(one_.okActions, 0);
-    EXPECT_TRUE(sheet_.GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(sheet_.Widget()->isVisible());
 }
 
 // Enter means Go wherever the focus is, on the Exit button too; Space on Exit and Esc close.
@@ -141,29 +138,29 @@ TEST_F(MainSheetTest, EnterOnExitRunsTheActivePagesOkAndSpaceOnExitCloses)
     QTest::keyClick(exit, Qt::Key_Return);
     QTest::keyClick(exit, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(one_.okActions, 2);
-    EXPECT_TRUE(sheet_.GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(sheet_.Widget()->isVisible());
 
     QTest::keyClick(exit, Qt::Key_Space);
-    EXPECT_FALSE(sheet_.GetSafeHwnd()->isVisible());
-    EXPECT_EQ(sheet_.GetSafeHwnd()->result(), QDialog::Rejected);
+    EXPECT_FALSE(sheet_.Widget()->isVisible());
+    EXPECT_EQ(sheet_.Widget()->result(), QDialog::Rejected);
 
-    sheet_.GetSafeHwnd()->show();
+    sheet_.Widget()->show();
     exit->setFocus();
     QTest::keyClick(exit, Qt::Key_Escape);
-    EXPECT_FALSE(sheet_.GetSafeHwnd()->isVisible());
+    EXPECT_FALSE(sheet_.Widget()->isVisible());
     EXPECT_EQ(one_.okActions, 2);
 }
 
 TEST_F(MainSheetTest, ExitEscAndCloseBoxClose)
 {
     QTest::mouseClick(static_cast<QPushButton*>(sheet_.GetDlgItem(IDCANCEL)), Qt::LeftButton);
-    EXPECT_FALSE(sheet_.GetSafeHwnd()->isVisible());
-    sheet_.GetSafeHwnd()->show();
+    EXPECT_FALSE(sheet_.Widget()->isVisible());
+    sheet_.Widget()->show();
     QTest::keyClick(Edit(one_), Qt::Key_Escape);
-    EXPECT_FALSE(sheet_.GetSafeHwnd()->isVisible());
-    sheet_.GetSafeHwnd()->show();
-    sheet_.GetSafeHwnd()->close();
-    EXPECT_FALSE(sheet_.GetSafeHwnd()->isVisible());
+    EXPECT_FALSE(sheet_.Widget()->isVisible());
+    sheet_.Widget()->show();
+    sheet_.Widget()->close();
+    EXPECT_FALSE(sheet_.Widget()->isVisible());
     EXPECT_EQ(one_.okActions, 0);
 }
 
@@ -184,7 +181,7 @@ TEST(CNorvaneApp, StartUpShowsTheSheetAndEndsWhenItCloses)
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     bool inspected = false;
     WhenShown([&](CPropertySheet& sheet) {
-        QDialog* window = sheet.GetSafeHwnd();
+        QDialog* window = sheet.Widget();
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->isModal());
         EXPECT_EQ(window->windowTitle(), QString("Norvane ") + NorvaneVersion);
@@ -194,8 +191,7 @@ TEST(CNorvaneApp, StartUpShowsTheSheetAndEndsWhenItCloses)
         ASSERT_NE(tabs, nullptr);
         EXPECT_EQ(tabs->tabText(0), "Coord Conversion");
         EXPECT_EQ(sheet.GetActiveIndex(), 0);
-        EXPECT_EQ(static_cast<CNorvaneApp*>(AfxGetApp())->GetActivePageHandle(),
-                  sheet.GetPage(0)->GetSafeHwnd());
+        EXPECT_EQ(static_cast<CNorvaneApp*>(AfxGetApp())->GetActivePageHandle(), sheet.GetPage(0)->Widget());
         // Enter keeps it open; F1 does nothing; Esc closes it.
         QTest::keyClick(sheet.GetPage(0)->GetDlgItem(1001), Qt::Key_Return);
         QTest::keyClick(sheet.GetPage(0)->GetDlgItem(1001), Qt::Key_F1);

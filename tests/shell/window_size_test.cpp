@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 
@@ -36,9 +37,8 @@ const ControlSpec StandInControls[] = {
     {1001, ControlKind::Edit, nullptr, 7, 7, 100, 12},
 };
 // Pages still to come, as wide and tall as the largest of today's.
-const DialogTemplate NationalGridStandIn =
-    MakeDialogTemplate(860, "National Grid", 370, 172, StandInControls);
-const DialogTemplate FindStandIn = MakeDialogTemplate(861, "Find", 370, 172, StandInControls);
+const DialogTemplate NationalGridStandIn = MakeDialogTemplate("National Grid", 370, 172, StandInControls);
+const DialogTemplate FindStandIn = MakeDialogTemplate("Find", 370, 172, StandInControls);
 
 // The program's sheet with its pages in tab order (and, with `standIns`, the two to come), shown.
 class ProgramWindow {
@@ -65,8 +65,13 @@ public:
         exposed = QTest::qWaitForWindowExposed(Window());
     }
 
-    QDialog* Window() const { return sheet.GetSafeHwnd(); }
+    QDialog* Window() const { return sheet.Widget(); }
     QTabBar* Tabs() const { return Window()->findChild<QTabBar*>(); }
+    // The frame the pages are shown in.
+    QWidget* FrameOfPages() const
+    {
+        return Window()->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    }
     // Where a widget of the window stands in it.
     static QRect InWindow(const QWidget* widget)
     {
@@ -112,11 +117,11 @@ void ExpectFitsTheScreen(ProgramWindow& w)
         SCOPED_TRACE(tabs->tabText(i).toStdString());
         ASSERT_TRUE(w.sheet.SetActivePage(i));
         EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << "the shown page's tab out of view";
-        const QWidget* frameOfPages = w.sheet.GetPage(i)->GetSafeHwnd()->parentWidget()->parentWidget();
+        const QWidget* frameOfPages = w.FrameOfPages();
         const QRect visible = ProgramWindow::InWindow(frameOfPages);
         EXPECT_TRUE(window->rect().contains(visible));
-        for (QWidget* control : w.sheet.GetPage(i)->GetSafeHwnd()->findChildren<QWidget*>()) {
-            if (!control->isVisibleTo(w.sheet.GetPage(i)->GetSafeHwnd()) ||
+        for (QWidget* control : w.sheet.GetPage(i)->Widget()->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(w.sheet.GetPage(i)->Widget()) ||
                 control->focusPolicy() == Qt::NoFocus) {
                 continue;
             }
@@ -159,8 +164,8 @@ TEST_F(WindowSize, WithRoomEveryPageAndTabIsShownWhole)
     }
     for (int i = 0; i < w.sheet.GetPageCount(); ++i) {
         ASSERT_TRUE(w.sheet.SetActivePage(i));
-        const QWidget* page = w.sheet.GetPage(i)->GetSafeHwnd();
-        const QWidget* frameOfPages = page->parentWidget()->parentWidget();
+        const QWidget* page = w.sheet.GetPage(i)->Widget();
+        const QWidget* frameOfPages = w.FrameOfPages();
         EXPECT_TRUE(ProgramWindow::InWindow(frameOfPages).contains(ProgramWindow::InWindow(page)))
             << tabs->tabText(i).toStdString();
     }

@@ -26,7 +26,7 @@ namespace norvane {
 
 namespace {
 
-constexpr std::string_view EmptyInput = "Empty input";
+constexpr std::string_view EmptyInputMessage = "Empty input";
 constexpr std::size_t LabelWidth = 17;
 
 // Echoed input may hold a TAB or a line break (an operand can); as a blank it cannot
@@ -187,7 +187,7 @@ bool RequestWriter::AnswerFields(const std::string* fields)
     switch (settings_.command) {
         case Command::Convert: {
             const CoordConversionResult r = CalculateCoordConversion(fields[0], CoordGridRows::Left);
-            if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
+            if (r.status == CalcStatus::Skipped) return Fail(EmptyInputMessage);
             if (!tsv) WriteFields({{"Coordinate", r.coordText}});
             if (r.status != CalcStatus::Succeeded) return Fail(r.message);
             if (tsv) {
@@ -211,7 +211,7 @@ bool RequestWriter::AnswerFields(const std::string* fields)
         case Command::Distance: {
             CalculateDistance(fields[0], fields[1], settings_.units, settings_.method, distance_);
             const DistanceResult& r = distance_;
-            if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
+            if (r.status == CalcStatus::Skipped) return Fail(EmptyInputMessage);
             if (!tsv) WriteFields({{"Point 1", r.point1Text, true}, {"Point 2", r.point2Text, true}});
             // The page empties its results silently; a script needs to be told.
             if (r.status != CalcStatus::Succeeded) return Fail(ErrorParsingCoordinates);
@@ -230,7 +230,7 @@ bool RequestWriter::AnswerFields(const std::string* fields)
         case Command::Project: {
             const ProjectionResult r = CalculateProjection(fields[0], fields[1], fields[2], settings_.units,
                                                            settings_.format, settings_.method);
-            if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
+            if (r.status == CalcStatus::Skipped) return Fail(EmptyInputMessage);
             if (!tsv) WriteFields({{"Start point", r.startPointText, true}});
             if (r.message == ErrorParsingCoordinates) return Fail(r.message);
             // The page computes with the leading number of "12km" or "abc" (12, 0); a script
@@ -248,7 +248,7 @@ bool RequestWriter::AnswerFields(const std::string* fields)
         case Command::Datum: {
             const DatumConversionResult r =
                 CalculateDatumConversion(fields[0], settings_.sourceDatum, settings_.targetDatum);
-            if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
+            if (r.status == CalcStatus::Skipped) return Fail(EmptyInputMessage);
             if (!tsv) WriteFields({{"Coords", fields[0], true}});
             if (r.status != CalcStatus::Succeeded) return Fail(r.message);
             if (!tsv) Label("Result");
@@ -267,7 +267,7 @@ bool RequestWriter::AnswerFields(const std::string* fields)
         case Command::Checksum: {
             // A text the parser rejects shows zeros on the page, without a message; so here.
             const ChecksumResult r = CalculateChecksums(fields[0]);
-            if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
+            if (r.status == CalcStatus::Skipped) return Fail(EmptyInputMessage);
             if (tsv) {
                 const int values[] = {r.entire,     r.latitude,     r.longitude,
                                       r.entireRoot, r.latitudeRoot, r.longitudeRoot};
@@ -300,7 +300,7 @@ bool RequestWriter::AnswerFields(const std::string* fields)
 
         case Command::Grids: {
             const GridsResult r = CalculateGrids(fields[0]);
-            if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
+            if (r.status == CalcStatus::Skipped) return Fail(EmptyInputMessage);
             if (!tsv) WriteFields({{"Coordinate", r.coordText, true}});
             if (r.status != CalcStatus::Succeeded) return Fail(r.message);
             WriteFields({{"MGRS", r.grids.mgrs},
@@ -326,7 +326,7 @@ bool RequestWriter::AnswerFormula(const std::string* fields)
     const bool tsv = settings_.tsv;
     OutputBuffer& out = out_;
     const FormulaCalcResult r = CalculateFormula(fields[0], fields[1]);
-    if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
+    if (r.status == CalcStatus::Skipped) return Fail(EmptyInputMessage);
     if (!tsv) WriteFields({{"Template", fields[0], true}});
     // Messages quote the template, which may hold a TAB or a line break: echoed like it.
     if (r.status == CalcStatus::Failed) {

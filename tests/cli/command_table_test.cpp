@@ -39,7 +39,7 @@ ShellResult Shell(const std::string& command)
     return result;
 }
 
-std::vector<std::string> Lines(const std::string& text)
+std::vector<std::string> LinesOf(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -68,7 +68,7 @@ TEST(CommandTable, RowsAreTheCommandsOfTheHelpInItsOrder)
     ASSERT_EQ(help.exitCode, 0);
     std::vector<std::string> listed;
     bool inCommands = false;
-    for (const std::string& line : Lines(help.out)) {
+    for (const std::string& line : LinesOf(help.out)) {
         if (line == "Subcommands:") {
             inCommands = true;
         } else if (line.empty()) {
@@ -93,7 +93,7 @@ TEST(CommandTable, EveryRowAndNoOtherIsInTheManual)
     text << file.rdbuf();
     std::vector<std::string> sections;
     std::vector<std::string> synopsis;
-    for (const std::string& line : Lines(text.str())) {
+    for (const std::string& line : LinesOf(text.str())) {
         // A command's section is named by the command alone; "## Geometry commands" is prose.
         if (line.rfind("## ", 0) == 0 &&
             line.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-", 3) == std::string::npos) {
@@ -120,10 +120,10 @@ TEST(CommandTable, CompletionOffersEveryRowAndItsOptions)
         script;
     const ShellResult commands = Shell(complete + " ''");
     ASSERT_EQ(commands.exitCode, 0);
-    EXPECT_EQ(Lines(commands.out), TableNames());
+    EXPECT_EQ(LinesOf(commands.out), TableNames());
     for (const CommandRow& row : CommandTable()) {
         const ShellResult options = Shell(complete + " " + Quoted(row.name) + " --");
-        const std::vector<std::string> offered = Lines(options.out);
+        const std::vector<std::string> offered = LinesOf(options.out);
         const auto offers = [&](const char* option) {
             return std::find(offered.begin(), offered.end(), option) != offered.end();
         };
@@ -139,7 +139,7 @@ TEST(CommandTable, CompletionOffersEveryRowAndItsOptions)
 std::vector<std::string> ExampleLines(const CommandRow& row)
 {
     std::vector<std::string> lines;
-    for (const std::string& line : Lines(row.example)) {
+    for (const std::string& line : LinesOf(row.example)) {
         if (line.rfind("  ", 0) == 0) lines.push_back(line.substr(2));
     }
     return lines;
@@ -167,7 +167,7 @@ TEST(CommandTable, EveryExampleRunsAndAnswersTheRowsTsvFields)
             tsv.insert(tsv.find(call) + call.size(), " --tsv");
             const ShellResult answers = Shell(tsv);
             EXPECT_EQ(answers.exitCode, 0) << tsv;
-            for (const std::string& line : Lines(answers.out)) {
+            for (const std::string& line : LinesOf(answers.out)) {
                 EXPECT_EQ(static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1,
                           row.tsvFieldCount)
                     << tsv << "\n"

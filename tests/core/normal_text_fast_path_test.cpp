@@ -100,7 +100,7 @@ TEST(NormalTextShortcuts, NearlyNormalTextsNormaliseAsTheLiteralNormalForm)
     }
 }
 
-bool SameResult(const GeoPoint& a, const GeoPoint& b)
+bool SameBitsOrNan(const GeoPoint& a, const GeoPoint& b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a.lat) && std::isnan(b.lat));
 }
@@ -123,7 +123,7 @@ TEST(NormalTextShortcuts, NearlyNormalTextsReadAsTheLiteralReaderReadsThem)
         const GeoPoint before = expected;
         const bool expectedOk = LiteralParse(expected, text);
         ASSERT_EQ(Parse(actual, text), expectedOk) << "'" << text << "'";
-        ASSERT_TRUE(SameResult(actual, expected)) << "'" << text << "'";
+        ASSERT_TRUE(SameBitsOrNan(actual, expected)) << "'" << text << "'";
         parsed += expectedOk;
 
         std::string expectedText = text;
@@ -134,7 +134,7 @@ TEST(NormalTextShortcuts, NearlyNormalTextsReadAsTheLiteralReaderReadsThem)
         std::string actualText = text;
         ASSERT_EQ(NormalizeAndParse(actual, actualText), expectedPageOk) << "'" << text << "'";
         ASSERT_EQ(actualText, expectedText) << "'" << text << "'";
-        ASSERT_TRUE(SameResult(actual, expected)) << "'" << text << "'";
+        ASSERT_TRUE(SameBitsOrNan(actual, expected)) << "'" << text << "'";
     }
     EXPECT_GT(parsed, 5000);
 }

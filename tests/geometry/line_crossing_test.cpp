@@ -21,7 +21,7 @@ using testing::RandomPoint;
 // The crossing lies on both lines: the exact solver, travelling each line's signed distance,
 // arrives at it; and within half the earth the azimuth from a start to the crossing is the
 // line's own (or its reverse, behind the start) to 1e-9 degrees (see AzimuthTolerance).
-void ExpectOnLine(const GeoPoint& start, double azimuth, double distance, const GeoPoint& x)
+void ExpectOnLineAtDistance(const GeoPoint& start, double azimuth, double distance, const GeoPoint& x)
 {
     EXPECT_LT(Metres(Along(start, azimuth, distance), x), 1e-5)
         << start << " az " << azimuth << " s " << distance << " x " << x;
@@ -53,8 +53,8 @@ TEST(CrossingOfLines, LiesOnBothLinesForRandomLines)
             continue;
         }
         ASSERT_EQ(c.failure, GeometryFailure::None) << a << ' ' << alpha << ' ' << b << ' ' << beta;
-        ExpectOnLine(a, alpha, c.distanceA, c.point);
-        ExpectOnLine(b, beta, c.distanceB, c.point);
+        ExpectOnLineAtDistance(a, alpha, c.distanceA, c.point);
+        ExpectOnLineAtDistance(b, beta, c.distanceB, c.point);
         ASSERT_TRUE(std::isfinite(c.point.lat) && c.point.lon >= -180 && c.point.lon < 180);
     }
     EXPECT_LE(flat, 2);  // random lines meet that flatly about once in 10000
@@ -153,8 +153,8 @@ TEST(CrossingOfLines, MeridiansMeetAtAPole)
         ASSERT_EQ(x.failure, GeometryFailure::None) << c.a << ' ' << c.b;
         if (c.lat != 0) {
             EXPECT_NEAR(x.point.lat, c.lat, 1e-9) << c.a << ' ' << c.b;
-            ExpectOnLine(c.a, c.alpha, x.distanceA, x.point);
-            ExpectOnLine(c.b, c.beta, x.distanceB, x.point);
+            ExpectOnLineAtDistance(c.a, c.alpha, x.distanceA, x.point);
+            ExpectOnLineAtDistance(c.b, c.beta, x.distanceB, x.point);
         }
     }
 }
@@ -198,8 +198,8 @@ TEST(CrossingOfLines, NearlyParallelLinesGiveAnAnswerOrAnError)
             const LineCrossing c = CrossingOfLines(a, 30, b, 30 + skew);
             if (c.failure == GeometryFailure::None) {
                 ++answered;
-                ExpectOnLine(a, 30, c.distanceA, c.point);
-                ExpectOnLine(b, 30 + skew, c.distanceB, c.point);
+                ExpectOnLineAtDistance(a, 30, c.distanceA, c.point);
+                ExpectOnLineAtDistance(b, 30 + skew, c.distanceB, c.point);
             } else {
                 EXPECT_TRUE(c.failure == GeometryFailure::SameLine) << spread << ' ' << skew;
             }
@@ -227,8 +227,8 @@ TEST(CrossingOfLines, AcrossTheDatelineAndNearThePoles)
     for (const auto& c : cases) {
         const LineCrossing x = CrossingOfLines(c.a, c.alpha, c.b, c.beta);
         ASSERT_EQ(x.failure, GeometryFailure::None) << c.a << ' ' << c.b;
-        ExpectOnLine(c.a, c.alpha, x.distanceA, x.point);
-        ExpectOnLine(c.b, c.beta, x.distanceB, x.point);
+        ExpectOnLineAtDistance(c.a, c.alpha, x.distanceA, x.point);
+        ExpectOnLineAtDistance(c.b, c.beta, x.distanceB, x.point);
     }
 }
 
@@ -240,8 +240,8 @@ TEST(CrossingOfLinesThrough, MatchesTheAzimuthForm)
         const GeoPoint b1 = RandomNear(random, a1, 10000), b2 = RandomNear(random, b1, 10000);
         const LineCrossing c = CrossingOfLinesThrough(a1, a2, b1, b2);
         if (c.failure != GeometryFailure::None) continue;
-        ExpectOnLine(a1, AzimuthTo(a1, a2), c.distanceA, c.point);
-        ExpectOnLine(b1, AzimuthTo(b1, b2), c.distanceB, c.point);
+        ExpectOnLineAtDistance(a1, AzimuthTo(a1, a2), c.distanceA, c.point);
+        ExpectOnLineAtDistance(b1, AzimuthTo(b1, b2), c.distanceB, c.point);
         // The line through a2 and a1 is the same line, its distances counted from a2.
         const LineCrossing reversed = CrossingOfLinesThrough(a2, a1, b1, b2);
         ASSERT_EQ(reversed.failure, GeometryFailure::None);

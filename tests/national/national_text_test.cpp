@@ -1,6 +1,7 @@
 // Writing and reading national grid texts: every reading rule in one table, letters both ways.
 #include "national/national_text.h"
 #include "national/national_systems.h"
+#include "national_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,7 @@
 namespace norvane {
 namespace {
 
-const NationalSystem& System(const char* name)
-{
-    const NationalSystem* system = FindNationalSystem(name);
-    EXPECT_NE(system, nullptr) << name;
-    return *system;
-}
+using testing::System;
 
 TEST(NationalText, Writes)
 {

@@ -3,6 +3,7 @@
 #include "national/national_transform.h"
 #include "national/national_systems.h"
 #include "national/national_text.h"
+#include "national_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,8 @@
 namespace norvane {
 namespace {
 
-const NationalSystem& System(const char* name)
-{
-    const NationalSystem* system = FindNationalSystem(name);
-    EXPECT_NE(system, nullptr) << name;
-    return *system;
-}
+using testing::Dms;
+using testing::System;
 
 std::vector<std::vector<std::string>> ReadTable(const std::string& file)
 {
@@ -37,11 +34,6 @@ std::vector<std::vector<std::string>> ReadTable(const std::string& file)
         rows.push_back(row);
     }
     return rows;
-}
-
-double Dms(double degrees, double minutes, double seconds)
-{
-    return degrees + minutes / 60.0 + seconds / 3600.0;
 }
 
 // Ordnance Survey's 40 OSTN15 test points, ETRS89 to the National Grid within 1 cm. Fails by

@@ -3,6 +3,7 @@
 #include "national/grid_folders.h"
 #include "national/national_systems.h"
 #include "national/national_transform.h"
+#include "national_test_support.h"
 
 #include <proj.h>
 
@@ -15,18 +16,8 @@
 namespace norvane {
 namespace {
 
-const NationalSystem& System(const char* name)
-{
-    const NationalSystem* system = FindNationalSystem(name);
-    EXPECT_NE(system, nullptr) << name;
-    return *system;
-}
-
-double Dms(double degrees, double minutes, double seconds)
-{
-    const double sign = degrees < 0 ? -1.0 : 1.0;
-    return sign * (std::fabs(degrees) + minutes / 60.0 + seconds / 3600.0);
-}
+using testing::Dms;
+using testing::System;
 
 // A PROJ pipeline of the test's own, for the steps the published points leave to the reader (a
 // UTM grid read back as degrees; a datum's geographic coordinates moved by its agency's grid).

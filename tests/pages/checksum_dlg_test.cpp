@@ -18,7 +18,7 @@
 #include <string>
 #include <utility>
 
-namespace norvane {
+namespace norvane::checksum_dlg_test {
 namespace {
 
 using testing::MessageRecorder;
@@ -211,4 +211,4 @@ TEST(AllPages, StartUpShowsTheTabsInOrder)
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace norvane::checksum_dlg_test

@@ -18,7 +18,7 @@
 
 #include <array>
 
-namespace norvane {
+namespace norvane::coord_convert_dlg_test {
 namespace {
 
 using testing::MessageRecorder;
@@ -390,4 +390,4 @@ TEST_F(CoordConvertPage, CorruptStoreReadsAsFirstStartAndIsKeptAside)
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace norvane::coord_convert_dlg_test

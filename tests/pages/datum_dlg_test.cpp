@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace norvane {
+namespace norvane::datum_dlg_test {
 namespace {
 
 using testing::MessageRecorder;
@@ -290,4 +290,4 @@ TEST_F(DatumPage, SwitchingTabsAwayAndBackChangesNothing)
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace norvane::datum_dlg_test

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <limits>
 
-namespace norvane {
+namespace norvane::distance_dlg_test {
 namespace {
 
 using testing::MessageRecorder;
@@ -328,4 +328,4 @@ TEST_F(DistancePage, TabOrderAndLayout)
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace norvane::distance_dlg_test

@@ -17,7 +17,7 @@
 
 #include <string>
 
-namespace norvane {
+namespace norvane::find_dlg_test {
 namespace {
 
 using testing::MessageRecorder;
@@ -186,4 +186,4 @@ TEST_F(FindPage, TheLastTextComesBackAndAnEmptyTextFindsNothing)
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace norvane::find_dlg_test

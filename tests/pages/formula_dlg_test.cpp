@@ -23,7 +23,7 @@
 
 #include <array>
 
-namespace norvane {
+namespace norvane::formula_dlg_test {
 namespace {
 
 using testing::MessageRecorder;
@@ -352,4 +352,4 @@ TEST_F(FormulaPage, LongCandidateLinesWrapInsteadOfScrolling)
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace norvane::formula_dlg_test

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-namespace norvane {
+namespace norvane::formula_large_request_test {
 namespace {
 
 using testing::MessageRecorder;
@@ -180,4 +180,4 @@ TEST_F(FormulaLargeRequest, ThePageClosesWhileARequestIsComputed)
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace norvane::formula_large_request_test

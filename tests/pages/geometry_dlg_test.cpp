@@ -15,7 +15,7 @@
 #include <limits>
 #include <vector>
 
-namespace norvane {
+namespace norvane::geometry_dlg_test {
 namespace {
 
 using testing::MessageRecorder;
@@ -384,4 +384,4 @@ TEST_F(GeometryPage, TabOrderAndLayout)
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace norvane::geometry_dlg_test

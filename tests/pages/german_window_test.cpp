@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-namespace norvane {
+namespace norvane::german_window_test {
 namespace {
 
 using testing::MessageRecorder;
@@ -411,4 +411,4 @@ TEST(GermanPages, MessagesAndStatusLinesSpeakGerman)
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace norvane::german_window_test

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace norvane {
+namespace norvane::national_grid_dlg_test {
 namespace {
 
 using testing::MessageRecorder;
@@ -162,4 +162,4 @@ TEST_F(NationalGridPage, AnswersArriveFromItsOwnThread)
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace norvane::national_grid_dlg_test

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace norvane {
+namespace norvane::number_dlg_test {
 namespace {
 
 using testing::MessageRecorder;
@@ -148,4 +148,4 @@ TEST_F(NumberPage, LayoutResultsReadOnlyGoIsDefault)
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace norvane::number_dlg_test

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace norvane {
+namespace norvane::point_menu_test {
 namespace {
 
 using testing::MessageRecorder;
@@ -116,4 +116,4 @@ TEST_F(PointMenu, TheProjectedPointOpensWhereThePageShowsIt)
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace norvane::point_menu_test

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <limits>
 
-namespace norvane {
+namespace norvane::projection_dlg_test {
 namespace {
 
 using testing::MessageRecorder;
@@ -369,4 +369,4 @@ TEST_F(ProjectionPage, TabOrderAndLayout)
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace norvane::projection_dlg_test

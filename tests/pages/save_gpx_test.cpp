@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace norvane {
+namespace norvane::save_gpx_test {
 namespace {
 
 using testing::MessageRecorder;
@@ -265,4 +265,4 @@ TEST_F(SaveGpx, TheButtonsFitTheirPages)
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace norvane::save_gpx_test

@@ -2,6 +2,7 @@
 #include "pages/national_grid_dlg.h"
 
 #include "calc/national_calc.h"
+#include "pages/calc_texts.h"
 #include "pages/national_worker.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
@@ -122,7 +123,7 @@ void CNationalGridDlg::ShowResult(const NationalRequest& request, NationalResult
     if (request.generation != generation_ || GetSafeHwnd() == nullptr) return;  // a later Go is coming
     computing_ = false;
     ClearResults();
-    status_ = WindowTextUtf8(result.message);
+    status_ = ShownText(result.message);
     if (result.status != CalcStatus::Skipped) {
         std::string asked = request.text;
         if (result.status == CalcStatus::Succeeded) {
@@ -130,7 +131,7 @@ void CNationalGridDlg::ShowResult(const NationalRequest& request, NationalResult
             grid_ = result.gridText;
             degMin_ = result.degMin;
             deg_ = result.deg;
-            operation_ = WindowTextUtf8(result.operation);  // PROJ's operation names stay as they are
+            operation_ = ShownText(result.operation);  // PROJ's operation names stay as they are
         }
         // The box may have been edited while the answer was on its way: the new text stays (and
         // keeps its cursor); the settings keep what was asked.

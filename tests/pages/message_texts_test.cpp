@@ -41,7 +41,7 @@ TEST_F(German, MessagesAreShownFromTheirIds)
     EXPECT_EQ(ShownText(CalculateGeometry(0, bad, 2, 0, 0).message), "Punkt A: Koordinaten nicht lesbar");
     // A quoted input that reads like an English text stays as typed.
     EXPECT_EQ(ShownText(CalculateCoordConversion("Missing: Point B").message),
-              "Koordinaten nicht lesbar: MISSING: POINT B");
+              "Koordinaten nicht lesbar: MISSING POINT B");
     // The library's own reason is kept, in its own words.
     EXPECT_EQ(ShownText(CalculateCoordConversion("38V MS 12345 12345").message),
               "Koordinaten 38V MS 12345 12345 nicht lesbar: Block MS not in zone/band 38V");

@@ -39,7 +39,8 @@ CoordConversionResult CalculateCoordConversion(const std::string& coordText, Coo
     if (!ReadPoint(point, out.coordText)) {  // the box shows the normal form either way
         out.status = CalcStatus::Failed;
         out.message = ReadPointRefusal(out.coordText);
-        if (out.message.empty()) out.message = CannotParseCoordsPrefix + out.coordText;
+        if (out.message.empty())
+            out.message = FormatMessage(MessageId::CannotParseCoords, {VerbatimMessage(out.coordText)});
         return out;
     }
     out.status = CalcStatus::Succeeded;

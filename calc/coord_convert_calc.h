@@ -4,6 +4,7 @@
 
 #include "calc/calc_status.h"
 #include "core/geo_point.h"
+#include "core/message.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace norvane {
 // Everything the "Coord Conversion" page shows after Go.
 struct CoordConversionResult {
     CalcStatus status = CalcStatus::Skipped;
-    std::string message;    // on Failed: CannotParseCoordsPrefix + the normalised text
+    Message message;        // on Failed: "Cannot parse coords %1", the normalised text
     std::string coordText;  // the text for the input box: normalised (Succeeded and Failed),
                             // unchanged when Skipped
     // The ten results (empty unless Succeeded), named after their formatters.

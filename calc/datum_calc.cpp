@@ -24,7 +24,7 @@ DatumConversionResult CalculateDatumConversion(const std::string& coordText, int
     if (!ReadPoint(point, normalised)) {
         out.status = CalcStatus::Failed;
         out.message = ReadPointRefusal(normalised);  // a Reverse Wherigo code that is not valid
-        if (out.message.empty()) out.message = ErrorParsingCoordinates;
+        if (out.message.empty()) out.message = FixedMessage(ErrorParsingCoordinates);
         return out;
     }
 

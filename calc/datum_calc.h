@@ -4,6 +4,7 @@
 
 #include "calc/calc_status.h"
 #include "core/geo_point.h"
+#include "core/message.h"
 
 #include <string>
 
@@ -13,10 +14,10 @@ namespace norvane {
 // as typed, so there is no text to write back.
 struct DatumConversionResult {
     CalcStatus status = CalcStatus::Skipped;
-    std::string message;  // on Failed: ErrorParsingCoordinates (calc/messages.h), or for a
-                          // Reverse Wherigo code that is not valid ReadPointRefusal's message
-    std::string result;   // the converted point, "DD MM.MMM" notation (empty unless Succeeded)
-    GeoPoint point;       // the converted point itself, on the target datum (Succeeded)
+    Message message;     // on Failed: ErrorParsingCoordinates (calc/messages.h), or for a
+                         // Reverse Wherigo code that is not valid ReadPointRefusal's message
+    std::string result;  // the converted point, "DD MM.MMM" notation (empty unless Succeeded)
+    GeoPoint point;      // the converted point itself, on the target datum (Succeeded)
 };
 
 // The page's Go: parse the normalised text, parse it again into a point carrying the source

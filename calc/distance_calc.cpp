@@ -23,7 +23,7 @@ DistanceResult CalculateDistance(const std::string& point1Text, const std::strin
 void CalculateDistance(const std::string& point1Text, const std::string& point2Text, int unitsIndex,
                        int methodIndex, DistanceResult& out)
 {
-    out.message.clear();
+    out.message = Message();
     out.distance.clear();
     out.forwardAzimuth.clear();
     out.reverseAzimuth.clear();

@@ -3,6 +3,7 @@
 // CalculateDistance: the Distance page's Go, distance and azimuths between two typed points.
 
 #include "calc/calc_status.h"
+#include "core/message.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace norvane {
 struct DistanceResult {
     CalcStatus status = CalcStatus::Skipped;
     // The page shows no message on failure; Failed always comes with an empty message.
-    std::string message;
+    Message message;
     // The texts for the two input boxes: normalised when Succeeded, as typed otherwise.
     std::string point1Text, point2Text;
     std::string distance;        // e.g. "1.500000 km" (metres x unit factor, six decimals, abbreviation)

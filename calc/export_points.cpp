@@ -12,7 +12,7 @@ void AppendFormulaPoints(const FormulaCalcResult& result, const std::string& nam
     for (const FormulaCandidateResult& c : result.candidates) {
         if (!c.error.empty()) continue;
         std::string desc = c.text;
-        if (!c.warnings.empty()) desc += " (" + JoinedFormulaWarnings(c.warnings) + ")";
+        if (!c.warnings.empty()) desc += " (" + EnglishText(JoinedFormulaWarnings(c.warnings)) + ")";
         ExchangePoint p{c.assignments.empty() ? name : c.assignments, c.point.lat, c.point.lon,
                         std::move(desc)};
         if (IsExchangeable(p)) points.push_back(std::move(p));

@@ -23,9 +23,9 @@ std::string OneLine(const std::string& text)
     return line;
 }
 
-std::string Counted(std::size_t count, const char* one, const char* many)
+Message Counted(std::size_t count, MessageId one, MessageId many)
 {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+    return FormatMessage(count == 1 ? one : many, {VerbatimMessage(std::to_string(count))});
 }
 
 }  // namespace
@@ -44,16 +44,28 @@ FindCalcResult CalculateFind(const std::string& text)
     return result;
 }
 
+Message FindingLineMessage(const Finding& finding, std::string (*writePoint)(const GeoPoint& point))
+{
+    std::string found = OneLine(finding.text) + "  \xE2\x86\x92  ";
+    MessageId kind = MessageId::FoundCoordinate;
+    switch (finding.kind) {
+        case FindingKind::Coordinate: found += writePoint(finding.point); break;
+        case FindingKind::Formula:
+            kind = MessageId::FoundFormula;
+            found += FindingVariableNames(finding.variables);
+            break;
+        case FindingKind::Waypoint:
+            kind = MessageId::FoundWaypoint;
+            found += std::to_string(finding.number);
+            break;
+    }
+    return FormatMessage(
+        kind, {VerbatimMessage(std::to_string(finding.first.line)), VerbatimMessage(std::move(found))});
+}
+
 std::string FindingLine(const Finding& finding, std::string (*writePoint)(const GeoPoint& point))
 {
-    std::string line = std::to_string(finding.first.line) + "  " + FindingKindName(finding.kind) + "  " +
-                       OneLine(finding.text) + "  \xE2\x86\x92  ";
-    switch (finding.kind) {
-        case FindingKind::Coordinate: line += writePoint(finding.point); break;
-        case FindingKind::Formula: line += FindingVariableNames(finding.variables); break;
-        case FindingKind::Waypoint: line += std::to_string(finding.number); break;
-    }
-    return line;
+    return EnglishText(FindingLineMessage(finding, writePoint));
 }
 
 std::string FindingTsv(const Finding& finding, std::string (*writePoint)(const GeoPoint& point))
@@ -68,12 +80,18 @@ std::string FindingTsv(const Finding& finding, std::string (*writePoint)(const G
     return line;
 }
 
-std::string FindStatusLine(const std::vector<Finding>& findings)
+Message FindStatusMessage(const std::vector<Finding>& findings)
 {
     std::size_t counts[3] = {0, 0, 0};
     for (const Finding& f : findings) ++counts[static_cast<int>(f.kind)];
-    return Counted(counts[0], "coordinate", "coordinates") + ", " +
-           Counted(counts[1], "formula", "formulas") + ", " + Counted(counts[2], "waypoint", "waypoints");
+    return ListMessage({Counted(counts[0], MessageId::CoordinateCount, MessageId::CoordinatesCount),
+                        Counted(counts[1], MessageId::FormulaCount, MessageId::FormulasCount),
+                        Counted(counts[2], MessageId::WaypointCount, MessageId::WaypointsCount)});
+}
+
+std::string FindStatusLine(const std::vector<Finding>& findings)
+{
+    return EnglishText(FindStatusMessage(findings));
 }
 
 FindingDetails DetailsOf(const Finding& finding)

@@ -4,6 +4,7 @@
 
 #include "calc/calc_status.h"
 #include "core/coord_format.h"
+#include "core/message.h"
 #include "find/listing_finder.h"
 
 #include <cstddef>
@@ -32,14 +33,17 @@ FindCalcResult CalculateFind(const std::string& text);
 // `writePoint` writes a coordinate's point (the page: FormatDegMin).
 std::string FindingLine(const Finding& finding,
                         std::string (*writePoint)(const GeoPoint& point) = FormatDegMin);
+Message FindingLineMessage(const Finding& finding,
+                           std::string (*writePoint)(const GeoPoint& point) = FormatDegMin);
 
 // The --tsv line of a finding without its line break: line, column, kind, text found (TABs and
 // line breaks as blanks), then the point written by `writePoint` (a coordinate), the variables
 // joined by blanks (a formula) or the code's number (a waypoint), TAB-separated.
 std::string FindingTsv(const Finding& finding, std::string (*writePoint)(const GeoPoint& point));
 
-// "7 coordinates, 1 formula, 2 waypoints".
+// "7 coordinates, 1 formula, 2 waypoints", in English and as a message.
 std::string FindStatusLine(const std::vector<Finding>& findings);
+Message FindStatusMessage(const std::vector<Finding>& findings);
 
 // The point of a coordinate finding as the Coord Conversion page writes it ("Both" column).
 struct FindingDetails {

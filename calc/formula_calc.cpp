@@ -12,12 +12,13 @@
 namespace norvane {
 namespace {
 
-std::string NamesWithMissing(const FormulaResult& r)
+Message NamesWithMissing(const FormulaResult& r)
 {
-    if (r.variables == 0) return "none";
-    std::string text = FormulaVariableNames(r.variables);
-    if (r.missing != 0) text += " (no value: " + FormulaVariableNames(r.missing) + ")";
-    return text;
+    if (r.variables == 0) return FixedMessage("none");
+    Message names = VerbatimMessage(FormulaVariableNames(r.variables));
+    if (r.missing == 0) return names;
+    return FormatMessage(MessageId::VariablesWithoutValue,
+                         {std::move(names), VerbatimMessage(FormulaVariableNames(r.missing))});
 }
 
 // A text on one line of the list: a line break in it (a pasted template may hold one) is a blank.
@@ -27,6 +28,14 @@ std::string OneLine(std::string text)
         if (c == '\n' || c == '\r') c = ' ';
     }
     return text;
+}
+
+// The message with every line break in its quoted parts a blank (the fixed parts have none).
+Message OneLine(Message message)
+{
+    if (message.id == MessageId::Verbatim) message.text = OneLine(std::move(message.text));
+    for (Message& arg : message.args) arg = OneLine(std::move(arg));
+    return message;
 }
 
 std::string VaryingAssignments(const FormulaCandidate& c, std::uint32_t ranged)
@@ -46,18 +55,21 @@ std::string VaryingAssignments(const FormulaCandidate& c, std::uint32_t ranged)
 // "4 candidates, 2 failed; the boxes show A=2", for a failed one "4 candidates, 2 failed; A=0:
 // <its error>" ("4 candidates, all failed; ..." when none succeeded); without the part after
 // the semicolon for an index out of range.
-std::string StatusLine(const FormulaCalcResult& r, int shown)
+Message StatusLine(const FormulaCalcResult& r, int shown)
 {
-    std::string line = FormulaCountText(r.candidates.size()) + " candidates";
-    if (r.failed == r.candidates.size()) {
-        line += ", all failed";
-    } else if (r.failed > 0) {
-        line += ", " + FormulaCountText(r.failed) + " failed";
-    }
+    Message count = VerbatimMessage(FormulaCountText(r.candidates.size()));
+    Message line =
+        r.failed == r.candidates.size() ? FormatMessage(MessageId::CandidatesAllFailed, {std::move(count)})
+        : r.failed > 0                  ? FormatMessage(MessageId::CandidatesSomeFailed,
+                                                        {std::move(count), VerbatimMessage(FormulaCountText(r.failed))})
+                                        : FormatMessage(MessageId::Candidates, {std::move(count)});
     if (shown < 0 || static_cast<std::size_t>(shown) >= r.candidates.size()) return line;
     const FormulaCandidateResult& c = r.candidates[static_cast<std::size_t>(shown)];
-    if (!c.error.empty()) return line + "; " + c.varying + ": " + OneLine(c.error);
-    return line + "; the boxes show " + c.varying;
+    if (!c.error.empty()) {
+        return FormatMessage(MessageId::CandidateFailed,
+                             {std::move(line), VerbatimMessage(c.varying), OneLine(c.error)});
+    }
+    return FormatMessage(MessageId::BoxesShow, {std::move(line), VerbatimMessage(c.varying)});
 }
 
 }  // namespace
@@ -68,44 +80,41 @@ bool ReadFormulaPoint(GeoPoint& point, const std::string& text)
     return ReadPoint(point, copy);
 }
 
-std::string FormulaPointRefusal(const std::string& text)
+Message FormulaPointRefusal(const std::string& text)
 {
     std::string copy = text;
     GeoPoint point;
-    if (ReadPointOrdinarily(point, copy)) return std::string();
+    if (ReadPointOrdinarily(point, copy)) return Message();
     return ReadPointRefusal(copy);
 }
 
-std::string FormulaCountsLine(const FormulaCalcResult& r)
+Message FormulaCountsLine(const FormulaCalcResult& r)
 {
-    std::string line = FormulaCountText(r.candidates.size()) +
-                       " candidates: " + FormulaCountText(r.succeeded) + " succeeded, " +
-                       FormulaCountText(r.failed) + " failed";
-    if (r.failedCheckDigits > 0) line += " (" + FormulaCountText(r.failedCheckDigits) + " check digits)";
-    return line;
+    Message line =
+        FormatMessage(MessageId::CandidateCounts, {VerbatimMessage(FormulaCountText(r.candidates.size())),
+                                                   VerbatimMessage(FormulaCountText(r.succeeded)),
+                                                   VerbatimMessage(FormulaCountText(r.failed))});
+    if (r.failedCheckDigits == 0) return line;
+    return FormatMessage(MessageId::WithCheckDigits,
+                         {std::move(line), VerbatimMessage(FormulaCountText(r.failedCheckDigits))});
 }
 
-std::string JoinedFormulaWarnings(const std::vector<std::string>& warnings)
+Message JoinedFormulaWarnings(const std::vector<Message>& warnings)
 {
-    std::string text;
-    for (const std::string& warning : warnings) {
-        if (!text.empty()) text += "; ";
-        text += warning;
-    }
-    return text;
+    return ListMessage(warnings, "; ");
 }
 
 FormulaCalcResult CalculateFormula(const std::string& templateText, const std::string& valuesText)
 {
     FormulaCalcResult out;
     if (templateText.empty()) {
-        out.message = std::string(MissingInputPrefix) + "Template";
+        out.message = FormatMessage(MessageId::Missing, {FixedMessage("Template")});
         out.statusLine = out.message;
         return out;  // Skipped: nothing computed or saved
     }
 
     FormulaResult r = EvaluateFormula(templateText, valuesText, ReadFormulaPoint, FormulaPointRefusal);
-    out.variables = r.templateRead ? NamesWithMissing(r) : std::string();
+    out.variables = r.templateRead ? NamesWithMissing(r) : Message();
     if (!r.error.empty()) {
         out.status = CalcStatus::Failed;
         out.message = r.error;
@@ -137,9 +146,10 @@ FormulaCalcResult CalculateFormula(const std::string& templateText, const std::s
 
     if (out.candidates.size() == 1) {
         const FormulaCandidateResult& only = out.candidates[0];
-        out.statusLine = !only.error.empty()      ? only.error
-                         : !only.warnings.empty() ? "Warning: " + JoinedFormulaWarnings(only.warnings)
-                                                  : std::string();
+        out.statusLine = !only.error.empty() ? only.error
+                         : !only.warnings.empty()
+                             ? FormatMessage(MessageId::Warning, {JoinedFormulaWarnings(only.warnings)})
+                             : Message();
         return out;
     }
 
@@ -148,16 +158,20 @@ FormulaCalcResult CalculateFormula(const std::string& templateText, const std::s
     return out;
 }
 
+Message FormulaCandidateLine(const FormulaCandidateResult& c)
+{
+    if (!c.error.empty())
+        return FormatMessage(MessageId::ListLineError, {VerbatimMessage(c.varying), OneLine(c.error)});
+    // The varying values and the text: two blanks between, as in the other lines.
+    Message line = VerbatimMessage(c.varying + "  " + OneLine(c.text));
+    if (c.warnings.empty()) return line;
+    return FormatMessage(MessageId::ListLineWarning,
+                         {std::move(line), OneLine(JoinedFormulaWarnings(c.warnings))});
+}
+
 void AppendFormulaCandidateLine(const FormulaCandidateResult& c, std::string& list)
 {
-    list += c.varying;
-    list += "  ";
-    if (!c.error.empty()) {
-        list += "error: " + OneLine(c.error);
-    } else {
-        list += OneLine(c.text);
-        if (!c.warnings.empty()) list += "  (warning: " + OneLine(JoinedFormulaWarnings(c.warnings)) + ")";
-    }
+    list += EnglishText(FormulaCandidateLine(c));
     list += '\n';
 }
 

@@ -5,6 +5,7 @@
 #include "calc/calc_status.h"
 #include "calc/coord_convert_calc.h"
 #include "core/geo_point.h"
+#include "core/message.h"
 
 #include <string>
 #include <vector>
@@ -16,9 +17,9 @@ struct FormulaCandidateResult {
     std::string assignments;  // every variable the template uses: "A=1 B=3"
     std::string varying;      // only those given more than one value: "B=3"
     std::string text;         // the substituted template (empty when a group failed)
-    std::vector<std::string> warnings;
-    std::string error;  // empty when the candidate succeeded
-    GeoPoint point;     // the point read, when it succeeded
+    std::vector<Message> warnings;
+    Message error;   // empty when the candidate succeeded
+    GeoPoint point;  // the point read, when it succeeded
     // The point as the Coord Conversion page writes the substituted text (Succeeded), or
     // Skipped when the candidate failed.
     CoordConversionResult conversion;
@@ -30,9 +31,9 @@ struct FormulaCalcResult {
     // request fails as a whole (`message`); Succeeded when there are candidates, even if some or all of them
     // failed.
     CalcStatus status = CalcStatus::Skipped;
-    std::string message;
-    std::string variables;  // the variables box: "A B C", "A B C (no value: C)", "none"; "" when
-                            // the template cannot be read
+    Message message;
+    Message variables;  // the variables box: "A B C", "A B C (no value: C)", "none"; "" when
+                        // the template cannot be read
     std::vector<FormulaCandidateResult> candidates;  // alphabetical order, the last letter fastest
     std::size_t failed = 0;                          // candidates that failed
     std::size_t succeeded = 0;                       // candidates that succeeded
@@ -40,7 +41,7 @@ struct FormulaCalcResult {
     // The candidate the result boxes show: the first that succeeded, else the only one; -1 for
     // none (several candidates, all failed).
     int shown = -1;
-    std::string statusLine;     // the request's message, the shown candidate's error or warnings,
+    Message statusLine;         // the request's message, the shown candidate's error or warnings,
                                 // or with several candidates how many and which one is shown
     std::string candidateList;  // with several candidates one line each ("B=3  N 47 12.345 ..."),
                                 // ending in a line break; "" otherwise
@@ -60,17 +61,20 @@ bool ReadFormulaPoint(GeoPoint& point, const std::string& text);
 // code whose check digits fail), else "". The candidate's error then. For texts ReadFormulaPoint
 // refused: it reads them only as far as the ordinary reading, which writes back what ReadPoint
 // wrote.
-std::string FormulaPointRefusal(const std::string& text);
+Message FormulaPointRefusal(const std::string& text);
 
-// Appends the candidate list's line of `c`, line break included: its varying values, two blanks,
-// then the substituted text and "  (warning: ...)", or "error: " and why it failed.
+// The candidate list's line of `c`: its varying values, two blanks, then the substituted text and
+// "  (warning: ...)", or "error: " and why it failed.
+Message FormulaCandidateLine(const FormulaCandidateResult& c);
+
+// Appends FormulaCandidateLine in English and a line break.
 void AppendFormulaCandidateLine(const FormulaCandidateResult& c, std::string& list);
 
 // The counts of a result with candidates: "10,000 candidates: 11 succeeded, 9,989 failed (944
 // check digits)", the part in brackets only when some failed by their check digits.
-std::string FormulaCountsLine(const FormulaCalcResult& r);
+Message FormulaCountsLine(const FormulaCalcResult& r);
 
 // The warnings joined as norvane-cli and the status line show them: "; " between.
-std::string JoinedFormulaWarnings(const std::vector<std::string>& warnings);
+Message JoinedFormulaWarnings(const std::vector<Message>& warnings);
 
 }  // namespace norvane

@@ -37,7 +37,7 @@ FormulaPageAnswer FormulaPageAnswerOf(FormulaCalcResult result)
             ++out.unlisted;
             continue;
         }
-        AppendFormulaCandidateLine(c, out.list);
+        out.list.push_back(FormulaCandidateLine(c));
         out.lineItems.push_back(static_cast<int>(listed.size()));
         listed.push_back(std::move(c));
     }
@@ -52,7 +52,7 @@ std::uint64_t FormulaCombinations(const std::string& templateText, const std::st
 {
     FormulaTemplate compiled;
     FormulaAssignments given;
-    std::string error;
+    Message error;
     if (!CompileFormula(templateText, compiled, error) ||
         !ParseFormulaAssignments(valuesText, given, error) || (compiled.variables & ~given.assigned) != 0) {
         return 0;

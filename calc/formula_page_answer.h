@@ -28,10 +28,10 @@ struct FormulaPageAnswer {
     FormulaCalcResult result;
     bool whole = true;                  // a single candidate: no list, its own message
     std::size_t total = 0;              // candidates of the whole request
-    std::string list;                   // the list's lines (AppendFormulaCandidateLine), "" for one candidate
+    std::vector<Message> list;          // the list's lines (FormulaCandidateLine), none for one candidate
     std::vector<int> lineItems;         // per line of `list`, the index in result.candidates it shows
     std::size_t unlisted = 0;           // candidates that succeeded but are not listed
-    std::string message;                // the message line after Go: result.statusLine when `whole`,
+    Message message;                    // the message line after Go: result.statusLine when `whole`,
                                         // else the counts ("10,000 candidates: 11 succeeded, ...")
     std::vector<ExchangePoint> points;  // every candidate that succeeded (AppendFormulaPoints)
 };

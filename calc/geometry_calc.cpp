@@ -37,14 +37,14 @@ public:
 
     bool Point(const GeometryInput& input, const std::string& text, GeoPoint& point)
     {
-        return ReadText(input.caption, text, point);
+        return ReadText(FixedMessage(input.caption), text, point);
     }
 
     bool Distance(const GeometryInput& input, const std::string& text, double& metres)
     {
         double value = 0.0;
         if (!ReadWholeNumber(text, value) || !std::isfinite(value)) {
-            return Fail(input.caption, ErrorParsingDistance);
+            return Fail(FixedMessage(input.caption), FixedMessage(ErrorParsingDistance));
         }
         metres = value / unit_.perMetre;
         return true;
@@ -54,7 +54,7 @@ public:
     {
         // Wholly an angle: "45,5" is a typo to report, not 45.
         if (!IsWholeAngle(text) || !ParseAngle(text, degrees) || !std::isfinite(degrees)) {
-            return Fail(input.caption, ErrorParsingAngle);
+            return Fail(FixedMessage(input.caption), FixedMessage(ErrorParsingAngle));
         }
         return true;
     }
@@ -71,8 +71,9 @@ public:
                     // More than the tool takes: stop reading, the count alone fails.
                     if (points.size() > CentroidMaxPoints) return true;
                     GeoPoint point;
-                    const std::string caption = "Point " + std::to_string(points.size() + 1);
-                    if (!ReadText(caption.c_str(), std::string(piece), point)) return false;
+                    Message caption = FormatMessage(MessageId::PointNumber,
+                                                    {VerbatimMessage(std::to_string(points.size() + 1))});
+                    if (!ReadText(std::move(caption), std::string(piece), point)) return false;
                     points.push_back(point);
                 }
                 if (end == std::string_view::npos) break;
@@ -82,27 +83,29 @@ public:
         return true;
     }
 
-    std::string error;
+    Message error;
 
 private:
-    bool ReadText(const char* caption, const std::string& text, GeoPoint& point)
+    bool ReadText(Message caption, const std::string& text, GeoPoint& point)
     {
         std::string normalised = text;
         if (!ReadPoint(point, normalised)) {
             // A Reverse Wherigo code with wrong check digits or a short Plus code: say why.
-            const std::string refusal = ReadPointRefusal(normalised);
-            return Fail(caption, refusal.empty() ? ErrorParsingCoordinates : refusal.c_str());
+            Message refusal = ReadPointRefusal(normalised);
+            return Fail(std::move(caption),
+                        refusal.empty() ? FixedMessage(ErrorParsingCoordinates) : std::move(refusal));
         }
         if (!std::isfinite(point.lat) || !std::isfinite(point.lon))
-            return Fail(caption, ErrorParsingCoordinates);
+            return Fail(std::move(caption), FixedMessage(ErrorParsingCoordinates));
         // The parser takes latitudes beyond 90 as typed; no geodesic reaches them.
-        if (point.lat < -90.0 || point.lat > 90.0) return Fail(caption, "Latitude beyond 90°");
+        if (point.lat < -90.0 || point.lat > 90.0)
+            return Fail(std::move(caption), FixedMessage("Latitude beyond 90°"));
         return true;
     }
 
-    bool Fail(const char* caption, const char* message)
+    bool Fail(Message caption, Message message)
     {
-        error = std::string(caption) + ": " + message;
+        error = FormatMessage(MessageId::Labelled, {std::move(caption), std::move(message)});
         return false;
     }
 
@@ -155,18 +158,16 @@ GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::
             return out;
         }
         if (points.empty()) {
-            out.message = std::string(MissingInputPrefix) + "Points";
+            out.message = FormatMessage(MessageId::Missing, {FixedMessage("Points")});
             return out;  // Skipped
         }
     } else {
-        std::string missing;
+        std::vector<Message> missing;
         for (std::size_t i = 0; i < tool.inputCount; ++i) {
-            if (!texts[i].empty()) continue;
-            missing += missing.empty() ? MissingInputPrefix : ", ";
-            missing += tool.inputs[i].caption;
+            if (texts[i].empty()) missing.push_back(FixedMessage(tool.inputs[i].caption));
         }
         if (!missing.empty()) {
-            out.message = std::move(missing);
+            out.message = FormatMessage(MessageId::Missing, {ListMessage(std::move(missing))});
             return out;  // Skipped
         }
     }
@@ -194,7 +195,7 @@ GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::
 
     const auto fail = [&](GeometryFailure failure) {
         out.status = CalcStatus::Failed;
-        out.message = Describe(failure);
+        out.message = FixedMessage(Describe(failure));
         return out;
     };
     const auto length = [&](double metres) { return Number(metres * unit.perMetre); };
@@ -229,7 +230,8 @@ GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::
             row(0, "Vector mean", c.vectorMean);
             row(1, "Plain mean", c.plainMean);
             out.fields = {{"Vector mean", out.rows[0].point}, {"Plain mean", out.rows[1].point}};
-            out.message = "Centroid of " + std::to_string(points.size()) + " points";
+            out.message =
+                FormatMessage(MessageId::CentroidOfPoints, {VerbatimMessage(std::to_string(points.size()))});
             break;
         }
         case GeometryToolKind::Lines:
@@ -242,7 +244,7 @@ GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::
             out.fields = {{"Crossing", out.rows[0].point},
                           {"Along A", out.rows[0].values[0], true},
                           {"Along B", out.rows[0].values[1], true}};
-            out.message = AheadOrBehind(c.distanceA, c.distanceB);
+            out.message = FixedMessage(AheadOrBehind(c.distanceA, c.distanceB));
             break;
         }
         case GeometryToolKind::LineCircle: {
@@ -258,9 +260,9 @@ GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::
                           {"From A", out.rows[0].values[0], true},
                           {"Crossing 2", out.rows[1].point},
                           {"From A", out.rows[1].values[0], true}};
-            out.message = c.count == 0   ? "No crossing: the line misses the circle"
-                          : c.count == 1 ? "The line touches the circle"
-                                         : "2 crossings, the nearer to A first";
+            out.message = FixedMessage(c.count == 0   ? "No crossing: the line misses the circle"
+                                       : c.count == 1 ? "The line touches the circle"
+                                                      : "2 crossings, the nearer to A first");
             break;
         }
         case GeometryToolKind::Circles: {
@@ -279,9 +281,9 @@ GeometryResult CalculateGeometry(int toolIndex, const std::string* inputs, std::
                           {"Crossing 1", c.count > 0 ? out.rows[0].point : std::string()},
                           {"Crossing 2", out.rows[1].point},
                           {"Nearest approach", nearest}};
-            out.message = c.count == 0   ? "The circles do not meet; halfway across the gap:"
-                          : c.count == 1 ? "The circles touch"
-                                         : "2 crossings, the northern first";
+            out.message = FixedMessage(c.count == 0   ? "The circles do not meet; halfway across the gap:"
+                                       : c.count == 1 ? "The circles touch"
+                                                      : "2 crossings, the northern first");
             break;
         }
         case GeometryToolKind::Trilateration: {

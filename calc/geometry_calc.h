@@ -4,6 +4,7 @@
 
 #include "calc/calc_status.h"
 #include "core/geo_point.h"
+#include "core/message.h"
 
 #include <cstddef>
 #include <string>
@@ -16,7 +17,7 @@ namespace norvane {
 struct GeometryRow {
     std::string caption;  // "Crossing 1", "Midpoint", ...
     std::string point;
-    GeoPoint position;  // the point itself, for the exchange formats
+    GeoPoint position;      // the point itself, for the exchange formats
     std::string values[2];  // six decimals, no unit; empty when unused
 };
 
@@ -36,7 +37,7 @@ struct GeometryResult {
     // Failed: why ("Point B: Error Parsing Coordinates", "The circles are the same").
     // Succeeded: the page's status line ("2 crossings", "The circles do not meet; halfway
     // across the gap:"), empty where there is nothing to add.
-    std::string message;
+    Message message;
     std::size_t rowCount = 0;  // 0 to 2 rows hold answers
     GeometryRow rows[2];
     std::vector<GeometryField> fields;  // the --tsv fields in order (empty unless Succeeded)

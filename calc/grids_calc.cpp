@@ -18,12 +18,13 @@ GridsResult CalculateGrids(const std::string& coordText)
     if (!ReadPoint(point, out.coordText)) {
         out.status = CalcStatus::Failed;
         out.message = ReadPointRefusal(out.coordText);
-        if (out.message.empty()) out.message = CannotParseCoordsPrefix + out.coordText;
+        if (out.message.empty())
+            out.message = FormatMessage(MessageId::CannotParseCoords, {VerbatimMessage(out.coordText)});
         return out;
     }
     if (!HasGridTexts(point.lat, point.lon)) {
         out.status = CalcStatus::Failed;
-        out.message = "No grid reference beyond the poles: " + out.coordText;
+        out.message = FormatMessage(MessageId::NoGridBeyondPoles, {VerbatimMessage(out.coordText)});
         return out;
     }
     out.status = CalcStatus::Succeeded;

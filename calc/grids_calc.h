@@ -3,6 +3,7 @@
 // CalculateGrids: what `norvane-cli grids` answers for one coordinate text, its five grid references.
 
 #include "calc/calc_status.h"
+#include "core/message.h"
 #include "grids/grid_text.h"
 
 #include <string>
@@ -16,7 +17,7 @@ struct GridsResult {
     // page says it; for a Reverse Wherigo code that is not valid, ReadPointRefusal's message), or
     // "No grid reference beyond the poles: " + that text for a latitude beyond 90 degrees, which
     // the parser accepts as typed.
-    std::string message;
+    Message message;
     std::string coordText;  // the text as written back: normal form or grid reference (ReadPoint)
     GridTexts grids;        // empty unless Succeeded
     // Succeeded: the Reverse Wherigo code of the point truncated to five decimals.

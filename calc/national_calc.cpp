@@ -42,7 +42,7 @@ void WriteOperation(NationalResult& out, const NationalOperation& operation)
     out.operation = DescribeOperation(operation);
 }
 
-NationalResult Failed(NationalResult out, std::string message)
+NationalResult Failed(NationalResult out, Message message)
 {
     out.status = CalcStatus::Failed;
     out.message = std::move(message);
@@ -81,16 +81,17 @@ NationalResult CalculateNational(const std::string& text, std::size_t system, Na
     NationalResult out;
     out.coordText = text;
     if (IsBlank(text)) {
-        out.message = std::string(MissingInputPrefix) + "Coordinate";
+        out.message = FormatMessage(MessageId::Missing, {FixedMessage("Coordinate")});
         return out;
     }
     const NationalSystem& chosen = SystemAt(system);
-    std::string message;
+    Message message;
     if (direction == NationalDirection::ToGrid) {
         GeoPoint point;
-        if (!ReadPoint(point, out.coordText)) return Failed(out, ErrorParsingCoordinates);
+        if (!ReadPoint(point, out.coordText)) return Failed(out, FixedMessage(ErrorParsingCoordinates));
         NationalCoords grid;
-        if (!ToNationalGrid(chosen, point.lat, point.lon, grid, message)) return Failed(out, message);
+        if (!ToNationalGrid(chosen, point.lat, point.lon, grid, message))
+            return Failed(out, std::move(message));
         out.gridText = FormatNationalText(*grid.system, grid.easting, grid.northing);
         out.easting = grid.easting;
         out.northing = grid.northing;
@@ -99,12 +100,13 @@ NationalResult CalculateNational(const std::string& text, std::size_t system, Na
     } else {
         double easting = 0.0;
         double northing = 0.0;
-        if (!ReadNationalText(chosen, text, easting, northing, message)) return Failed(out, message);
+        if (!ReadNationalText(chosen, text, easting, northing, message))
+            return Failed(out, std::move(message));
         double lat = 0.0;
         double lon = 0.0;
         const NationalOperation* operation = nullptr;
         if (!FromNationalGrid(chosen, easting, northing, lat, lon, operation, message))
-            return Failed(out, message);
+            return Failed(out, std::move(message));
         const NationalSystem* actual = chosen.epsg == 0 ? GaussKruegerZoneOfEasting(easting) : &chosen;
         out.gridText = FormatNationalText(*actual, easting, northing);
         out.easting = easting;

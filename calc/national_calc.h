@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/calc_status.h"
+#include "core/message.h"
 
 #include <cstddef>
 #include <string>
@@ -14,7 +15,7 @@ enum class NationalDirection { ToGrid = 0, FromGrid = 1 };
 // What the page shows and the CLI prints after one run.
 struct NationalResult {
     CalcStatus status = CalcStatus::Skipped;
-    std::string message;    // Failed: what went wrong ("... lies outside the area of ..."); Skipped:
+    Message message;        // Failed: what went wrong ("... lies outside the area of ..."); Skipped:
                             // "Missing: Coordinate"
     std::string coordText;  // the input as read back: a point's normal form, a grid text as written
     std::string gridText;   // "TQ 30080 80240"
@@ -23,7 +24,7 @@ struct NationalResult {
     std::string degMin, deg;               // the point as Coord Conversion writes it
     std::string operationName;             // PROJ's name of the operation used
     double accuracy = -1.0;                // metres; negative when PROJ gives none
-    std::string operation;                 // for the page: name, grids, "about 0.03 m"
+    Message operation;                     // for the page: name, grids, "about 0.03 m"
 };
 
 // The systems' list (page) in table order: the number of systems; list text of system i.

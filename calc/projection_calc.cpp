@@ -46,7 +46,7 @@ ProjectionResult CalculateProjection(const std::string& startPointText, const st
     if (!ReadPoint(start, normalised)) {
         out.status = CalcStatus::Failed;
         out.message = ReadPointRefusal(normalised);  // a Reverse Wherigo code that is not valid
-        if (out.message.empty()) out.message = ErrorParsingCoordinates;
+        if (out.message.empty()) out.message = FixedMessage(ErrorParsingCoordinates);
         return out;  // the start point box keeps what was typed
     }
 
@@ -58,14 +58,14 @@ ProjectionResult CalculateProjection(const std::string& startPointText, const st
 
     if (!HasLeadingNumber(distanceText)) {
         out.status = CalcStatus::Failed;
-        out.message = ErrorParsingDistance;
+        out.message = FixedMessage(ErrorParsingDistance);
         return out;
     }
 
     double bearing = 0.0;
     if (!ParseAngle(bearingText, bearing)) {
         out.status = CalcStatus::Failed;
-        out.message = ErrorParsingAngle;
+        out.message = FixedMessage(ErrorParsingAngle);
         return out;
     }
 

@@ -3,8 +3,9 @@
 // CalculateProjection: the Projection page's Go, the point reached from a start, distance and bearing.
 
 #include "calc/calc_status.h"
-#include "core/geo_point.h"
 #include "calc/typed_numbers.h"  // ReadLeadingNumber, which reads the distance
+#include "core/geo_point.h"
+#include "core/message.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ struct ProjectionResult {
     CalcStatus status = CalcStatus::Skipped;
     // On Failed: ErrorParsingCoordinates (start point rejected) or ErrorParsingAngle (bearing
     // rejected), see calc/messages.h.
-    std::string message;
+    Message message;
     // The text for the start point box: normalised, except after ErrorParsingCoordinates and
     // when Skipped, where it is as typed.
     std::string startPointText;

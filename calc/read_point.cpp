@@ -71,7 +71,7 @@ bool ReadPointOrdinarily(GeoPoint& point, std::string& text)
         double lat = 0.0;
         double lon = 0.0;
         std::string written;
-        std::string message;
+        Message message;
         // Refused: written back as the ordinary reading writes it, as before.
         if (ReadBngReference(text, lat, lon, written, message) != BngRead::Read) {
             text = std::move(normal);
@@ -97,16 +97,16 @@ bool ReadPoint(GeoPoint& point, std::string& text)
     return true;
 }
 
-std::string ReadPointRefusal(const std::string& text)
+Message ReadPointRefusal(const std::string& text)
 {
     // A grid reference of a known shape that names no point by itself says why (a short Plus
-    // code, MGRS decimals in the wrong place).
+    // code, MGRS decimals in the wrong place, a square GeographicLib does not know).
     double lat = 0.0;
     double lon = 0.0;
     std::string written;
-    std::string why;
+    Message why;
     if (ReadGridReference(text, lat, lon, written, &why) == GridRead::Refused && !why.empty()) {
-        return CannotParseCoordsPrefix + written + ": " + why;
+        return FormatMessage(MessageId::CannotParseCoordsBecause, {VerbatimMessage(written), std::move(why)});
     }
     return WherigoMessage(ReadReverseWherigo(text));
 }

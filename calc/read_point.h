@@ -3,6 +3,7 @@
 // ReadPoint: a typed point text read as every page and command reads one (grid references included).
 
 #include "core/geo_point.h"
+#include "core/message.h"
 
 #include <string>
 
@@ -34,8 +35,9 @@ bool ReadPoint(GeoPoint& point, std::string& text);
 // Why ReadPoint refused a text, given the text as it wrote it back, when the reason is more than
 // "does not read": "Reverse Wherigo check digits do not match: 580498 850012 847837" for a
 // Reverse Wherigo code that is not valid; "Cannot parse coords 9G8F+6X ZURICH: a short Plus code
-// needs its full form (such as 8FVC9G8F+6X)" for a grid reference that names no point by itself
-// (grids/grid_text.h); "" for every other text.
-std::string ReadPointRefusal(const std::string& text);
+// needs its full form (such as 8FVC9G8F+6X)" or "Cannot parse coords 38V MS 12345 12345: Block MS
+// not in zone/band 38V" for a grid reference that names no point (grids/grid_text.h); empty for
+// every other text.
+Message ReadPointRefusal(const std::string& text);
 
 }  // namespace norvane

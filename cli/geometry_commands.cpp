@@ -115,7 +115,7 @@ bool RequestWriter::AnswerGeometry(const std::string* fields)
     const GeometryResult r = CalculateGeometry(settings_.geometryTool, fields, FieldCount(settings_),
                                                settings_.units, settings_.format);
     if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
-    if (r.status != CalcStatus::Succeeded) return Fail(r.message);
+    if (r.status != CalcStatus::Succeeded) return Fail(EnglishText(r.message));
     const char* unit = ChoiceOrFirst(DistanceUnits, settings_.units).abbreviation;
     if (settings_.tsv) {
         for (std::size_t i = 0; i < r.fields.size(); ++i) {
@@ -137,7 +137,7 @@ bool RequestWriter::AnswerGeometry(const std::string* fields)
     }
     if (!r.message.empty()) {
         Label("Note");
-        out_.Append(r.message);
+        out_.Append(EnglishText(r.message));
         out_.Append('\n');
     }
     return true;

@@ -38,7 +38,7 @@ int ListSystems()
     const NationalSystem* systems = NationalSystems(count);
     for (std::size_t i = 0; i < count; ++i) {
         const NationalSystem& system = systems[i];
-        std::string message;
+        Message message;
         const NationalOperation* op = NationalOperationOf(system, message);
         out.Append(system.name);
         out.Append('\t');
@@ -49,7 +49,7 @@ int ListSystems()
         out.Append('\t');
         out.Append(system.epsg == 0 ? std::string("Germany, the zone whose central meridian is nearest")
                    : op != nullptr  ? op->area
-                                    : message);
+                                    : EnglishText(message));
         out.Append('\n');
     }
     out.Flush();
@@ -112,7 +112,7 @@ bool RequestWriter::AnswerNational(const std::string* fields)
         CalculateNational(fields[0], static_cast<std::size_t>(settings_.nationalSystem),
                           settings_.nationalToGrid ? NationalDirection::ToGrid : NationalDirection::FromGrid);
     if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
-    if (r.status != CalcStatus::Succeeded) return Fail(r.message);
+    if (r.status != CalcStatus::Succeeded) return Fail(EnglishText(r.message));
     const std::string accuracy = r.accuracy >= 0.0 ? FormatFixed(r.accuracy, 3) : std::string();
     GeoPoint point;
     point.lat = r.lat;

@@ -66,7 +66,7 @@ PointAnswer AnswerAsPoints(const RequestSettings& settings, const std::string* f
             // The checks and their order of norvane-cli project's other outputs.
             double distance = 0.0;
             if (r.status == CalcStatus::Skipped) return Fail(answer, std::string(EmptyInput));
-            if (r.message == ErrorParsingCoordinates) return Fail(answer, r.message);
+            if (EnglishText(r.message) == ErrorParsingCoordinates) return Fail(answer, r.message);
             if (!ReadWholeNumber(fields[1], distance)) {
                 return Fail(answer, "Cannot read distance \"" + fields[1] + '"');
             }
@@ -91,7 +91,8 @@ PointAnswer AnswerAsPoints(const RequestSettings& settings, const std::string* f
             // request succeeds when one candidate did.
             for (const FormulaCandidateResult& c : r.candidates) {
                 if (!c.error.empty() && !settings.formulaOkOnly)
-                    Fail(answer, c.assignments.empty() ? c.error : c.assignments + ": " + c.error);
+                    Fail(answer, c.assignments.empty() ? EnglishText(c.error)
+                                                       : c.assignments + ": " + EnglishText(c.error));
             }
             AppendFormulaPoints(r, name, answer.points);
             if (settings.formulaOkOnly) answer.succeeded = r.succeeded > 0;

@@ -188,7 +188,7 @@ bool RequestWriter::AnswerFields(const std::string* fields)
             const CoordConversionResult r = CalculateCoordConversion(fields[0], CoordGridRows::Left);
             if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
             if (!tsv) WriteFields({{"Coordinate", r.coordText}});
-            if (r.status != CalcStatus::Succeeded) return Fail(r.message);
+            if (r.status != CalcStatus::Succeeded) return Fail(EnglishText(r.message));
             if (tsv) {
                 const std::string* texts[] = {&r.coordText,    &r.latDeg,    &r.lonDeg, &r.deg,
                                               &r.latDegMin,    &r.lonDegMin, &r.degMin, &r.latDegMinSec,
@@ -231,13 +231,13 @@ bool RequestWriter::AnswerFields(const std::string* fields)
                                                            settings_.format, settings_.method);
             if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
             if (!tsv) WriteFields({{"Start point", r.startPointText, true}});
-            if (r.message == ErrorParsingCoordinates) return Fail(r.message);
+            if (EnglishText(r.message) == ErrorParsingCoordinates) return Fail(ErrorParsingCoordinates);
             // The page computes with the leading number of "12km" or "abc" (12, 0); a script
             // is told instead, in the order the page reads its boxes.
             double distance = 0.0;
             if (!ReadWholeNumber(fields[1], distance)) return Fail(CannotRead("distance", fields[1]));
             if (!IsWholeAngle(fields[2])) return Fail(CannotRead("bearing", fields[2]));
-            if (r.status != CalcStatus::Succeeded) return Fail(r.message);
+            if (r.status != CalcStatus::Succeeded) return Fail(EnglishText(r.message));
             if (!tsv) Label("Result");
             out.Append(r.result);
             out.Append('\n');
@@ -249,7 +249,7 @@ bool RequestWriter::AnswerFields(const std::string* fields)
                 CalculateDatumConversion(fields[0], settings_.sourceDatum, settings_.targetDatum);
             if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
             if (!tsv) WriteFields({{"Coords", fields[0], true}});
-            if (r.status != CalcStatus::Succeeded) return Fail(r.message);
+            if (r.status != CalcStatus::Succeeded) return Fail(EnglishText(r.message));
             if (!tsv) Label("Result");
             out.Append(r.result);
             out.Append('\n');
@@ -301,7 +301,7 @@ bool RequestWriter::AnswerFields(const std::string* fields)
             const GridsResult r = CalculateGrids(fields[0]);
             if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
             if (!tsv) WriteFields({{"Coordinate", r.coordText, true}});
-            if (r.status != CalcStatus::Succeeded) return Fail(r.message);
+            if (r.status != CalcStatus::Succeeded) return Fail(EnglishText(r.message));
             WriteFields({{"MGRS", r.grids.mgrs},
                          {"UTM/UPS", r.grids.utmUps},
                          {"Plus code", r.grids.plusCode},
@@ -334,7 +334,7 @@ bool RequestWriter::AnswerFormula(const std::string* fields)
         } else {
             Label("Error");
         }
-        AppendEcho(out, r.message);
+        AppendEcho(out, EnglishText(r.message));
         out.Append('\n');
         return false;
     }
@@ -357,7 +357,7 @@ bool RequestWriter::AnswerFormula(const std::string* fields)
             } else {
                 Label("Error");
             }
-            AppendEcho(out, c.error);
+            AppendEcho(out, EnglishText(c.error));
             out.Append('\n');
             continue;
         }
@@ -369,11 +369,11 @@ bool RequestWriter::AnswerFormula(const std::string* fields)
             out.Append('\t');
             out.Append(point);
             out.Append('\t');
-            AppendEcho(out, JoinedFormulaWarnings(c.warnings));
+            AppendEcho(out, EnglishText(JoinedFormulaWarnings(c.warnings)));
             out.Append('\n');
         } else {
             WriteFields({{format.listText, point}});
-            for (const std::string& warning : c.warnings) WriteFields({{"Warning", warning, true}});
+            for (const Message& warning : c.warnings) WriteFields({{"Warning", EnglishText(warning), true}});
         }
     }
     return okOnly ? r.succeeded > 0 : r.failed == 0;

@@ -142,7 +142,7 @@ bool MatchFormula(const ScanView& v, std::size_t i, Candidate& found)
     if (!variable || !EndsFree(s, lonEnd)) return false;
     // The Formula tab's own reading decides: its hemisphere letters and expressions.
     FormulaTemplate compiled;
-    std::string error;
+    Message error;
     if (!CompileFormula(ShownText(v.text, *v.scan, i, lonEnd), compiled, error)) return false;
     if (compiled.latitudeLetter == std::string::npos || compiled.longitudeLetter == std::string::npos)
         return false;

@@ -26,21 +26,18 @@ void ReadCandidate(FormulaCandidate& candidate, FormulaReader reader, FormulaRef
     GeoPoint point;
     if (!reader(point, candidate.readText)) {
         if (refusal != nullptr) candidate.error = refusal(candidate.readText);
-        if (candidate.error.empty()) candidate.error = "cannot read as a coordinate: " + candidate.text;
+        if (candidate.error.empty())
+            candidate.error = FormatMessage(MessageId::NotACoordinate, {VerbatimMessage(candidate.text)});
         return;
     }
     if (!(point.lat >= -90.0 && point.lat <= 90.0)) {
         candidate.error =
-            "latitude outside \xC2\xB1"
-            "90: " +
-            FormatFixed(point.lat, 8);
+            FormatMessage(MessageId::LatitudeOutside, {VerbatimMessage(FormatFixed(point.lat, 8))});
         return;
     }
     if (!(point.lon >= -180.0 && point.lon <= 180.0)) {
         candidate.error =
-            "longitude outside \xC2\xB1"
-            "180: " +
-            FormatFixed(point.lon, 8);
+            FormatMessage(MessageId::LongitudeOutside, {VerbatimMessage(FormatFixed(point.lon, 8))});
         return;
     }
     candidate.point = point;
@@ -70,7 +67,7 @@ FormulaResult EvaluateFormula(std::string_view templateText, std::string_view as
     result.variables = compiled.variables;
 
     FormulaAssignments given;
-    std::string valuesError;
+    Message valuesError;
     const bool valuesRead = ParseFormulaAssignments(assignments, given, valuesError);
     result.missing = valuesRead ? compiled.variables & ~given.assigned : 0;
     if (!valuesRead) {
@@ -78,12 +75,13 @@ FormulaResult EvaluateFormula(std::string_view templateText, std::string_view as
         return result;
     }
     if (result.missing != 0) {
-        result.error = "no value for ";
+        std::string letters;
         for (int i = 0; i < 26; ++i) {
             if ((result.missing & (1u << i)) == 0) continue;
-            if (result.error.back() != ' ') result.error += ", ";
-            result.error += static_cast<char>('A' + i);
+            if (!letters.empty()) letters += ", ";
+            letters += static_cast<char>('A' + i);
         }
+        result.error = FormatMessage(MessageId::NoValueFor, {VerbatimMessage(std::move(letters))});
         return result;
     }
 
@@ -101,15 +99,17 @@ FormulaResult EvaluateFormula(std::string_view templateText, std::string_view as
     }
     if (combinations > MaxFormulaCandidates) {
         const bool saturated = combinations == std::numeric_limits<std::uint64_t>::max();
-        result.error = (saturated ? "more than " : "") + FormulaCountText(combinations) +
-                       " combinations; at most " + FormulaCountText(MaxFormulaCandidates);
+        result.error = FormatMessage(saturated ? MessageId::MoreThanCombinations : MessageId::Combinations,
+                                     {VerbatimMessage(FormulaCountText(combinations)),
+                                      VerbatimMessage(FormulaCountText(MaxFormulaCandidates))});
         return result;
     }
     const std::uint64_t length = templateText.size() > 0 ? templateText.size() : 1;
     if (combinations > 1 && combinations * length > MaxFormulaWork) {
-        result.error = "a template of " + FormulaCountText(length) + " characters allows at most " +
-                       FormulaCountText(MaxFormulaWork / length) + " combinations, not " +
-                       FormulaCountText(combinations);
+        result.error = FormatMessage(MessageId::TemplateAllows,
+                                     {VerbatimMessage(FormulaCountText(length)),
+                                      VerbatimMessage(FormulaCountText(MaxFormulaWork / length)),
+                                      VerbatimMessage(FormulaCountText(combinations))});
         return result;
     }
 

@@ -36,13 +36,13 @@ struct FormulaCandidate {
     std::string text;         // the substituted template; empty when a group failed
     std::string readText;     // `text` as the reader reads it: a longitude letter O as E
     GeoPoint point;           // the coordinate read (default datum), when `error` is empty
-    std::vector<std::string> warnings;
-    std::string error;  // empty when the candidate succeeded
+    std::vector<Message> warnings;
+    Message error;  // empty when the candidate succeeded
 };
 
 // A template worked out for every combination of the values given.
 struct FormulaResult {
-    std::string error;                         // the request failed as a whole; then no candidates
+    Message error;                             // the request failed as a whole; then no candidates
     bool templateRead = false;                 // the template was read (the variables below are known)
     std::uint32_t variables = 0;               // bit i set: the template uses the letter 'A' + i
     std::uint32_t missing = 0;                 // the used variables that have no value
@@ -55,8 +55,8 @@ struct FormulaResult {
 using FormulaReader = bool (*)(GeoPoint& point, const std::string& text);
 
 // Why the reader refused a text, when it can say more than "cannot read as a coordinate" (a
-// Reverse Wherigo code whose check digits fail); "" otherwise.
-using FormulaRefusal = std::string (*)(const std::string& text);
+// Reverse Wherigo code whose check digits fail); empty otherwise.
+using FormulaRefusal = Message (*)(const std::string& text);
 
 // Substitutes every combination of `assignments` (see ParseFormulaAssignments) into the
 // template (see CompileFormula) and reads each result with `reader` (Parse when null). A candidate

@@ -7,6 +7,7 @@
 #include "core/unicode_blanks.h"
 
 #include <limits>
+#include <utility>
 
 namespace norvane {
 
@@ -147,7 +148,7 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lower)
 // Translates one group text[begin, end), outer brackets included, into postfix code by the
 // shunting-yard method: an explicit stack instead of recursion, so any nesting depth is safe.
 // The brackets were matched beforehand.
-bool CompileGroup(std::string_view text, FormulaGroup& group, std::uint32_t& variables, std::string& error)
+bool CompileGroup(std::string_view text, FormulaGroup& group, std::uint32_t& variables, Message& error)
 {
     struct Pending {
         enum class Role : std::uint8_t { Open, Function, Operator };
@@ -161,9 +162,13 @@ bool CompileGroup(std::string_view text, FormulaGroup& group, std::uint32_t& var
     const std::size_t end = group.end;
     std::vector<FormulaOp>& code = group.code;
     std::vector<Pending> stack;
-    const auto fail = [&](const std::string& what) {
-        error = Excerpt(text, begin, end) + ": " + what;
+    const auto fail = [&](Message what) {
+        error =
+            FormatMessage(MessageId::Labelled, {VerbatimMessage(Excerpt(text, begin, end)), std::move(what)});
         return false;
+    };
+    const auto failWith = [&](MessageId id, std::string quoted) {
+        return fail(FormatMessage(id, {VerbatimMessage(std::move(quoted))}));
     };
     const auto emit = [&](const Pending& p) {
         FormulaOp op;
@@ -203,7 +208,7 @@ bool CompileGroup(std::string_view text, FormulaGroup& group, std::uint32_t& var
                 if (value > (static_cast<std::uint64_t>(Int64Max) - digit) / 10) tooLarge = true;
                 if (!tooLarge) value = value * 10 + digit;
             }
-            if (tooLarge) return fail("number too large: " + Excerpt(text, i, j));
+            if (tooLarge) return failWith(MessageId::NumberTooLarge, Excerpt(text, i, j));
             if (!expectOperand) pushBinary(Kind::Join, i, 0);
             FormulaOp op;
             op.kind = Kind::Number;
@@ -228,7 +233,7 @@ bool CompileGroup(std::string_view text, FormulaGroup& group, std::uint32_t& var
                 if (EqualsIgnoringCase(name, "ics")) {
                     kind = Kind::DigitalRoot;
                 } else if (!EqualsIgnoringCase(name, "cs")) {
-                    return fail("unknown function " + Excerpt(text, i, j) + " (there are cs and ics)");
+                    return failWith(MessageId::UnknownFunction, Excerpt(text, i, j));
                 }
                 if (!expectOperand) pushBinary(Kind::Join, i, 0);
                 stack.push_back({Role::Function, kind, i, static_cast<std::uint8_t>(j - i)});
@@ -260,9 +265,9 @@ bool CompileGroup(std::string_view text, FormulaGroup& group, std::uint32_t& var
         }
         if (IsClosing(c)) {
             if (expectOperand) {
-                if (afterOpening) return fail("empty brackets");
-                return fail("missing number after " +
-                            std::string(text.substr(lastOperator, lastOperatorLength)));
+                if (afterOpening) return fail(FixedMessage("empty brackets"));
+                return failWith(MessageId::MissingNumberAfter,
+                                std::string(text.substr(lastOperator, lastOperatorLength)));
             }
             while (stack.back().role != Role::Open) {
                 emit(stack.back());
@@ -281,15 +286,14 @@ bool CompileGroup(std::string_view text, FormulaGroup& group, std::uint32_t& var
         Kind kind = Kind::Add;
         const std::size_t length = OperatorAt(text, i, end, kind);
         if (length == 0) {
-            std::string what = "unexpected " + CharacterAt(text, i, end);
-            if (c == '.' || c == ',') what += " (whole numbers only)";
-            return fail(what);
+            return failWith(c == '.' || c == ',' ? MessageId::UnexpectedNotWhole : MessageId::Unexpected,
+                            CharacterAt(text, i, end));
         }
         if (expectOperand) {
             if (kind == Kind::Subtract) {
                 stack.push_back({Role::Operator, Kind::Negate, i, 1});
             } else if (kind != Kind::Add) {  // a unary plus changes nothing
-                return fail("missing number before " + std::string(text.substr(i, length)));
+                return failWith(MessageId::MissingNumberBefore, std::string(text.substr(i, length)));
             }
         } else {
             pushBinary(kind, i, length);
@@ -356,7 +360,7 @@ public:
     }
 
     // The group's value; false with `error` naming the group.
-    bool Evaluate(const FormulaGroup& group, std::int64_t& result, std::string& error)
+    bool Evaluate(const FormulaGroup& group, std::int64_t& result, Message& error)
     {
         stack_.clear();
         for (const FormulaOp& op : group.code) {
@@ -372,7 +376,8 @@ public:
                 Item& a = stack_.back();
                 if (op.kind == Kind::Negate) {
                     if (a.value == Int64Min) {
-                        return Fail(group, "overflows: -(" + IntText(a.value) + ")", error);
+                        return Fail(group, MessageId::Overflows,
+                                    VerbatimMessage("-(" + IntText(a.value) + ")"), error);
                     }
                     a.value = -a.value;
                 } else {
@@ -404,59 +409,62 @@ private:
         return width < 255 ? width : 255;
     }
 
-    bool Fail(const FormulaGroup& group, const std::string& what, std::string& error) const
+    // "(A/B) divides by zero: 5/0": the group as typed, then what went wrong.
+    bool Fail(const FormulaGroup& group, MessageId id, Message detail, Message& error) const
     {
-        error = Excerpt(compiled_.text, group.begin, group.end) + " " + what;
+        error = FormatMessage(
+            id, {VerbatimMessage(Excerpt(compiled_.text, group.begin, group.end)), std::move(detail)});
         return false;
     }
 
-    std::string Written(const FormulaOp& op, std::int64_t a, std::int64_t b) const
+    Message Written(const FormulaOp& op, std::int64_t a, std::int64_t b) const
     {
-        return IntText(a) + compiled_.text.substr(op.symbol, op.symbolLength) + IntText(b);
+        return VerbatimMessage(IntText(a) + compiled_.text.substr(op.symbol, op.symbolLength) + IntText(b));
     }
 
     bool Apply(const FormulaOp& op, const Item& left, const Item& right, std::int64_t& value,
-               const FormulaGroup& group, std::string& error) const
+               const FormulaGroup& group, Message& error) const
     {
         const std::int64_t a = left.value;
         const std::int64_t b = right.value;
         switch (op.kind) {
             case Kind::Add:
                 if (__builtin_add_overflow(a, b, &value))
-                    return Fail(group, "overflows: " + Written(op, a, b), error);
+                    return Fail(group, MessageId::Overflows, Written(op, a, b), error);
                 return true;
             case Kind::Subtract:
                 if (__builtin_sub_overflow(a, b, &value))
-                    return Fail(group, "overflows: " + Written(op, a, b), error);
+                    return Fail(group, MessageId::Overflows, Written(op, a, b), error);
                 return true;
             case Kind::Multiply:
                 if (__builtin_mul_overflow(a, b, &value))
-                    return Fail(group, "overflows: " + Written(op, a, b), error);
+                    return Fail(group, MessageId::Overflows, Written(op, a, b), error);
                 return true;
             case Kind::Divide:
-                if (b == 0) return Fail(group, "divides by zero: " + Written(op, a, b), error);
-                if (a == Int64Min && b == -1) return Fail(group, "overflows: " + Written(op, a, b), error);
-                if (a % b != 0) return Fail(group, "is not a whole number: " + Written(op, a, b), error);
+                if (b == 0) return Fail(group, MessageId::DividesByZero, Written(op, a, b), error);
+                if (a == Int64Min && b == -1)
+                    return Fail(group, MessageId::Overflows, Written(op, a, b), error);
+                if (a % b != 0) return Fail(group, MessageId::NotWhole, Written(op, a, b), error);
                 value = a / b;
                 return true;
             case Kind::Remainder:
-                if (b == 0) return Fail(group, "divides by zero: " + Written(op, a, b), error);
+                if (b == 0) return Fail(group, MessageId::DividesByZero, Written(op, a, b), error);
                 value = b == -1 ? 0 : a % b;  // INT64_MIN % -1 is undefined, and 0
                 return true;
             case Kind::Power:
                 if (b < 0) {
-                    if (a == 0) return Fail(group, "divides by zero: " + Written(op, a, b), error);
-                    if (a != 1 && a != -1)
-                        return Fail(group, "is not a whole number: " + Written(op, a, b), error);
+                    if (a == 0) return Fail(group, MessageId::DividesByZero, Written(op, a, b), error);
+                    if (a != 1 && a != -1) return Fail(group, MessageId::NotWhole, Written(op, a, b), error);
                     value = a == 1 || b % 2 == 0 ? 1 : -1;
                     return true;
                 }
-                if (!Power(a, b, value)) return Fail(group, "overflows: " + Written(op, a, b), error);
+                if (!Power(a, b, value)) return Fail(group, MessageId::Overflows, Written(op, a, b), error);
                 return true;
             case Kind::Join: {
                 if (a < 0 || b < 0) {
-                    return Fail(group,
-                                "joins a negative number as digits: " + IntText(a) + " and " + IntText(b),
+                    return Fail(group, MessageId::Subject,
+                                FormatMessage(MessageId::JoinsNegative,
+                                              {VerbatimMessage(IntText(a)), VerbatimMessage(IntText(b))}),
                                 error);
                 }
                 if (a == 0) {  // leading zeros, however many
@@ -468,7 +476,10 @@ private:
                 for (int k = 0; fits && k < Width(right); ++k) scale *= 10;
                 if (!fits || __builtin_mul_overflow(a, scale, &value) ||
                     __builtin_add_overflow(value, b, &value)) {
-                    return Fail(group, "overflows: " + IntText(a) + " joined with " + IntText(b), error);
+                    return Fail(group, MessageId::Overflows,
+                                FormatMessage(MessageId::JoinedWith,
+                                              {VerbatimMessage(IntText(a)), VerbatimMessage(IntText(b))}),
+                                error);
                 }
                 return true;
             }
@@ -483,7 +494,7 @@ private:
 
 }  // namespace
 
-bool CompileFormula(std::string_view text, FormulaTemplate& out, std::string& error)
+bool CompileFormula(std::string_view text, FormulaTemplate& out, Message& error)
 {
     out = FormulaTemplate{};
     out.text.assign(text);
@@ -512,15 +523,20 @@ bool CompileFormula(std::string_view text, FormulaTemplate& out, std::string& er
             open.push_back(i);
         } else if (IsClosing(c)) {
             if (open.empty()) {
-                error = std::string("unbalanced brackets: ") + c + " at character " +
-                        CharacterNumber(text, i) + " closes nothing";
+                error = FormatMessage(
+                    MessageId::UnbalancedBrackets,
+                    {FormatMessage(MessageId::ClosesNothing, {VerbatimMessage(std::string(1, c)),
+                                                              VerbatimMessage(CharacterNumber(text, i))})});
                 return false;
             }
             const std::size_t o = open.back();
             if ((text[o] == '(') != (c == ')')) {
-                error = std::string("unbalanced brackets: ") + text[o] + " at character " +
-                        CharacterNumber(text, o) + " closed by " + c + " at character " +
-                        CharacterNumber(text, i);
+                error = FormatMessage(
+                    MessageId::UnbalancedBrackets,
+                    {FormatMessage(
+                        MessageId::ClosedBy,
+                        {VerbatimMessage(std::string(1, text[o])), VerbatimMessage(CharacterNumber(text, o)),
+                         VerbatimMessage(std::string(1, c)), VerbatimMessage(CharacterNumber(text, i))})});
                 return false;
             }
             open.pop_back();
@@ -541,8 +557,10 @@ bool CompileFormula(std::string_view text, FormulaTemplate& out, std::string& er
         }
     }
     if (!open.empty()) {
-        error = "unbalanced brackets: " + std::string(1, text[open.front()]) + " at character " +
-                CharacterNumber(text, open.front()) + " is not closed";
+        error = FormatMessage(
+            MessageId::UnbalancedBrackets,
+            {FormatMessage(MessageId::NotClosed, {VerbatimMessage(std::string(1, text[open.front()])),
+                                                  VerbatimMessage(CharacterNumber(text, open.front()))})});
         return false;
     }
 
@@ -614,8 +632,9 @@ FormulaSubstitution SubstituteFormula(const FormulaTemplate& compiled, const For
                 out.text += IntText(value);
                 if (value >= 10 && (warned & (1u << piece.index)) == 0) {
                     warned |= 1u << piece.index;
-                    out.warnings.push_back(std::string(1, static_cast<char>('A' + piece.index)) +
-                                           " has more than one digit");
+                    out.warnings.push_back(FormatMessage(
+                        MessageId::MoreThanOneDigit,
+                        {VerbatimMessage(std::string(1, static_cast<char>('A' + piece.index)))}));
                 }
                 break;
             }
@@ -627,9 +646,12 @@ FormulaSubstitution SubstituteFormula(const FormulaTemplate& compiled, const For
                     out.longitudeO = std::string::npos;
                     return out;
                 }
-                const auto written = [&] { return Excerpt(compiled.text, group.begin, group.end); };
+                const auto written = [&] {
+                    return VerbatimMessage(Excerpt(compiled.text, group.begin, group.end));
+                };
                 if (value < 0) {
-                    out.error = written() + " is negative: " + IntText(value);
+                    out.error =
+                        FormatMessage(MessageId::Negative, {written(), VerbatimMessage(IntText(value))});
                     out.text.clear();
                     out.longitudeO = std::string::npos;
                     return out;
@@ -637,9 +659,11 @@ FormulaSubstitution SubstituteFormula(const FormulaTemplate& compiled, const For
                 std::string digits = IntText(value);
                 if (group.fraction && digits.size() < 3) {
                     digits.insert(0, 3 - digits.size(), '0');
-                    out.warnings.push_back(written() + " padded to " + digits);
+                    out.warnings.push_back(
+                        FormatMessage(MessageId::PaddedTo, {written(), VerbatimMessage(digits)}));
                 } else if (group.fraction && digits.size() > 3) {
-                    out.warnings.push_back(written() + " has more than three digits: " + digits);
+                    out.warnings.push_back(
+                        FormatMessage(MessageId::MoreThanThreeDigits, {written(), VerbatimMessage(digits)}));
                 }
                 out.text += digits;
                 break;

@@ -2,6 +2,8 @@
 
 // CompileFormula and SubstituteFormula: a formula template's groups compiled and filled with values.
 
+#include "core/message.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -67,14 +69,14 @@ struct FormulaTemplate {
 // bracketed groups with their expressions. Returns false with `error` naming the culprit for
 // unbalanced brackets, an unknown function, a malformed expression or a number too large for
 // 64 bits. Linear in the text's length, without recursion however deep the brackets nest.
-bool CompileFormula(std::string_view text, FormulaTemplate& out, std::string& error);
+bool CompileFormula(std::string_view text, FormulaTemplate& out, Message& error);
 
 // The template with every variable and group replaced by digits, and what came of it.
 struct FormulaSubstitution {
     std::string text;                            // every other character as typed; empty on error
     std::size_t longitudeO = std::string::npos;  // position in `text` of a longitude letter O
-    std::vector<std::string> warnings;           // in template order, each once
-    std::string error;                           // empty when the substitution succeeded
+    std::vector<Message> warnings;               // in template order, each once
+    Message error;                               // empty when the substitution succeeded
 };
 
 // Substitutes the values of the template's variables (those in `variables`; negative values are

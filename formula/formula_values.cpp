@@ -5,6 +5,7 @@
 #include "core/ascii.h"
 
 #include <limits>
+#include <utility>
 
 namespace norvane {
 
@@ -25,26 +26,29 @@ std::string Excerpt(std::string_view text, std::size_t begin, std::size_t end)
 
 class AssignmentReader {
 public:
-    AssignmentReader(std::string_view text, std::string& error) : text_(text), error_(error) {}
+    AssignmentReader(std::string_view text, Message& error) : text_(text), error_(error) {}
 
     bool Read(FormulaAssignments& out)
     {
         SkipSeparators();
         while (pos_ < text_.size()) {
             const std::size_t start = pos_;
-            if (!IsLetter(text_[pos_])) return Unexpected("a letter");
+            if (!IsLetter(text_[pos_])) return Unexpected(FixedMessage("a letter"));
             const char letter = ToUpper(text_[pos_++]);
             SkipBlanks();
             if (pos_ >= text_.size() || text_[pos_] != '=') {
                 if (pos_ < text_.size() && IsLetter(text_[pos_])) {
-                    return Fail("one letter per variable: " + Excerpt(text_, start, pos_ + 1) + "...");
+                    return Fail(FormatMessage(MessageId::OneLetterPerVariable,
+                                              {VerbatimMessage(Excerpt(text_, start, pos_ + 1) + "...")}));
                 }
-                return Fail(std::string("no '=' after ") + letter);
+                return Fail(
+                    FormatMessage(MessageId::NoEqualsAfter, {VerbatimMessage(std::string(1, letter))}));
             }
             ++pos_;
             const std::size_t index = static_cast<std::size_t>(letter - 'A');
             if ((out.assigned & (1u << index)) != 0)
-                return Fail(std::string(1, letter) + " is assigned twice");
+                return Fail(
+                    FormatMessage(MessageId::AssignedTwice, {VerbatimMessage(std::string(1, letter))}));
             out.assigned |= 1u << index;
             std::vector<FormulaRange>& list = out.lists[index];
             list.clear();
@@ -65,19 +69,21 @@ public:
                         SkipBlanks();
                         if (!Number(letter, range.step)) return false;
                         if (range.step == 0) {
-                            return Fail(std::string(1, letter) + "=" + Excerpt(text_, itemStart, pos_) +
-                                        ": a step of 0");
+                            return Fail(FormatMessage(MessageId::StepOfZero,
+                                                      {VerbatimMessage(std::string(1, letter) + "=" +
+                                                                       Excerpt(text_, itemStart, pos_))}));
                         }
                     }
                 } else if (pos_ < text_.size() && text_[pos_] == '/') {
-                    return Fail(std::string(1, letter) + "=" + Excerpt(text_, itemStart, pos_ + 1) +
-                                "...: a step needs a range, as in 2-8/2");
+                    return Fail(FormatMessage(MessageId::StepNeedsRange,
+                                              {VerbatimMessage(std::string(1, letter) + "=" +
+                                                               Excerpt(text_, itemStart, pos_ + 1))}));
                 }
                 list.push_back(range);
                 // More values follow unless the next item is the next assignment.
                 SkipSeparators();
                 if (pos_ >= text_.size() || IsLetter(text_[pos_])) break;
-                if (!IsDigit(text_[pos_])) return Unexpected("a value");
+                if (!IsDigit(text_[pos_])) return Unexpected(FixedMessage("a value"));
             }
         }
         return true;
@@ -98,9 +104,10 @@ private:
     {
         if (pos_ >= text_.size() || !IsDigit(text_[pos_])) {
             if (pos_ < text_.size() && text_[pos_] == '-') {
-                return Fail(std::string(1, letter) + ": values are whole numbers from 0");
+                return Fail(
+                    FormatMessage(MessageId::ValuesAreWhole, {VerbatimMessage(std::string(1, letter))}));
             }
-            return Unexpected(std::string("a number for ") + letter);
+            return Unexpected(FormatMessage(MessageId::NumberFor, {VerbatimMessage(std::string(1, letter))}));
         }
         const std::size_t start = pos_;
         std::uint64_t v = 0;
@@ -112,31 +119,35 @@ private:
             if (!tooLarge) v = v * 10 + digit;
         }
         if (tooLarge)
-            return Fail(std::string(1, letter) + ": value too large: " + Excerpt(text_, start, pos_));
+            return Fail(FormatMessage(
+                MessageId::ValueTooLarge,
+                {VerbatimMessage(std::string(1, letter)), VerbatimMessage(Excerpt(text_, start, pos_))}));
         value = static_cast<std::int64_t>(v);
         return true;
     }
 
-    bool Unexpected(const std::string& expected)
+    bool Unexpected(Message expected)
     {
-        if (pos_ >= text_.size()) return Fail("the values end where " + expected + " belongs");
-        return Fail("expected " + expected + " at \"" + Excerpt(text_, pos_, text_.size()) + "\"");
+        if (pos_ >= text_.size()) return Fail(FormatMessage(MessageId::ValuesEnd, {std::move(expected)}));
+        return Fail(
+            FormatMessage(MessageId::ExpectedAt,
+                          {std::move(expected), VerbatimMessage(Excerpt(text_, pos_, text_.size()))}));
     }
 
-    bool Fail(const std::string& message)
+    bool Fail(Message message)
     {
-        error_ = "values: " + message;
+        error_ = FormatMessage(MessageId::Values, {std::move(message)});
         return false;
     }
 
     std::string_view text_;
-    std::string& error_;
+    Message& error_;
     std::size_t pos_ = 0;
 };
 
 }  // namespace
 
-bool ParseFormulaAssignments(std::string_view text, FormulaAssignments& out, std::string& error)
+bool ParseFormulaAssignments(std::string_view text, FormulaAssignments& out, Message& error)
 {
     out = FormulaAssignments{};
     error.clear();

@@ -2,6 +2,8 @@
 
 // ParseFormulaAssignments: the values and ranges given for the letters A-Z of a formula.
 
+#include "core/message.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -28,7 +30,7 @@ struct FormulaAssignments {
 // then values and ranges separated by commas or blanks; blanks or commas between assignments.
 // Values are whole numbers from 0 to 2^63-1. Returns false with `error` naming the culprit for
 // anything else, a step of 0 and a letter assigned twice. Linear in the text's length.
-bool ParseFormulaAssignments(std::string_view text, FormulaAssignments& out, std::string& error);
+bool ParseFormulaAssignments(std::string_view text, FormulaAssignments& out, Message& error);
 
 // How many values a list stands for; saturates at UINT64_MAX.
 std::uint64_t FormulaValueCount(const std::vector<FormulaRange>& list);

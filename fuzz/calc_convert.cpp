@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!read) {
         NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed);
         const std::string refusal = fuzz::GridRefusalLikePages(normal);
-        NORVANE_FUZZ_CHECK(r.message == (refusal.empty() ? CannotParseCoordsPrefix + normal : refusal));
+        NORVANE_FUZZ_CHECK(EnglishText(r.message) ==
+                           (refusal.empty() ? CannotParseCoordsPrefix + normal : refusal));
         NORVANE_FUZZ_CHECK(r.deg.empty() && r.degMin.empty() && r.degMinSec.empty() && r.utm.empty());
         NORVANE_FUZZ_CHECK(r.mgrs.empty() && r.plusCode.empty() && r.maidenhead.empty() && r.geohash.empty());
         return 0;

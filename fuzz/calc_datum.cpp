@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fuzz::ReadLikePages(p, f[0], shown)) {
         const std::string refusal = fuzz::GridRefusalLikePages(shown);
         NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed &&
-                           r.message == (refusal.empty() ? std::string(ErrorParsingCoordinates) : refusal));
+                           EnglishText(r.message) ==
+                               (refusal.empty() ? std::string(ErrorParsingCoordinates) : refusal));
         NORVANE_FUZZ_CHECK(r.result.empty());
         return 0;
     }

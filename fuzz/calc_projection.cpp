@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fuzz::ReadLikePages(start, f[0], normal)) {
         const std::string refusal = fuzz::GridRefusalLikePages(normal);
         NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed &&
-                           r.message == (refusal.empty() ? std::string(ErrorParsingCoordinates) : refusal));
+                           EnglishText(r.message) ==
+                               (refusal.empty() ? std::string(ErrorParsingCoordinates) : refusal));
         NORVANE_FUZZ_CHECK(r.startPointText == f[0] && r.result.empty());
         return 0;
     }
@@ -61,18 +62,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         char* end = nullptr;
         std::strtod(f[1].c_str(), &end);
         if (end == f[1].c_str()) {
-            NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed && r.message == ErrorParsingDistance &&
-                               r.result.empty());
+            NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed &&
+                               EnglishText(r.message) == ErrorParsingDistance && r.result.empty());
             return 0;
         }
     }
-    if (r.message == ErrorParsingDistance) {
+    if (EnglishText(r.message) == ErrorParsingDistance) {
         NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed && r.result.empty());
         return 0;
     }
     double bearing = 0;
     if (!ParseAngle(f[2], bearing)) {
-        NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed && r.message == ErrorParsingAngle &&
+        NORVANE_FUZZ_CHECK(r.status == CalcStatus::Failed && EnglishText(r.message) == ErrorParsingAngle &&
                            r.result.empty());
         return 0;
     }

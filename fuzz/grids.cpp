@@ -74,7 +74,7 @@ void CheckRead(const std::string& text)
 
     lat = lon = untouched;
     written = "untouched";
-    std::string why;
+    Message why;
     const GridRead plus = ReadPlusCode(text, lat, lon, written, &why);
     if (plus == GridRead::Refused) {
         // A code that names no point by itself: a reason, and the written form refused alike.

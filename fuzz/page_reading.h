@@ -55,7 +55,7 @@ inline bool ReadOrdinarilyLikePages(GeoPoint& point, const std::string& text, st
     }
     shown = normal;
     if (parserRead) return true;
-    std::string message;
+    Message message;
     if (ReadBngReference(text, lat, lon, written, message) != BngRead::Read) return false;
     point.lat = lat;
     point.lon = lon;
@@ -85,9 +85,9 @@ inline std::string GridRefusalLikePages(const std::string& shown)
     double lat = 0;
     double lon = 0;
     std::string written;
-    std::string why;
+    Message why;
     if (ReadGridReference(shown, lat, lon, written, &why) == GridRead::Refused && !why.empty()) {
-        return "Cannot parse coords " + written + ": " + why;
+        return "Cannot parse coords " + written + ": " + EnglishText(why);
     }
     return WherigoMessage(ReadReverseWherigo(shown));
 }

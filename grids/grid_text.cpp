@@ -23,7 +23,7 @@ constexpr int GeohashLength = 10;
 }  // namespace
 
 GridRead ReadGridReference(std::string_view text, double& lat, double& lon, std::string& written,
-                           std::string* why)
+                           Message* why)
 {
     const GridRead mgrs = ReadMgrs(text, lat, lon, written, why);
     if (mgrs != GridRead::Other) return mgrs;

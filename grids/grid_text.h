@@ -2,6 +2,7 @@
 
 // ReadGridReference and GridTextsOf: grid references read from a typed text and written for a point.
 
+#include "core/message.h"
 #include "grids/grid_read.h"
 
 #include <string>
@@ -16,7 +17,7 @@ namespace norvane {
 // coordinate parser then reads; nothing is written then.
 // Costs a few byte comparisons for most coordinate texts.
 GridRead ReadGridReference(std::string_view text, double& lat, double& lon, std::string& written,
-                           std::string* why = nullptr);
+                           Message* why = nullptr);
 
 // The grid references of one WGS 84 point, as the Coord Conversion page and `grids` show them.
 struct GridTexts {

@@ -203,14 +203,15 @@ std::string FormatUtmUps(double lat, double lon)
     }
 }
 
-GridRead ReadMgrs(std::string_view text, double& lat, double& lon, std::string& written, std::string* why)
+GridRead ReadMgrs(std::string_view text, double& lat, double& lon, std::string& written, Message* why)
 {
     MgrsParts parts;
     if (!SplitMgrs(text, parts)) return GridRead::Other;
     if (parts.misplacedPoint) {
         WriteParts(parts, written);
         if (why != nullptr)
-            *why = "MGRS digits take a decimal point only after five digits each (whole metres)";
+            *why =
+                FixedMessage("MGRS digits take a decimal point only after five digits each (whole metres)");
         return GridRead::Refused;
     }
     const bool fraction = !parts.eastingFraction.empty() || !parts.northingFraction.empty();
@@ -234,8 +235,10 @@ GridRead ReadMgrs(std::string_view text, double& lat, double& lon, std::string& 
         x += FractionMetres(parts.eastingFraction);
         y += FractionMetres(parts.northingFraction);
         GeographicLib::UTMUPS::Reverse(zone, northp, x, y, latitude, longitude);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // GeographicLib's own words ("Block MS not in zone/band 38V") tell the user what is wrong.
         WriteParts(parts, written);
+        if (why != nullptr) *why = VerbatimMessage(e.what());
         return GridRead::Refused;
     }
     if (!std::isfinite(latitude) || !std::isfinite(longitude)) {

@@ -2,6 +2,7 @@
 
 // MGRS and UTM/UPS of WGS 84 points through GeographicLib, written and read as GeoConvert does.
 
+#include "core/message.h"
 #include "grids/grid_read.h"
 
 #include <string>
@@ -30,9 +31,10 @@ std::string FormatUtmUps(double lat, double lon);
 // square the reference names (with decimals: the point itself), `written` to the reference in
 // upper case with one blank between its parts ("31U DQ 48251 11932"). Refused: of that shape,
 // but GeographicLib names no square by it (letters I or O, a square outside the zone, a band that
-// does not fit), or decimals after fewer than five digits or after one run (`why`, when given,
-// then says so); only `written` (and `why`) is set. Other: any other text; nothing is written.
+// does not fit: `why`, when given, then holds GeographicLib's reason, "Row letter I not in UTM set
+// ABCDEFGHJKLMNPQRSTUV"), or decimals after fewer than five digits or after one run (`why` says
+// so); only `written` (and `why`) is set. Other: any other text; nothing is written.
 GridRead ReadMgrs(std::string_view text, double& lat, double& lon, std::string& written,
-                  std::string* why = nullptr);
+                  Message* why = nullptr);
 
 }  // namespace norvane

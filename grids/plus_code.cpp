@@ -249,7 +249,7 @@ const char* PlusCodeRefusal(std::string_view text, std::size_t start, std::size_
 
 }  // namespace
 
-GridRead ReadPlusCode(std::string_view text, double& lat, double& lon, std::string& written, std::string* why)
+GridRead ReadPlusCode(std::string_view text, double& lat, double& lon, std::string& written, Message* why)
 {
     // Cheap refusals first: this runs before every ordinary reading of a point.
     const std::size_t start = SkipSpaces(text, 0);
@@ -271,7 +271,7 @@ GridRead ReadPlusCode(std::string_view text, double& lat, double& lon, std::stri
                 written += ToUpper(text[i]);
             }
         }
-        if (why != nullptr) *why = refusal;
+        if (why != nullptr) *why = FixedMessage(refusal);
         return GridRead::Refused;
     }
     // The centre in half units is a whole number: one rounding, in the division.

@@ -2,6 +2,7 @@
 
 // Open Location Code (Plus codes): a point's code written, and a full code read to its cell.
 
+#include "core/message.h"
 #include "grids/grid_read.h"
 
 #include <string>
@@ -48,6 +49,6 @@ bool DecodePlusCode(std::string_view code, PlusCodeArea& area);
 // upper case with single blanks, `why` (when given) the reason, worded to follow the text in a
 // message. Any other text is Other and nothing is written.
 GridRead ReadPlusCode(std::string_view text, double& lat, double& lon, std::string& written,
-                      std::string* why = nullptr);
+                      Message* why = nullptr);
 
 }  // namespace norvane

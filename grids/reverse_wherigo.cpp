@@ -223,16 +223,19 @@ double WherigoDegrees(std::int32_t e5)
     return static_cast<double>(e5) / 100000.0;
 }
 
-std::string WherigoMessage(const WherigoReading& reading)
+Message WherigoMessage(const WherigoReading& reading)
 {
     switch (reading.status) {
-        case WherigoStatus::CheckDigits: return "Reverse Wherigo check digits do not match: " + reading.code;
-        case WherigoStatus::Hemisphere: return "Reverse Wherigo hemisphere digit is not 1-4: " + reading.code;
-        case WherigoStatus::Range: return "Reverse Wherigo code beyond 90 or 180 degrees: " + reading.code;
+        case WherigoStatus::CheckDigits:
+            return FormatMessage(MessageId::WherigoCheckDigits, {VerbatimMessage(reading.code)});
+        case WherigoStatus::Hemisphere:
+            return FormatMessage(MessageId::WherigoHemisphere, {VerbatimMessage(reading.code)});
+        case WherigoStatus::Range:
+            return FormatMessage(MessageId::WherigoRange, {VerbatimMessage(reading.code)});
         case WherigoStatus::NotACode:
         case WherigoStatus::Read: break;
     }
-    return std::string();
+    return Message();
 }
 
 std::string ReverseWherigoCodeE5(std::int32_t latE5, std::int32_t lonE5)

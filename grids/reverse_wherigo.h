@@ -2,6 +2,8 @@
 
 // Reverse Wherigo codes: three six-digit groups that carry a point to five decimals of a degree.
 
+#include "core/message.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,8 +49,8 @@ double WherigoDegrees(std::int32_t e5);
 
 // The message for a reading that is not Read: "Reverse Wherigo check digits do not match:
 // 580498 850012 847837", "Reverse Wherigo hemisphere digit is not 1-4: …", "Reverse Wherigo code
-// beyond 90 or 180 degrees: …"; "" for Read and NotACode.
-std::string WherigoMessage(const WherigoReading& reading);
+// beyond 90 or 180 degrees: …"; empty for Read and NotACode.
+Message WherigoMessage(const WherigoReading& reading);
 
 // The code of a point given in whole hundred-thousandths of a degree (|lat| <= 9,000,000,
 // |lon| <= 18,000,000; otherwise ""), its check digits filled: "104181 924569 248105". Zero

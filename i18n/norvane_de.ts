@@ -1181,5 +1181,25 @@ Siehe norvane(1).
         <translation>norvane: %1 (siehe norvane --help)
 </translation>
     </message>
+    <message>
+        <source>PROJ&apos;s database proj.db not found</source>
+        <translation>PROJ-Datenbank proj.db nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cannot transform to %1: %2</source>
+        <translation>Keine Transformation nach %1 möglich: %2</translation>
+    </message>
+    <message>
+        <source>grid file %1 not found</source>
+        <translation>Gitterdatei %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot transform %1 to %2: %3</source>
+        <translation>%1 lässt sich nicht nach %2 transformieren: %3</translation>
+    </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
 namespace norvane {
 
 BngRead ReadBngReference(std::string_view text, double& lat, double& lon, std::string& written,
-                         std::string& message)
+                         Message& message)
 {
     if (!IsBngLetterShape(text)) return BngRead::NotBng;
     std::string letters;

@@ -3,6 +3,8 @@
 
 #include "national/national_text.h"  // IsBngLetterShape
 
+#include "core/message.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,6 @@ enum class BngRead {
 // back, letters upper case, the two digit runs apart ("TQ 3008 8024"), and on Refused `message`
 // says why ("AA names no 100 km square of the British National Grid").
 BngRead ReadBngReference(std::string_view text, double& lat, double& lon, std::string& written,
-                         std::string& message);
+                         Message& message);
 
 }  // namespace norvane

@@ -114,7 +114,7 @@ enum class LetterRead { NotLetters, Read, Refused };
 
 // Reads a British (2 letters) or Irish (1 letter) reference, when the text has that shape.
 LetterRead ReadLetterReference(const NationalSystem& system, std::string_view text, double& easting,
-                               double& northing, std::string& message)
+                               double& northing, Message& message)
 {
     const std::size_t letters = system.style == GridStyle::BngLetters ? 2 : 1;
     std::size_t pos = 0;
@@ -132,8 +132,7 @@ LetterRead ReadLetterReference(const NationalSystem& system, std::string_view te
         for (std::size_t i = pos + letters; i < text.size(); ++i) {
             if (!ascii::IsDigit(text[i]) && !ascii::IsSpace(text[i])) return LetterRead::NotLetters;
         }
-        message = "A " + ShortName(system) + " reference has the same number of digits, at most 5, " +
-                  "for its easting and its northing";
+        message = FormatMessage(MessageId::SameDigits, {FixedMessage(ShortName(system))});
         return LetterRead::Refused;
     }
     int e100 = -1;
@@ -149,8 +148,9 @@ LetterRead ReadLetterReference(const NationalSystem& system, std::string_view te
             n100 = 19 - ((first / 5) * 5 + second / 5);
         }
         if (e100 < 0 || e100 > 6 || n100 < 0 || n100 > 12) {
-            message = ascii::ToUpper(square[0]) + std::string(1, ascii::ToUpper(square[1])) +
-                      " names no 100 km square of the British National Grid";
+            message = FormatMessage(
+                MessageId::NamesNoBngSquare,
+                {VerbatimMessage(ascii::ToUpper(square[0]) + std::string(1, ascii::ToUpper(square[1])))});
             return LetterRead::Refused;
         }
     } else {
@@ -159,7 +159,7 @@ LetterRead ReadLetterReference(const NationalSystem& system, std::string_view te
             e100 = index % 5;
             n100 = 4 - index / 5;
         } else {
-            message = "I names no 100 km square of the Irish Grid";
+            message = FixedMessage("I names no 100 km square of the Irish Grid");
             return LetterRead::Refused;
         }
     }
@@ -264,21 +264,20 @@ bool IsSeparator(char c)
     return c == ',' || c == '/' || c == ';';
 }
 
-bool CheckRange(const NationalSystem& system, double easting, double northing, std::string& message)
+bool CheckRange(const NationalSystem& system, double easting, double northing, Message& message)
 {
     if (!(easting >= system.minEasting && easting <= system.maxEasting)) {
-        message = ShortName(system) + " eastings lie between " + Grouped(system.minEasting) + " and " +
-                  Grouped(system.maxEasting);
-        if (system.xy == XyLabels::YEast && system.style == GridStyle::Numeric && system.epsg != 2056 &&
-            system.epsg != 21781) {
-            message = ShortName(system) + " Rechtswerte lie between " + Grouped(system.minEasting) + " and " +
-                      Grouped(system.maxEasting);
-        }
+        const bool rechtswerte = system.xy == XyLabels::YEast && system.style == GridStyle::Numeric &&
+                                 system.epsg != 2056 && system.epsg != 21781;
+        message = FormatMessage(rechtswerte ? MessageId::RechtswerteBetween : MessageId::EastingsBetween,
+                                {FixedMessage(ShortName(system)), VerbatimMessage(Grouped(system.minEasting)),
+                                 VerbatimMessage(Grouped(system.maxEasting))});
         return false;
     }
     if (!(northing >= system.minNorthing && northing <= system.maxNorthing)) {
-        message = ShortName(system) + " northings lie between " + Grouped(system.minNorthing) + " and " +
-                  Grouped(system.maxNorthing);
+        message = FormatMessage(MessageId::NorthingsBetween, {FixedMessage(ShortName(system)),
+                                                              VerbatimMessage(Grouped(system.minNorthing)),
+                                                              VerbatimMessage(Grouped(system.maxNorthing))});
         return false;
     }
     return true;
@@ -307,7 +306,7 @@ std::string FormatNationalText(const NationalSystem& system, double easting, dou
 }
 
 bool ReadNationalText(const NationalSystem& system, std::string_view text, double& easting, double& northing,
-                      std::string& message)
+                      Message& message)
 {
     if (system.style != GridStyle::Numeric) {
         switch (ReadLetterReference(system, text, easting, northing, message)) {
@@ -318,9 +317,11 @@ bool ReadNationalText(const NationalSystem& system, std::string_view text, doubl
     }
     std::size_t separators = 0;
     for (char c : text) separators += IsSeparator(c) ? 1 : 0;
-    const std::string expected = "Expected an easting and a northing of " + ShortName(system) + ", e.g. " +
-                                 FormatNationalText(system, (system.minEasting + system.maxEasting) / 2,
-                                                    (system.minNorthing + system.maxNorthing) / 2);
+    const Message expected =
+        FormatMessage(MessageId::ExpectedEastingNorthing,
+                      {FixedMessage(ShortName(system)),
+                       VerbatimMessage(FormatNationalText(system, (system.minEasting + system.maxEasting) / 2,
+                                                          (system.minNorthing + system.maxNorthing) / 2))});
     Field first;
     Field second;
     std::size_t pos = 0;
@@ -351,8 +352,8 @@ bool ReadNationalText(const NationalSystem& system, std::string_view text, doubl
     if (first.label == Axis::None) first.label = second.label == Axis::East ? Axis::North : Axis::East;
     if (second.label == Axis::None) second.label = first.label == Axis::East ? Axis::North : Axis::East;
     if (first.label == second.label) {
-        message = "Both numbers are labelled as the " +
-                  std::string(first.label == Axis::East ? "easting" : "northing");
+        message = FixedMessage(first.label == Axis::East ? "Both numbers are labelled as the easting"
+                                                         : "Both numbers are labelled as the northing");
         return false;
     }
     easting = first.label == Axis::East ? first.value : second.value;

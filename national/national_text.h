@@ -3,6 +3,8 @@
 
 #include "national/national_systems.h"
 
+#include "core/message.h"
+
 #include <string>
 #include <string_view>
 
@@ -24,7 +26,7 @@ std::string FormatNationalText(const NationalSystem& system, double easting, dou
 // case, blanks optional, read as the centre of the square they name. Fails with `message`
 // saying what was expected, e.g. "Swiss LV95 eastings lie between 2,480,000 and 2,840,000".
 bool ReadNationalText(const NationalSystem& system, std::string_view text, double& easting, double& northing,
-                      std::string& message);
+                      Message& message);
 
 // Whether the whole text is a British National Grid letter reference ("TQ 30080 80240"): two
 // letters then 0-10 digits, blanks optional. Says nothing about whether the letters name a

@@ -21,8 +21,15 @@ struct Prepared {
     PJ* pj = nullptr;
     NationalOperation operation;
     double west = 0, south = 0, east = 0, north = 0;
-    std::string refusal;
+    Message refusal;  // why pj is null
 };
+
+Message MissingGridRefusal(const NationalSystem& system, const std::string& grid)
+{
+    return FormatMessage(
+        MessageId::TransformationUnavailable,
+        {FixedMessage(system.listText), FormatMessage(MessageId::GridFileMissing, {VerbatimMessage(grid)})});
+}
 
 // PROJ objects are not thread-safe: each thread holds its own context and operations.
 class ThreadCache {
@@ -67,21 +74,23 @@ public:
         Prepared& p = bngDirect_;
         if (!p.tried) {
             p.tried = true;
-            p.refusal = "No accurate transformation to " + std::string(bng.listText) + " here";
             p.pj = proj_create(context_,
                                "+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad "
                                "+step +inv +proj=hgridshift +grids=uk_os_OSTN15_NTv2_OSGBtoETRS.tif "
                                "+step +proj=tmerc +lat_0=49 +lon_0=-2 +k=0.9996012717 +x_0=400000 "
                                "+y_0=-100000 +ellps=airy");
             p.west = -9, p.south = 49.75, p.east = 2.01, p.north = 61.01;
+            // Only the grid file can be missing here: the string names everything else.
+            if (p.pj == nullptr) p.refusal = MissingGridRefusal(bng, "uk_os_OSTN15_NTv2_OSGBtoETRS.tif");
         }
         return p;
     }
 
+    PJ_CONTEXT* Context() const { return context_; }
+
 private:
     void Prepare(const NationalSystem& system, Prepared& p)
     {
-        p.refusal = "No accurate transformation to " + std::string(system.listText) + " here";
         const std::string target = "EPSG:" + std::to_string(system.epsg);
         PJ* source = proj_create(context_, "EPSG:4258");
         PJ* crs = proj_create(context_, target.c_str());
@@ -128,10 +137,61 @@ private:
             if (areaName == nullptr) proj_get_area_of_use(context_, crs, &w, &s, &e, &n, &areaName);
             if (areaName != nullptr) p.operation.area = areaName;
         }
+        if (chosen == nullptr) p.refusal = Refusal(system, source, crs, factory);
         proj_list_destroy(ops);
         proj_operation_factory_context_destroy(factory);
         proj_destroy(crs);
         proj_destroy(source);
+    }
+
+    // Why a system has no operation: PROJ's database is not found (PROJ then knows no EPSG code),
+    // the operation Choose would take needs a grid file that is not found, or no operation is
+    // accurate enough.
+    Message Refusal(const NationalSystem& system, PJ* source, PJ* crs, PJ_OPERATION_FACTORY_CONTEXT* factory)
+    {
+        if (source == nullptr || crs == nullptr || factory == nullptr) {
+            const char* database = proj_context_get_database_path(context_);
+            if (database == nullptr || database[0] == '\0') {
+                return FormatMessage(MessageId::TransformationUnavailable,
+                                     {FixedMessage(system.listText), FixedMessage(ProjDatabaseMissing)});
+            }
+            return FormatMessage(
+                MessageId::TransformationUnavailable,
+                {FixedMessage(system.listText),
+                 VerbatimMessage(proj_context_errno_string(context_, proj_context_errno(context_)))});
+        }
+        // The same search again, operations that need a missing grid kept.
+        proj_operation_factory_context_set_grid_availability_use(context_, factory,
+                                                                 PROJ_GRID_AVAILABILITY_IGNORED);
+        PJ_OBJ_LIST* all = proj_create_operations(context_, source, crs, factory);
+        std::string missing;
+        const int count = all != nullptr ? proj_list_get_count(all) : 0;
+        for (int i = 0; i < count && missing.empty(); ++i) {
+            PJ* op = proj_list_get(context_, all, i);
+            if (op == nullptr) continue;
+            const char* name = proj_get_name(op);
+            const bool wanted =
+                !proj_coordoperation_has_ballpark_transformation(context_, op) &&
+                (name == nullptr || std::string(name).find("Ballpark") == std::string::npos) &&
+                (proj_get_type(op) == PJ_TYPE_CONVERSION ||
+                 proj_coordoperation_get_accuracy(context_, op) >= 0.0) &&
+                (system.preferredOperation.empty() ||
+                 (name != nullptr && std::string(name).find(system.preferredOperation) != std::string::npos));
+            const int grids = wanted ? proj_coordoperation_get_grid_used_count(context_, op) : 0;
+            for (int g = 0; g < grids && missing.empty(); ++g) {
+                const char* shortName = nullptr;
+                int available = 1;
+                if (proj_coordoperation_get_grid_used(context_, op, g, &shortName, nullptr, nullptr, nullptr,
+                                                      nullptr, nullptr, &available) &&
+                    !available && shortName != nullptr) {
+                    missing = shortName;
+                }
+            }
+            proj_destroy(op);
+        }
+        proj_list_destroy(all);
+        if (!missing.empty()) return MissingGridRefusal(system, missing);
+        return FormatMessage(MessageId::NoAccurateTransformation, {FixedMessage(system.listText)});
     }
 
     // The preferred operation where the system names one and it is available, else PROJ's first
@@ -176,9 +236,17 @@ ThreadCache& Cache()
     return cache;
 }
 
-std::string OutsideMessage(const std::string& where, const NationalSystem& system)
+Message OutsideMessage(const std::string& where, const NationalSystem& system)
 {
-    return where + " lies outside the area of " + std::string(system.areaName);
+    return FormatMessage(MessageId::OutsideArea, {VerbatimMessage(where), FixedMessage(system.areaName)});
+}
+
+// PROJ's own reason for a point it could not transform ("Point outside of projection domain").
+Message ProjFailure(PJ* pj, const std::string& where, const NationalSystem& system)
+{
+    return FormatMessage(MessageId::TransformationFailed,
+                         {VerbatimMessage(where), FixedMessage(system.listText),
+                          VerbatimMessage(proj_context_errno_string(Cache().Context(), proj_errno(pj)))});
 }
 
 bool Inside(const Prepared& p, double lat, double lon)
@@ -189,7 +257,7 @@ bool Inside(const Prepared& p, double lat, double lon)
 // Grid metres to ETRS89 degrees through a prepared operation.
 bool FromGridWith(Prepared& p, const NationalSystem& system, const NationalSystem& actual, double easting,
                   double northing, double& lat, double& lon, const NationalOperation*& operation,
-                  std::string& message)
+                  Message& message)
 {
     if (p.pj == nullptr) {
         message = p.refusal;
@@ -206,8 +274,12 @@ bool FromGridWith(Prepared& p, const NationalSystem& system, const NationalSyste
     if (std::fabs(de) < 1.0 && std::fabs(dn) < 1.0) {
         c = proj_trans(p.pj, PJ_INV, proj_coord(easting - de, northing - dn, 0.0, 0.0));
     }
-    const bool computed = proj_errno(p.pj) == 0 && std::isfinite(c.lp.lam) && std::isfinite(c.lp.phi);
-    proj_errno_reset(p.pj);
+    if (proj_errno(p.pj) != 0) {
+        message = ProjFailure(p.pj, FormatNationalText(actual, easting, northing), system);
+        proj_errno_reset(p.pj);
+        return false;
+    }
+    const bool computed = std::isfinite(c.lp.lam) && std::isfinite(c.lp.phi);
     if (!computed || !Inside(p, c.lp.phi, c.lp.lam)) {
         message = OutsideMessage(FormatNationalText(actual, easting, northing), system);
         return false;
@@ -220,7 +292,7 @@ bool FromGridWith(Prepared& p, const NationalSystem& system, const NationalSyste
 
 }  // namespace
 
-const NationalOperation* NationalOperationOf(const NationalSystem& system, std::string& message)
+const NationalOperation* NationalOperationOf(const NationalSystem& system, Message& message)
 {
     const NationalSystem& actual = system.epsg == 0 ? GaussKruegerZoneOf(9.0) : system;
     Prepared& p = Cache().Get(actual);
@@ -232,7 +304,7 @@ const NationalOperation* NationalOperationOf(const NationalSystem& system, std::
 }
 
 bool ToNationalGrid(const NationalSystem& system, double lat, double lon, NationalCoords& out,
-                    std::string& message)
+                    Message& message)
 {
     const NationalSystem& actual = system.epsg == 0 ? GaussKruegerZoneOf(lon) : system;
     Prepared& p = Cache().Get(actual);
@@ -250,8 +322,12 @@ bool ToNationalGrid(const NationalSystem& system, double lat, double lon, Nation
     PJ_COORD c = proj_coord(lon, lat, 0.0, 0.0);
     proj_errno_reset(p.pj);
     c = proj_trans(p.pj, PJ_FWD, c);
-    if (proj_errno(p.pj) != 0 || !std::isfinite(c.xy.x) || !std::isfinite(c.xy.y)) {
+    if (proj_errno(p.pj) != 0) {
+        message = ProjFailure(p.pj, FormatLatDegMin(point) + " " + FormatLonDegMin(point), system);
         proj_errno_reset(p.pj);
+        return false;
+    }
+    if (!std::isfinite(c.xy.x) || !std::isfinite(c.xy.y)) {
         message = OutsideMessage(FormatLatDegMin(point) + " " + FormatLonDegMin(point), system);
         return false;
     }
@@ -263,18 +339,18 @@ bool ToNationalGrid(const NationalSystem& system, double lat, double lon, Nation
 }
 
 bool FromNationalGrid(const NationalSystem& system, double easting, double northing, double& lat, double& lon,
-                      const NationalOperation*& operation, std::string& message)
+                      const NationalOperation*& operation, Message& message)
 {
     const NationalSystem* actual = system.epsg == 0 ? GaussKruegerZoneOfEasting(easting) : &system;
     if (actual == nullptr) {
-        message = "Gauss-Krüger Rechtswerte start with the zone digit 2, 3, 4 or 5";
+        message = FixedMessage("Gauss-Krüger Rechtswerte start with the zone digit 2, 3, 4 or 5");
         return false;
     }
     return FromGridWith(Cache().Get(*actual), system, *actual, easting, northing, lat, lon, operation,
                         message);
 }
 
-bool FromBritishGrid(double easting, double northing, double& lat, double& lon, std::string& message)
+bool FromBritishGrid(double easting, double northing, double& lat, double& lon, Message& message)
 {
     const NationalSystem& bng = *FindNationalSystem("bng");
     const NationalOperation* operation = nullptr;
@@ -282,17 +358,16 @@ bool FromBritishGrid(double easting, double northing, double& lat, double& lon, 
                         message);
 }
 
-std::string DescribeOperation(const NationalOperation& operation)
+Message DescribeOperation(const NationalOperation& operation)
 {
     std::string text = operation.name;
     if (!operation.grids.empty()) text += " (" + operation.grids + ")";
-    if (operation.accuracy >= 0.0) {
-        std::string metres = FormatFixed(operation.accuracy, 3);
-        while (metres.size() > 1 && metres.back() == '0') metres.pop_back();
-        if (metres.back() == '.') metres.pop_back();
-        text += ", about " + metres + " m";
-    }
-    return text;
+    if (operation.accuracy < 0.0) return VerbatimMessage(std::move(text));
+    std::string metres = FormatFixed(operation.accuracy, 3);
+    while (metres.size() > 1 && metres.back() == '0') metres.pop_back();
+    if (metres.back() == '.') metres.pop_back();
+    return FormatMessage(MessageId::AboutMetres,
+                         {VerbatimMessage(std::move(text)), VerbatimMessage(std::move(metres))});
 }
 
 }  // namespace norvane

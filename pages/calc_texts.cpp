@@ -1,10 +1,11 @@
 // The calculations' texts as the window shows them, each marked for translation: choice tables,
-// captions, messages, status lines, and the patterns of the texts with variable parts.
+// captions, fixed messages, and the formats of the messages (core/message.h).
 //
-// Window-free code knows nothing of translation: it writes English, and the window translates what
-// it shows. A text a calculation starts to show must be listed here (a test compares the choice
-// tables and messages with this list), and `cmake --build <dir> --target update_translations`
-// then takes it into the translation files.
+// Window-free code knows nothing of translation: it writes English texts and messages as ids with
+// their arguments, and the window translates what it shows (ShownText). A text a calculation
+// starts to show must be listed here (tests compare the choice tables, the fixed messages and the
+// formats with these lists), and `cmake --build <dir> --target update_translations` then takes it
+// into the translation files.
 
 #include "pages/calc_texts.h"
 
@@ -154,6 +155,7 @@ constexpr const char* Texts[] = {
     QT_TRANSLATE_NOOP("Norvane", "Gauss-Krüger Rechtswerte start with the zone digit 2, 3, 4 or 5"),
     QT_TRANSLATE_NOOP("Norvane", "Both numbers are labelled as the easting"),
     QT_TRANSLATE_NOOP("Norvane", "Both numbers are labelled as the northing"),
+    QT_TRANSLATE_NOOP("Norvane", "PROJ's database proj.db not found"),
     // Find (calc/find_calc.cpp, find/): what the status line counts.
     QT_TRANSLATE_NOOP("Norvane", "coordinate"),
     QT_TRANSLATE_NOOP("Norvane", "formula"),
@@ -161,89 +163,89 @@ constexpr const char* Texts[] = {
     QT_TRANSLATE_NOOP("Norvane", "Scanning ..."),
 };
 
-// Longest fixed part first is how they are tried, so "Cannot parse coords %1: %2" wins over
-// "Cannot parse coords %1".
-constexpr const char* Patterns[] = {
-    QT_TRANSLATE_NOOP("Norvane", "Cannot parse coords %1: %2"),
-    QT_TRANSLATE_NOOP("Norvane", "Cannot parse coords %1"),
-    QT_TRANSLATE_NOOP("Norvane", "Missing: %1"),
-    QT_TRANSLATE_NOOP("Norvane", "No grid reference beyond the poles: %1"),
-    QT_TRANSLATE_NOOP("Norvane", "Reverse Wherigo check digits do not match: %1"),
-    QT_TRANSLATE_NOOP("Norvane", "Reverse Wherigo hemisphere digit is not 1-4: %1"),
-    QT_TRANSLATE_NOOP("Norvane", "Reverse Wherigo code beyond 90 or 180 degrees: %1"),
-    QT_TRANSLATE_NOOP("Norvane", "Centroid of %1 points"),
-    QT_TRANSLATE_NOOP("Norvane", "Point %1"),
-    QT_TRANSLATE_NOOP("Norvane", "%1: %2"),
-    QT_TRANSLATE_NOOP("Norvane", "Cannot save %1: %2"),
-    // Formula's status line, its candidate list and the formula's own messages.
-    QT_TRANSLATE_NOOP("Norvane", "%1 candidates: %2 succeeded, %3 failed"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 (%2 check digits)"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 candidates"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 candidates, all failed"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 candidates, %2 failed"),
-    QT_TRANSLATE_NOOP("Norvane", "%1; the boxes show %2"),
-    QT_TRANSLATE_NOOP("Norvane", "%1; %2: %3"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 (no value: %2)"),
-    QT_TRANSLATE_NOOP("Norvane", "Warning: %1"),
-    QT_TRANSLATE_NOOP("Norvane", "%1  error: %2"),
-    QT_TRANSLATE_NOOP("Norvane", "%1  (warning: %2)"),
-    QT_TRANSLATE_NOOP("Norvane", "cannot read as a coordinate: %1"),
-    QT_TRANSLATE_NOOP("Norvane", "no value for %1"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 padded to %2"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 has more than three digits: %2"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 divides by zero: %2"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 overflows: %2"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 is not a whole number: %2"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 is negative: %2"),
-    QT_TRANSLATE_NOOP("Norvane", "number too large: %1"),
-    QT_TRANSLATE_NOOP("Norvane", "unknown function %1 (there are cs and ics)"),
-    QT_TRANSLATE_NOOP("Norvane", "missing number after %1"),
-    QT_TRANSLATE_NOOP("Norvane", "missing number before %1"),
-    QT_TRANSLATE_NOOP("Norvane", "unexpected %1 (whole numbers only)"),
-    QT_TRANSLATE_NOOP("Norvane", "unexpected %1"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 joined with %2"),
-    QT_TRANSLATE_NOOP("Norvane", "joins a negative number as digits: %1 and %2"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 at character %2 closes nothing"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 at character %2 closed by %3 at character %4"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 at character %2 is not closed"),
-    QT_TRANSLATE_NOOP("Norvane", "unbalanced brackets: %1"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 has more than one digit"),
-    QT_TRANSLATE_NOOP("Norvane", "latitude outside ±90: %1"),
-    QT_TRANSLATE_NOOP("Norvane", "longitude outside ±180: %1"),
-    QT_TRANSLATE_NOOP("Norvane", "more than %1 combinations; at most %2"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 combinations; at most %2"),
-    QT_TRANSLATE_NOOP("Norvane", "a template of %1 characters allows at most %2 combinations, not %3"),
-    QT_TRANSLATE_NOOP("Norvane", "values: %1"),
-    QT_TRANSLATE_NOOP("Norvane", "one letter per variable: %1"),
-    QT_TRANSLATE_NOOP("Norvane", "no '=' after %1"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 is assigned twice"),
-    QT_TRANSLATE_NOOP("Norvane", "%1: values are whole numbers from 0"),
-    QT_TRANSLATE_NOOP("Norvane", "%1: value too large: %2"),
-    QT_TRANSLATE_NOOP("Norvane", "%1: a step of 0"),
-    QT_TRANSLATE_NOOP("Norvane", "%1...: a step needs a range, as in 2-8/2"),
-    QT_TRANSLATE_NOOP("Norvane", "the values end where %1 belongs"),
-    QT_TRANSLATE_NOOP("Norvane", "expected %1 at \"%2\""),
-    QT_TRANSLATE_NOOP("Norvane", "a number for %1"),
-    // Find's status line and list lines.
-    QT_TRANSLATE_NOOP("Norvane", "%1 coordinate"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 coordinates"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 formula"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 formulas"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 waypoint"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 waypoints"),
-    QT_TRANSLATE_NOOP("Norvane", "%1  coordinate  %2"),
-    QT_TRANSLATE_NOOP("Norvane", "%1  formula  %2"),
-    QT_TRANSLATE_NOOP("Norvane", "%1  waypoint  %2"),
-    // National grids.
-    QT_TRANSLATE_NOOP("Norvane", "%1 lies outside the area of %2"),
-    QT_TRANSLATE_NOOP("Norvane", "No accurate transformation to %1 here"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 eastings lie between %2 and %3"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 Rechtswerte lie between %2 and %3"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 northings lie between %2 and %3"),
-    QT_TRANSLATE_NOOP("Norvane", "Expected an easting and a northing of %1, e.g. %2"),
-    QT_TRANSLATE_NOOP("Norvane", "A %1 reference has the same number of digits, at most 5, for its easting and its northing"),
-    QT_TRANSLATE_NOOP("Norvane", "%1 names no 100 km square of the British National Grid"),
-    QT_TRANSLATE_NOOP("Norvane", "%1, about %2 m"),
+// The messages' formats (core/message.cpp), one per MessageId in the same order.
+constexpr const char* MessageFormats[] = {
+    QT_TRANSLATE_NOOP("Norvane", "Cannot parse coords %1"),  // CannotParseCoords
+    QT_TRANSLATE_NOOP("Norvane", "Cannot parse coords %1: %2"),  // CannotParseCoordsBecause
+    QT_TRANSLATE_NOOP("Norvane", "Missing: %1"),  // Missing
+    QT_TRANSLATE_NOOP("Norvane", "No grid reference beyond the poles: %1"),  // NoGridBeyondPoles
+    QT_TRANSLATE_NOOP("Norvane", "Reverse Wherigo check digits do not match: %1"),  // WherigoCheckDigits
+    QT_TRANSLATE_NOOP("Norvane", "Reverse Wherigo hemisphere digit is not 1-4: %1"),  // WherigoHemisphere
+    QT_TRANSLATE_NOOP("Norvane", "Reverse Wherigo code beyond 90 or 180 degrees: %1"),  // WherigoRange
+    QT_TRANSLATE_NOOP("Norvane", "Centroid of %1 points"),  // CentroidOfPoints
+    QT_TRANSLATE_NOOP("Norvane", "Point %1"),  // PointNumber
+    QT_TRANSLATE_NOOP("Norvane", "%1: %2"),  // Labelled
+    QT_TRANSLATE_NOOP("Norvane", "Cannot save %1: %2"),  // CannotSave
+    QT_TRANSLATE_NOOP("Norvane", "%1 candidates: %2 succeeded, %3 failed"),  // CandidateCounts
+    QT_TRANSLATE_NOOP("Norvane", "%1 (%2 check digits)"),  // WithCheckDigits
+    QT_TRANSLATE_NOOP("Norvane", "%1 candidates"),  // Candidates
+    QT_TRANSLATE_NOOP("Norvane", "%1 candidates, all failed"),  // CandidatesAllFailed
+    QT_TRANSLATE_NOOP("Norvane", "%1 candidates, %2 failed"),  // CandidatesSomeFailed
+    QT_TRANSLATE_NOOP("Norvane", "%1; the boxes show %2"),  // BoxesShow
+    QT_TRANSLATE_NOOP("Norvane", "%1; %2: %3"),  // CandidateFailed
+    QT_TRANSLATE_NOOP("Norvane", "%1 (no value: %2)"),  // VariablesWithoutValue
+    QT_TRANSLATE_NOOP("Norvane", "Warning: %1"),  // Warning
+    QT_TRANSLATE_NOOP("Norvane", "%1  error: %2"),  // ListLineError
+    QT_TRANSLATE_NOOP("Norvane", "%1  (warning: %2)"),  // ListLineWarning
+    QT_TRANSLATE_NOOP("Norvane", "%1 %2"),  // Subject
+    QT_TRANSLATE_NOOP("Norvane", "cannot read as a coordinate: %1"),  // NotACoordinate
+    QT_TRANSLATE_NOOP("Norvane", "no value for %1"),  // NoValueFor
+    QT_TRANSLATE_NOOP("Norvane", "%1 padded to %2"),  // PaddedTo
+    QT_TRANSLATE_NOOP("Norvane", "%1 has more than three digits: %2"),  // MoreThanThreeDigits
+    QT_TRANSLATE_NOOP("Norvane", "%1 divides by zero: %2"),  // DividesByZero
+    QT_TRANSLATE_NOOP("Norvane", "%1 overflows: %2"),  // Overflows
+    QT_TRANSLATE_NOOP("Norvane", "%1 is not a whole number: %2"),  // NotWhole
+    QT_TRANSLATE_NOOP("Norvane", "%1 is negative: %2"),  // Negative
+    QT_TRANSLATE_NOOP("Norvane", "number too large: %1"),  // NumberTooLarge
+    QT_TRANSLATE_NOOP("Norvane", "unknown function %1 (there are cs and ics)"),  // UnknownFunction
+    QT_TRANSLATE_NOOP("Norvane", "missing number after %1"),  // MissingNumberAfter
+    QT_TRANSLATE_NOOP("Norvane", "missing number before %1"),  // MissingNumberBefore
+    QT_TRANSLATE_NOOP("Norvane", "unexpected %1 (whole numbers only)"),  // UnexpectedNotWhole
+    QT_TRANSLATE_NOOP("Norvane", "unexpected %1"),  // Unexpected
+    QT_TRANSLATE_NOOP("Norvane", "%1 joined with %2"),  // JoinedWith
+    QT_TRANSLATE_NOOP("Norvane", "joins a negative number as digits: %1 and %2"),  // JoinsNegative
+    QT_TRANSLATE_NOOP("Norvane", "%1 at character %2 closes nothing"),  // ClosesNothing
+    QT_TRANSLATE_NOOP("Norvane", "%1 at character %2 closed by %3 at character %4"),  // ClosedBy
+    QT_TRANSLATE_NOOP("Norvane", "%1 at character %2 is not closed"),  // NotClosed
+    QT_TRANSLATE_NOOP("Norvane", "unbalanced brackets: %1"),  // UnbalancedBrackets
+    QT_TRANSLATE_NOOP("Norvane", "%1 has more than one digit"),  // MoreThanOneDigit
+    QT_TRANSLATE_NOOP("Norvane", "latitude outside ±90: %1"),  // LatitudeOutside
+    QT_TRANSLATE_NOOP("Norvane", "longitude outside ±180: %1"),  // LongitudeOutside
+    QT_TRANSLATE_NOOP("Norvane", "more than %1 combinations; at most %2"),  // MoreThanCombinations
+    QT_TRANSLATE_NOOP("Norvane", "%1 combinations; at most %2"),  // Combinations
+    QT_TRANSLATE_NOOP("Norvane", "a template of %1 characters allows at most %2 combinations, not %3"),  // TemplateAllows
+    QT_TRANSLATE_NOOP("Norvane", "values: %1"),  // Values
+    QT_TRANSLATE_NOOP("Norvane", "one letter per variable: %1"),  // OneLetterPerVariable
+    QT_TRANSLATE_NOOP("Norvane", "no '=' after %1"),  // NoEqualsAfter
+    QT_TRANSLATE_NOOP("Norvane", "%1 is assigned twice"),  // AssignedTwice
+    QT_TRANSLATE_NOOP("Norvane", "%1: values are whole numbers from 0"),  // ValuesAreWhole
+    QT_TRANSLATE_NOOP("Norvane", "%1: value too large: %2"),  // ValueTooLarge
+    QT_TRANSLATE_NOOP("Norvane", "%1: a step of 0"),  // StepOfZero
+    QT_TRANSLATE_NOOP("Norvane", "%1...: a step needs a range, as in 2-8/2"),  // StepNeedsRange
+    QT_TRANSLATE_NOOP("Norvane", "the values end where %1 belongs"),  // ValuesEnd
+    QT_TRANSLATE_NOOP("Norvane", "expected %1 at \"%2\""),  // ExpectedAt
+    QT_TRANSLATE_NOOP("Norvane", "a number for %1"),  // NumberFor
+    QT_TRANSLATE_NOOP("Norvane", "%1 coordinate"),  // CoordinateCount
+    QT_TRANSLATE_NOOP("Norvane", "%1 coordinates"),  // CoordinatesCount
+    QT_TRANSLATE_NOOP("Norvane", "%1 formula"),  // FormulaCount
+    QT_TRANSLATE_NOOP("Norvane", "%1 formulas"),  // FormulasCount
+    QT_TRANSLATE_NOOP("Norvane", "%1 waypoint"),  // WaypointCount
+    QT_TRANSLATE_NOOP("Norvane", "%1 waypoints"),  // WaypointsCount
+    QT_TRANSLATE_NOOP("Norvane", "%1  coordinate  %2"),  // FoundCoordinate
+    QT_TRANSLATE_NOOP("Norvane", "%1  formula  %2"),  // FoundFormula
+    QT_TRANSLATE_NOOP("Norvane", "%1  waypoint  %2"),  // FoundWaypoint
+    QT_TRANSLATE_NOOP("Norvane", "%1 lies outside the area of %2"),  // OutsideArea
+    QT_TRANSLATE_NOOP("Norvane", "No accurate transformation to %1 here"),  // NoAccurateTransformation
+    QT_TRANSLATE_NOOP("Norvane", "%1 eastings lie between %2 and %3"),  // EastingsBetween
+    QT_TRANSLATE_NOOP("Norvane", "%1 Rechtswerte lie between %2 and %3"),  // RechtswerteBetween
+    QT_TRANSLATE_NOOP("Norvane", "%1 northings lie between %2 and %3"),  // NorthingsBetween
+    QT_TRANSLATE_NOOP("Norvane", "Expected an easting and a northing of %1, e.g. %2"),  // ExpectedEastingNorthing
+    QT_TRANSLATE_NOOP("Norvane", "A %1 reference has the same number of digits, at most 5, for its easting and its northing"),  // SameDigits
+    QT_TRANSLATE_NOOP("Norvane", "%1 names no 100 km square of the British National Grid"),  // NamesNoBngSquare
+    QT_TRANSLATE_NOOP("Norvane", "%1, about %2 m"),  // AboutMetres
+    QT_TRANSLATE_NOOP("Norvane", "Cannot transform to %1: %2"),  // TransformationUnavailable
+    QT_TRANSLATE_NOOP("Norvane", "grid file %1 not found"),  // GridFileMissing
+    QT_TRANSLATE_NOOP("Norvane", "Cannot transform %1 to %2: %3"),  // TransformationFailed
 };
 // clang-format on
 
@@ -252,7 +254,7 @@ constexpr const char* Patterns[] = {
 void RegisterCalcTexts()
 {
     static const bool registered = [] {
-        AddTextPatterns(Patterns, std::size(Patterns));
+        AddTextPatterns(MessageFormats, std::size(MessageFormats));
         return true;
     }();
     (void)registered;
@@ -262,6 +264,27 @@ const char* const* CalcTexts(std::size_t& count)
 {
     count = std::size(Texts);
     return Texts;
+}
+
+const char* const* ListedMessageFormats(std::size_t& count)
+{
+    count = std::size(MessageFormats);
+    return MessageFormats;
+}
+
+std::string ShownText(const Message& message)
+{
+    return TranslatedText(message, WindowTranslationUtf8);
+}
+
+std::string ShownLines(const std::vector<Message>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += ShownText(lines[i]);
+    }
+    return text;
 }
 
 }  // namespace norvane

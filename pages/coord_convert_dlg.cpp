@@ -3,6 +3,7 @@
 #include "pages/coord_convert_dlg.h"
 
 #include "calc/coord_convert_calc.h"
+#include "pages/calc_texts.h"
 #include "platform/dialog_template.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"
@@ -123,7 +124,7 @@ void CCoordConvertDlg::OnGo()
             ClearResults();
             coordText_ = result.coordText;
             // The boxes still show the old texts while the message is open.
-            ShowMessageBox(result.message);
+            ShowMessageBox(ShownText(result.message));
             break;
     }
     UpdateData(false);

@@ -4,6 +4,7 @@
 
 #include "calc/datum_calc.h"
 #include "calc/datum_choices.h"
+#include "pages/calc_texts.h"
 #include "platform/dialog_template.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"
@@ -80,7 +81,7 @@ void CDatumDialog::OnGo()
         case CalcStatus::Succeeded: result_ = result.result; break;
         case CalcStatus::Failed:
             // The boxes still show the old texts while the message is open.
-            ShowMessageBox(result.message);
+            ShowMessageBox(ShownText(result.message));
             ClearResults();
             break;
     }

@@ -4,6 +4,7 @@
 
 #include "calc/export_points.h"
 #include "calc/find_calc.h"
+#include "pages/calc_texts.h"
 #include "pages/formula_dlg.h"
 #include "pages/save_points.h"
 #include "platform/dialog_template.h"
@@ -171,20 +172,17 @@ void CFindDlg::ShowFindings(std::vector<Finding> findings)
     scanning_ = false;
     findings_ = std::move(findings);
     selected_ = -1;
-    std::string list;
-    for (const Finding& f : findings_) {
-        list += FindingLine(f);
-        list += '\n';
-    }
-    if (!list.empty()) list.pop_back();
-    status_ = WindowTextUtf8(FindStatusLine(findings_));
+    std::vector<Message> lines;
+    lines.reserve(findings_.size());
+    for (const Finding& f : findings_) lines.push_back(FindingLineMessage(f));
+    status_ = ShownText(FindStatusMessage(findings_));
     deg_.clear();
     degMin_.clear();
     degMinSec_.clear();
     utm_.clear();
     if (QPlainTextEdit* box = PlainBox(*this, FindingsBox)) {
         const QSignalBlocker quiet(box);
-        box->setPlainText(QString::fromStdString(WindowTextLinesUtf8(list)));
+        box->setPlainText(QString::fromStdString(ShownLines(lines)));
         box->setExtraSelections({});
     }
     if (QWidget* button = GetDlgItem(ToFormulaButton)) button->setEnabled(false);

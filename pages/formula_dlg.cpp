@@ -4,6 +4,7 @@
 
 #include "calc/formula_calc.h"
 #include "formula/formula.h"
+#include "pages/calc_texts.h"
 #include "pages/save_points.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
@@ -204,9 +205,10 @@ void CFormulaDlg::ShowAnswer(FormulaPageAnswer answer)
 {
     computing_ = false;
     answer_ = std::move(answer);
-    variables_ = WindowTextUtf8(answer_.result.variables);
-    message_ = WindowTextUtf8(answer_.message);
-    candidates_ = WindowTextLinesUtf8(answer_.list);
+    variables_ = ShownText(answer_.result.variables);
+    message_ = ShownText(answer_.message);
+    candidates_ = ShownLines(answer_.list);
+    if (!candidates_.empty()) candidates_ += '\n';
     lineItems_ = answer_.lineItems;
     if (answer_.unlisted > 0) {
         candidates_ += WithCount(MoreSucceededText, answer_.unlisted);
@@ -240,7 +242,7 @@ void CFormulaDlg::ShowCandidate(int index)
         utm_ = shown.conversion.utm;
     }
     // A request with ranges keeps its counts whichever candidate is shown.
-    message_ = WindowTextUtf8(answer_.message);
+    message_ = ShownText(answer_.message);
     shownLine_ = -1;
     for (std::size_t line = 0; line < lineItems_.size(); ++line) {
         if (lineItems_[line] == index) shownLine_ = static_cast<int>(line);

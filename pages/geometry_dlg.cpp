@@ -7,6 +7,7 @@
 #include "calc/export_points.h"
 #include "calc/geometry_calc.h"
 #include "calc/point_formats.h"
+#include "pages/calc_texts.h"
 #include "pages/save_points.h"
 #include "platform/accessible_tree.h"
 #include "platform/dialog_template.h"
@@ -183,11 +184,11 @@ void CGeometryDlg::Go(bool sayMissing)
     ClearResults();
     if (result.status == CalcStatus::Skipped) {
         // An empty required input: no answer left from an earlier run, nothing saved.
-        if (sayMissing) status_ = WindowTextUtf8(result.message);
+        if (sayMissing) status_ = ShownText(result.message);
         UpdateData(false);
         return;
     }
-    status_ = WindowTextUtf8(result.message);
+    status_ = ShownText(result.message);
     if (result.status == CalcStatus::Succeeded) {
         const GeometryTool& tool = ChoiceOrFirst(GeometryTools, tool_);
         const char* unit = ChoiceOrFirst(DistanceUnits, units_).abbreviation;

@@ -2,6 +2,7 @@
 #include "pages/national_grid_dlg.h"
 
 #include "calc/national_calc.h"
+#include "pages/calc_texts.h"
 #include "platform/dialog_template.h"
 #include "platform/win_app.h"
 #include "platform/window_language.h"
@@ -106,7 +107,7 @@ void CNationalGridDlg::ShowResult(const Request& request, NationalResult result)
     if (Widget() == nullptr) return;
     computing_ = false;
     ClearResults();
-    status_ = WindowTextUtf8(result.message);
+    status_ = ShownText(result.message);
     if (result.status != CalcStatus::Skipped) {
         std::string asked = request.text;
         if (result.status == CalcStatus::Succeeded) {
@@ -114,7 +115,7 @@ void CNationalGridDlg::ShowResult(const Request& request, NationalResult result)
             grid_ = result.gridText;
             degMin_ = result.degMin;
             deg_ = result.deg;
-            operation_ = WindowTextUtf8(result.operation);  // PROJ's operation names stay as they are
+            operation_ = ShownText(result.operation);  // PROJ's operation names stay as they are
         }
         // The box may have been edited while the answer was on its way: the new text stays (and
         // keeps its cursor); the settings keep what was asked.

@@ -18,10 +18,7 @@ ActivePageRecord* TheRecord()
 
 }  // namespace
 
-CNorvanePage::CNorvanePage(const DialogTemplate& dialog) : CPropertyPage(dialog)
-{
-    RegisterCalcTexts();
-}
+CNorvanePage::CNorvanePage(const DialogTemplate& dialog) : CPropertyPage(dialog) {}
 
 bool CNorvanePage::OnInitDialog()
 {

@@ -7,6 +7,7 @@
 #include "calc/geodesic_methods.h"
 #include "calc/point_formats.h"
 #include "calc/projection_calc.h"
+#include "pages/calc_texts.h"
 #include "platform/dialog_template.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"
@@ -97,7 +98,7 @@ void CProjectionDlg::OnGo()
         result_ = result.result;
     } else {
         // The boxes still show what they showed before Go while the message is open.
-        ShowMessageBox(result.message);
+        ShowMessageBox(ShownText(result.message));
         ClearResults();
     }
     startPoint_ = result.startPointText;  // as typed only when the start point was rejected

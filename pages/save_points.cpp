@@ -4,6 +4,7 @@
 
 #include "calc/export_points.h"
 #include "exchange/gpx_writer.h"
+#include "pages/calc_texts.h"
 #include "platform/message_box.h"
 #include "platform/save_dialog.h"
 #include "platform/win_app.h"
@@ -82,19 +83,23 @@ private:
             lock.unlock();
             NameUnnamedPoints(job.points);
             const std::string error = SaveFileWhole(job.path, GpxDocument(job.points, std::time(nullptr)));
-            if (!error.empty()) Tell("Cannot save " + job.path + ": " + error);
+            if (!error.empty())
+                Tell(FormatMessage(MessageId::CannotSave,
+                                   {VerbatimMessage(job.path), VerbatimMessage(error)}));
             lock.lock();
             busy_ = false;
             idle_.notify_all();
         }
     }
 
-    static void Tell(std::string text)
+    // Said on the window's thread, in its language.
+    static void Tell(Message message)
     {
         QCoreApplication* app = QCoreApplication::instance();
         if (app == nullptr) return;
         QMetaObject::invokeMethod(
-            app, [text = std::move(text)] { ShowMessageBox(text); }, Qt::QueuedConnection);
+            app, [message = std::move(message)] { ShowMessageBox(ShownText(message)); },
+            Qt::QueuedConnection);
     }
 
     std::mutex mutex_;

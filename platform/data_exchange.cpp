@@ -4,6 +4,7 @@
 #include "platform/control_kinds.h"
 #include "platform/message_box.h"
 #include "platform/property_page.h"
+#include "platform/window_language.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -71,7 +72,7 @@ QWidget* CDataExchange::Control(int id)
 
 void CDataExchange::Fail(QWidget* control, const std::string& message)
 {
-    ShowMessageBox(message);
+    ShowMessageBox(WindowTextUtf8(message));
     failed_ = true;
     if (control != nullptr) {
         control->setFocus(Qt::OtherFocusReason);

@@ -3,7 +3,6 @@
 #include "platform/message_box.h"
 
 #include "platform/win_app.h"
-#include "platform/window_language.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -164,11 +163,10 @@ void ShowMessageBox(const std::string& text)
     }
     // Copy: a presenter may replace itself while it runs.
     const MessagePresenter presenter = CurrentPresenter();
-    const std::string shown = WindowTextUtf8(text);
     if (presenter) {
-        presenter(owner, title, shown);
+        presenter(owner, title, text);
     } else {
-        ShowRealBox(owner, title, shown);
+        ShowRealBox(owner, title, text);
     }
 }
 

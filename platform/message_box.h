@@ -18,10 +18,10 @@ using MessagePresenter =
 // Installs `presenter` (an empty one restores the real box) and returns the one it replaces.
 MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 
-// Shows `text` in a modal warning box with one OK button, titled with the application name
-// (AfxGetApp()->AppName()), owned by the active window; returns once it is dismissed. The box
-// stays within about two thirds of the screen: a text too long for that is shown shortened in
-// the middle, "…" standing for the characters left out (a presenter always gets the whole text).
+// Shows `text`, already in the window's language, in a modal warning box with one OK button, titled with the
+// application name (AfxGetApp()->AppName()), owned by the active window; returns once it is dismissed. The
+// box stays within about two thirds of the screen: a text too long for that is shown shortened in the middle,
+// "…" standing for the characters left out (a presenter always gets the whole text).
 void ShowMessageBox(const std::string& text);
 
 }  // namespace norvane

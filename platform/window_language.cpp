@@ -205,6 +205,15 @@ std::string WindowTextUtf8(const std::string& english)
     return Translated(QString::fromStdString(english), 0).toStdString();
 }
 
+std::string WindowTranslationUtf8(const char* english)
+{
+    const LanguageState& state = State();
+    if (state.ours == nullptr || english == nullptr || english[0] == '\0')
+        return english != nullptr ? english : "";
+    const QString exact = state.ours->translate(WindowTextContext, english);
+    return exact.isEmpty() ? std::string(english) : exact.toStdString();
+}
+
 std::string WindowTextLinesUtf8(const std::string& english)
 {
     if (State().ours == nullptr) return english;

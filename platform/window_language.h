@@ -53,6 +53,10 @@ QString WindowText(const QString& english);
 QString WindowText(const char* english);
 std::string WindowTextUtf8(const std::string& english);
 
+// The translation of exactly `english` (a fixed text or a format with %1 ... %9 as written),
+// or `english` itself when the loaded language has none. Nothing is matched by pattern.
+std::string WindowTranslationUtf8(const char* english);
+
 // A text of several lines (a list), each line translated as WindowTextUtf8 translates it.
 std::string WindowTextLinesUtf8(const std::string& english);
 

@@ -42,7 +42,7 @@ void CompileAndSubstitute(benchmark::State& state, int shape)
     values['Z' - 'A'] = 3;
     for (auto _ : state) {
         FormulaTemplate compiled;
-        std::string error;
+        Message error;
         const bool ok = CompileFormula(text, compiled, error);
         benchmark::DoNotOptimize(ok);
         FormulaSubstitution s = SubstituteFormula(compiled, values);

@@ -34,14 +34,19 @@ void ExpectCutFrom(const FormulaPageAnswer& page, const FormulaCalcResult& full)
     }
     std::string lines;
     ASSERT_EQ(page.lineItems.size(), page.result.candidates.size());
+    ASSERT_EQ(page.list.size(), page.lineItems.size());
     for (std::size_t line = 0; line < page.lineItems.size(); ++line) {
         ASSERT_EQ(page.lineItems[line], static_cast<int>(line));
         const FormulaCandidateResult& listed = page.result.candidates[line];
         EXPECT_EQ(listed.assignments, ok[line]->assignments);
         EXPECT_EQ(listed.conversion.degMin, ok[line]->conversion.degMin);
+        EXPECT_EQ(page.list[line], FormulaCandidateLine(*ok[line]));
         AppendFormulaCandidateLine(*ok[line], lines);
     }
-    EXPECT_EQ(page.list, lines);
+    // The list's lines in English are the lines norvane-cli writes.
+    std::string listed;
+    for (const Message& line : page.list) listed += EnglishText(line) + "\n";
+    EXPECT_EQ(listed, lines);
     EXPECT_EQ(page.unlisted, ok.size() - page.lineItems.size());
     EXPECT_EQ(page.total, full.candidates.size());
     EXPECT_EQ(page.result.candidateList, "");
@@ -68,7 +73,7 @@ TEST(FormulaPageAnswer, SmallRequestsListOnlyThoseThatSucceededAndCountThem)
     // One candidate: no list, its warning the message; a failed request: no points.
     const FormulaPageAnswer one =
         FormulaPageAnswerOf(CalculateFormula("N 53 08.(850-2*X) E 9 53.900", "X=380"));
-    EXPECT_EQ(one.list, "");
+    EXPECT_TRUE(one.list.empty());
     EXPECT_TRUE(one.lineItems.empty());
     EXPECT_EQ(one.message, "Warning: (850-2*X) padded to 090");
     EXPECT_EQ(one.points.size(), 1u);
@@ -108,7 +113,7 @@ TEST(FormulaPageAnswer, LargeRequestsListOnlyTheFirstThousandThatSucceeded)
     const FormulaPageAnswer none =
         FormulaPageAnswerOf(CalculateFormula("N 47 6C.DFG E 8 0.000", "C=0-1 D=0-9 F=0-9 G=0-9"));
     EXPECT_EQ(none.message, "2,000 candidates: 0 succeeded, 2,000 failed");
-    EXPECT_EQ(none.list, "");
+    EXPECT_TRUE(none.list.empty());
     EXPECT_EQ(none.result.shown, -1);
     EXPECT_TRUE(none.points.empty());
 }

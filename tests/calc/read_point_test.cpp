@@ -122,7 +122,7 @@ TEST(ReadPoint, EveryOtherTextReadsExactlyAsTheParserReadsIt)
         double bngLat = 0;
         double bngLon = 0;
         std::string bngText;
-        std::string bngMessage;
+        Message bngMessage;
         GeoPoint ordinary;
         std::string ordinaryText = typed;
         if (!NormalizeAndParse(ordinary, ordinaryText) &&

@@ -260,17 +260,20 @@ Oracle::Outcome Library(const std::string& expr, const FormulaValues& values, st
                         std::string& error)
 {
     FormulaTemplate compiled;
-    if (!CompileFormula("(" + expr + ")", compiled, error)) return Oracle::Outcome::Syntax;
+    Message compileError;
+    if (!CompileFormula("(" + expr + ")", compiled, compileError)) {
+        error = EnglishText(compileError);
+        return Oracle::Outcome::Syntax;
+    }
     // Unbalanced inside, "(1)+(2)" is no longer one group: the oracle calls it a syntax error.
     if (compiled.pieces.size() != 1 || compiled.pieces[0].kind != FormulaTemplate::Piece::Kind::Group) {
         return Oracle::Outcome::Syntax;
     }
     FormulaSubstitution s = SubstituteFormula(compiled, values);
     text = s.text;
-    error = s.error;
-    return s.error.empty() || s.error.find(" is negative: ") != std::string::npos
-               ? Oracle::Outcome::Value
-               : Oracle::Outcome::Arithmetic;
+    error = EnglishText(s.error);
+    return s.error.empty() || error.find(" is negative: ") != std::string::npos ? Oracle::Outcome::Value
+                                                                                : Oracle::Outcome::Arithmetic;
 }
 
 void Compare(const std::string& expr, const FormulaValues& values, int& valued)
@@ -467,7 +470,7 @@ TEST(FormulaRandom, HugeTemplatesInLinearTimeWithoutRecursion)
 
     const std::string nested = "N 47 " + repeat("(", N) + "A" + repeat(")", N) + ".000 E 8 0.000";
     FormulaTemplate compiled;
-    std::string error;
+    Message error;
     ASSERT_TRUE(CompileFormula(nested, compiled, error)) << error;
     EXPECT_EQ(SubstituteFormula(compiled, values).text, "N 47 1.000 E 8 0.000");
 
@@ -484,7 +487,7 @@ TEST(FormulaRandom, HugeTemplatesInLinearTimeWithoutRecursion)
     ASSERT_TRUE(CompileFormula("(" + repeat("0", N) + "A)", compiled, error)) << error;
     EXPECT_EQ(SubstituteFormula(compiled, values).text, "1");
     ASSERT_TRUE(CompileFormula("(" + repeat("A", N) + ")", compiled, error)) << error;
-    EXPECT_NE(SubstituteFormula(compiled, values).error.find("overflows"), std::string::npos);
+    EXPECT_NE(EnglishText(SubstituteFormula(compiled, values).error).find("overflows"), std::string::npos);
 
     // Many groups, variables and fraction paddings, each with its warning.
     const std::string many = repeat(" A.(A)", N / 6);
@@ -497,7 +500,7 @@ TEST(FormulaRandom, HugeTemplatesInLinearTimeWithoutRecursion)
     EXPECT_FALSE(CompileFormula(repeat("(", N), compiled, error));
     EXPECT_EQ(error, "unbalanced brackets: ( at character 1 is not closed");
     EXPECT_FALSE(CompileFormula("(" + repeat("1+", N) + ".)", compiled, error));
-    EXPECT_LT(error.size(), 80u);
+    EXPECT_LT(EnglishText(error).size(), 80u);
 
     // The whole calculation on a long template, every candidate of a range.
     const FormulaResult r =

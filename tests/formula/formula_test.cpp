@@ -138,7 +138,7 @@ TEST(EvaluateFormula, CaseTable)
         if (!r.error.empty()) {
             EXPECT_TRUE(r.candidates.empty());
             EXPECT_STREQ(c.text, "") << "request failed: " << r.error;
-            EXPECT_THAT(r.error, HasSubstr(c.error));
+            EXPECT_THAT(EnglishText(r.error), HasSubstr(c.error));
             EXPECT_NE(std::string(c.error), "");
             continue;
         }
@@ -149,7 +149,7 @@ TEST(EvaluateFormula, CaseTable)
         if (*c.error == '\0') {
             EXPECT_EQ(candidate.error, "");
         } else {
-            EXPECT_THAT(candidate.error, HasSubstr(c.error));
+            EXPECT_THAT(EnglishText(candidate.error), HasSubstr(c.error));
         }
     }
 }
@@ -284,13 +284,13 @@ TEST(FormulaAssignments, ValueTexts)
     };
     for (const ValuesCase& c : cases) {
         FormulaAssignments out;
-        std::string error;
+        Message error;
         EXPECT_EQ(ParseFormulaAssignments(c.values, out, error), *c.error == '\0') << c.values;
         EXPECT_EQ(error, c.error) << c.values;
     }
 
     FormulaAssignments out;
-    std::string error;
+    Message error;
     ASSERT_TRUE(ParseFormulaAssignments(" ,A=1,,B = 2 - 4 / 2 ,\tc=3 ", out, error));
     EXPECT_EQ(out.assigned, 0b111u);
     EXPECT_THAT(FormulaValuesOf(out.lists[1]), ElementsAre(2, 4));

@@ -281,7 +281,7 @@ TEST(Mgrs, DecimalsOfAMetreNameAPoint)
         double lat = 0;
         double lon = 0;
         std::string written;
-        std::string why = "untouched";
+        Message why = VerbatimMessage("untouched");
         ASSERT_EQ(ReadMgrs(c.text, lat, lon, written, &why), GridRead::Read);
         EXPECT_EQ(written, c.written);
         EXPECT_EQ(why, "untouched");
@@ -304,7 +304,7 @@ TEST(Mgrs, DecimalsOfAMetreNameAPoint)
     ASSERT_EQ(ReadMgrs("31U DQ 48251 11932", centreLat, centreLon, written), GridRead::Read);
     EXPECT_EQ(lat, centreLat);
     EXPECT_EQ(lon, centreLon);
-    std::string why;
+    Message why;
     ASSERT_EQ(ReadMgrs("12S TC 5299.9 8699.9", lat, lon, written, &why), GridRead::Refused);
     EXPECT_EQ(why, "MGRS digits take a decimal point only after five digits each (whole metres)");
 }

@@ -190,7 +190,7 @@ TEST(PlusCode, ReadsWholeFullCodesOfTenOrMoreDigitsOnly)
         double lat = -1234;
         double lon = -5678;
         std::string written = "untouched";
-        std::string why = "untouched";
+        Message why = VerbatimMessage("untouched");
         const GridRead outcome = ReadPlusCode(c.text, lat, lon, written, &why);
         if (c.why != nullptr) {
             EXPECT_EQ(outcome, GridRead::Refused);

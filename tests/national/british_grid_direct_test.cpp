@@ -20,7 +20,7 @@ bool SameBits(double a, double b)
 TEST(BritishGridDirect, ReadsWhatTheDatabasesOperationReads)
 {
     const NationalSystem& bng = *FindNationalSystem("bng");
-    std::string message;
+    Message message;
     const NationalOperation* chosen = NationalOperationOf(bng, message);
     ASSERT_NE(chosen, nullptr) << message;
     EXPECT_EQ(chosen->name, "Inverse of OSGB36 to ETRS89 (2) + British National Grid");
@@ -31,7 +31,7 @@ TEST(BritishGridDirect, ReadsWhatTheDatabasesOperationReads)
     for (double e = -100000.37; e < 800000; e += 7300.11) {
         for (double n = -100000.52; n < 1400000; n += 7300.07) {
             double dbLat = 0, dbLon = 0, lat = 0, lon = 0;
-            std::string dbMessage, directMessage;
+            Message dbMessage, directMessage;
             const NationalOperation* operation = nullptr;
             const bool dbRead = FromNationalGrid(bng, e, n, dbLat, dbLon, operation, dbMessage);
             const bool directRead = FromBritishGrid(e, n, lat, lon, directMessage);

@@ -51,7 +51,7 @@ TEST(NationalText, BritishLettersRoundTrip)
                 FormatNationalText(System("bng"), e * 100000.0 + 1234, n * 100000.0 + 5678);
             double easting = 0;
             double northing = 0;
-            std::string message;
+            Message message;
             ASSERT_TRUE(ReadNationalText(System("bng"), text, easting, northing, message)) << text << message;
             EXPECT_EQ(easting, e * 100000.0 + 1234.5) << text;
             EXPECT_EQ(northing, n * 100000.0 + 5678.5) << text;
@@ -63,7 +63,7 @@ TEST(NationalText, BritishLettersRoundTrip)
                 FormatNationalText(System("irish"), e * 100000.0 + 10, n * 100000.0 + 20);
             double easting = 0;
             double northing = 0;
-            std::string message;
+            Message message;
             ASSERT_TRUE(ReadNationalText(System("irish"), text, easting, northing, message)) << text;
             EXPECT_EQ(easting, e * 100000.0 + 10.5) << text;
             EXPECT_EQ(northing, n * 100000.0 + 20.5) << text;
@@ -140,7 +140,7 @@ TEST(NationalText, Reads)
     for (const Case& c : cases) {
         double easting = -1;
         double northing = -1;
-        std::string message;
+        Message message;
         const bool read = ReadNationalText(System(c.system), c.text, easting, northing, message);
         if (std::isnan(c.easting)) {
             EXPECT_FALSE(read) << c.text;

@@ -44,7 +44,7 @@ TEST(NationalTransform, Ostn15TestPoints)
     ASSERT_EQ(rows.size(), 40u);
     for (const auto& row : rows) {
         NationalCoords out;
-        std::string message;
+        Message message;
         ASSERT_TRUE(ToNationalGrid(System("bng"), std::stod(row[1]), std::stod(row[2]), out, message))
             << row[0] << ": " << message;
         EXPECT_NEAR(out.easting, std::stod(row[3]), 0.01) << row[0];
@@ -64,7 +64,7 @@ TEST(NationalTransform, Rdnaptrans2018SelfValidation)
         const double lat = std::stod(row[1]);
         const double lon = std::stod(row[2]);
         NationalCoords out;
-        std::string message;
+        Message message;
         if (!ToNationalGrid(System("rd"), lat, lon, out, message)) {
             EXPECT_NE(message.find("lies outside the area of Dutch RD"), std::string::npos) << message;
             continue;
@@ -100,7 +100,7 @@ TEST(NationalTransform, SwisstopoPoints)
     const Case cases[] = {{"lv95", 2699999.76, 1099999.97}, {"lv03", 699999.76, 99999.97}};
     for (const Case& c : cases) {
         NationalCoords out;
-        std::string message;
+        Message message;
         ASSERT_TRUE(ToNationalGrid(System(c.system), Dms(46, 2, 38.87), Dms(8, 43, 49.79), out, message))
             << message;
         EXPECT_NEAR(out.easting, c.easting, 1.5) << c.system;
@@ -109,7 +109,7 @@ TEST(NationalTransform, SwisstopoPoints)
     double lat = 0;
     double lon = 0;
     const NationalOperation* op = nullptr;
-    std::string message;
+    Message message;
     ASSERT_TRUE(FromNationalGrid(System("lv95"), 2600000, 1200000, lat, lon, op, message)) << message;
     NationalCoords lv03;
     ASSERT_TRUE(ToNationalGrid(System("lv03"), lat, lon, lv03, message)) << message;
@@ -125,7 +125,7 @@ TEST(NationalTransform, IrishGridsAgree)
     double lat = 0;
     double lon = 0;
     const NationalOperation* op = nullptr;
-    std::string message;
+    Message message;
     ASSERT_TRUE(FromNationalGrid(System("itm"), 715830, 734697, lat, lon, op, message)) << message;
     NationalCoords irish;
     ASSERT_TRUE(ToNationalGrid(System("irish"), lat, lon, irish, message)) << message;
@@ -168,7 +168,7 @@ TEST(NationalTransform, OperationsUseTheShippedGrids)
     NationalSystems(count);
     ASSERT_EQ(count, std::size(cases));
     for (const Case& c : cases) {
-        std::string message;
+        Message message;
         const NationalOperation* op = NationalOperationOf(System(c.system), message);
         ASSERT_NE(op, nullptr) << c.system << ": " << message;
         EXPECT_NE(op->name.find(System(c.system).expectedOperation), std::string::npos)
@@ -206,7 +206,7 @@ TEST(NationalTransform, RoundTrips)
                 const double lat = c.south + (c.north - c.south) * i / 4.0;
                 const double lon = c.west + (c.east - c.west) * j / 4.0;
                 NationalCoords grid;
-                std::string message;
+                Message message;
                 ASSERT_TRUE(ToNationalGrid(System(c.system), lat, lon, grid, message))
                     << c.system << " " << lat << " " << lon << ": " << message;
                 double backLat = 0;
@@ -229,7 +229,7 @@ TEST(NationalTransform, RoundTrips)
 TEST(NationalTransform, Refusals)
 {
     NationalCoords out;
-    std::string message;
+    Message message;
     EXPECT_FALSE(ToNationalGrid(System("bng"), 40.0, 2.0, out, message));
     EXPECT_EQ(message, "N 40 00.000 E 2 00.000 lies outside the area of the British National Grid");
     EXPECT_FALSE(ToNationalGrid(System("lv95"), 52.0, 5.0, out, message));
@@ -273,7 +273,7 @@ TEST(NationalTransform, ThreadsAgree)
         for (int k = 0; k < 50; ++k) {
             for (const char* name : names) {
                 NationalCoords grid;
-                std::string message;
+                Message message;
                 const double lat = 47.0 + 0.1 * k;
                 const double lon = name[0] == 'b' && name[1] == 'n' ? -2.0 : 5.0 + 0.05 * k;
                 out.push_back(ToNationalGrid(System(name), lat, lon, grid, message) ? grid.easting : -1.0);

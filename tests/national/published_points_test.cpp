@@ -67,7 +67,7 @@ private:
 void ExpectGrid(const char* system, double lat, double lon, double easting, double northing, double tolerance)
 {
     NationalCoords out;
-    std::string message;
+    Message message;
     ASSERT_TRUE(ToNationalGrid(System(system), lat, lon, out, message)) << system << ": " << message;
     EXPECT_NEAR(out.easting, easting, tolerance) << system << " " << lat << " " << lon;
     EXPECT_NEAR(out.northing, northing, tolerance) << system << " " << lat << " " << lon;
@@ -118,7 +118,7 @@ TEST(PublishedPoints, GermanyBkgBeta2007TestData)
 // the operation's stated accuracy (0.9 m; measured here 7 cm).
 TEST(PublishedPoints, GermanyLdbvReferencePoints)
 {
-    std::string message;
+    Message message;
     const NationalOperation* op = NationalOperationOf(System("gk4"), message);
     ASSERT_NE(op, nullptr) << message;
     ExpectGrid("gk4", 48.66575341, 12.66050596, 4548760.15, 5392225.16, op->accuracy);

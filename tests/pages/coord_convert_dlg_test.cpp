@@ -324,7 +324,7 @@ TEST_F(CoordConvertPage, GridRowsFillOnGoClearWithTheOthersAndAreNotStored)
     h.Type(InputBox, "31N DQ 48251 11932");  // the shape of MGRS, but no such square
     h.Click(GoButton);
     ASSERT_EQ(messages_.shown.size(), 2u);
-    EXPECT_EQ(messages_.shown[1].text, "Cannot parse coords 31N DQ 48251 11932");
+    EXPECT_EQ(messages_.shown[1].text, "Cannot parse coords 31N DQ 48251 11932: Block DQ not in zone/band 31N");
     for (int id : ResultBoxes) {
         EXPECT_EQ(h.Text(id), "") << id;
     }

@@ -250,7 +250,7 @@ TEST(GridReading, ShortAndPaddedPlusCodesAreRefused)
         SCOPED_TRACE(text);
         const CoordConversionResult r = CalculateCoordConversion(text);
         EXPECT_EQ(r.status, CalcStatus::Failed);
-        EXPECT_EQ(r.message.rfind(CannotParseCoordsPrefix + r.coordText, 0), 0u) << r.message;
+        EXPECT_EQ(EnglishText(r.message).rfind(CannotParseCoordsPrefix + r.coordText, 0), 0u) << r.message;
         EXPECT_EQ(r.latDeg, "");
     }
     const CoordConversionResult r = CalculateCoordConversion("9g8f+6x  Zurich");

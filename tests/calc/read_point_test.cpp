@@ -210,11 +210,12 @@ TEST(GridReading, AnMgrsShapeThatNamesNoSquareFailsWithItsTextWritten)
     const CoordConversionResult r = CalculateCoordConversion("31n dq 48251 11932");
     EXPECT_EQ(r.status, CalcStatus::Failed);
     EXPECT_EQ(r.coordText, "31N DQ 48251 11932");
-    EXPECT_EQ(r.message, "Cannot parse coords 31N DQ 48251 11932");
+    EXPECT_EQ(r.message, "Cannot parse coords 31N DQ 48251 11932: Block DQ not in zone/band 31N");
     EXPECT_EQ(r.mgrs, "");
     const GridsResult grids = CalculateGrids("18LAT1234567890");
     EXPECT_EQ(grids.status, CalcStatus::Failed);
-    EXPECT_EQ(grids.message, "Cannot parse coords 18L AT 12345 67890");
+    EXPECT_EQ(grids.message,
+              "Cannot parse coords 18L AT 12345 67890: Column letter A not in zone 18 set STUVWXYZ");
 }
 
 TEST(GridReading, DistanceProjectionDatumAndChecksumsReadThemToo)
@@ -250,7 +251,7 @@ TEST(GridReading, ShortAndPaddedPlusCodesAreRefused)
         SCOPED_TRACE(text);
         const CoordConversionResult r = CalculateCoordConversion(text);
         EXPECT_EQ(r.status, CalcStatus::Failed);
-        EXPECT_EQ(r.message.rfind(CannotParseCoordsPrefix + r.coordText, 0), 0u) << r.message;
+        EXPECT_EQ(EnglishText(r.message).rfind(CannotParseCoordsPrefix + r.coordText, 0), 0u) << r.message;
         EXPECT_EQ(r.latDeg, "");
     }
     const CoordConversionResult r = CalculateCoordConversion("9g8f+6x  Zurich");

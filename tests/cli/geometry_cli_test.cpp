@@ -37,7 +37,7 @@ std::string TsvOf(GeometryToolKind kind, const std::vector<std::string>& inputs,
                   int format = 1)
 {
     const GeometryResult r = CalculateGeometry(Tool(kind), inputs.data(), inputs.size(), units, format);
-    if (r.status != CalcStatus::Succeeded) return "ERROR\t" + r.message;
+    if (r.status != CalcStatus::Succeeded) return "ERROR\t" + EnglishText(r.message);
     std::string line;
     for (std::size_t i = 0; i < r.fields.size(); ++i) line += (i ? "\t" : "") + r.fields[i].text;
     return line;

@@ -50,7 +50,7 @@ TEST(CliGrids, GridReferencesReadAndFailuresAnswerInPlace)
         "ERROR\tCannot parse coords HELLO\n"
         "32T MT 64130 45898\t32n 464130 5245898\t8FVC9G8F+6XG\tJN47gi27\tu0qj3yxsmk\t504146 234573 091658\n"
         "ERROR\tCannot parse coords 95, 10\n"
-        "ERROR\tCannot parse coords 31N DQ 48251 11932\n"
+        "ERROR\tCannot parse coords 31N DQ 48251 11932: Block DQ not in zone/band 31N\n"
         "\n");  // a blank line is copied, as for every command
     EXPECT_EQ(r.exitCode, 1);
 }

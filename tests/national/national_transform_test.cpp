@@ -66,7 +66,7 @@ TEST(NationalTransform, Rdnaptrans2018SelfValidation)
         NationalCoords out;
         Message message;
         if (!ToNationalGrid(System("rd"), lat, lon, out, message)) {
-            EXPECT_NE(message.find("lies outside the area of Dutch RD"), std::string::npos) << message;
+            EXPECT_NE(EnglishText(message).find("lies outside the area of Dutch RD"), std::string::npos) << message;
             continue;
         }
         ++inside;

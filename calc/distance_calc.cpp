@@ -27,6 +27,10 @@ void CalculateDistance(const std::string& point1Text, const std::string& point2T
     out.distance.clear();
     out.forwardAzimuth.clear();
     out.reverseAzimuth.clear();
+    out.distanceNumber.clear();
+    out.forwardAzimuthNumber.clear();
+    out.reverseAzimuthNumber.clear();
+    out.unit = "";
     // The boxes' texts are normalised in place as they are read; on failure they go back to
     // what was typed.
     out.point1Text.assign(point1Text);
@@ -53,12 +57,16 @@ void CalculateDistance(const std::string& point1Text, const std::string& point2T
     const double metres = Distance(method, point1, point2, forward, reverse);
 
     out.status = CalcStatus::Succeeded;
-    out.distance = FormatFixed(metres * unit.perMetre, 6);
+    out.unit = unit.abbreviation;
+    out.distanceNumber = FormatFixed(metres * unit.perMetre, 6);
+    out.distance.assign(out.distanceNumber);
     out.distance += ' ';
     out.distance += unit.abbreviation;
-    out.forwardAzimuth = FormatFixed(forward, 6);
+    out.forwardAzimuthNumber = FormatFixed(forward, 6);
+    out.forwardAzimuth.assign(out.forwardAzimuthNumber);
     out.forwardAzimuth += "°";
-    out.reverseAzimuth = FormatFixed(reverse, 6);
+    out.reverseAzimuthNumber = FormatFixed(reverse, 6);
+    out.reverseAzimuth.assign(out.reverseAzimuthNumber);
     out.reverseAzimuth += "°";
 }
 

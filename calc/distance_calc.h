@@ -19,6 +19,10 @@ struct DistanceResult {
     std::string distance;        // e.g. "1.500000 km" (metres x unit factor, six decimals, abbreviation)
     std::string forwardAzimuth;  // e.g. "45.000000°"
     std::string reverseAzimuth;
+    // The same three as numbers alone, for answers that write the unit apart: "1.500000" in
+    // `unit` ("km"), "45.000000" and the reverse azimuth in degrees.
+    std::string distanceNumber, forwardAzimuthNumber, reverseAzimuthNumber;
+    const char* unit = "";
 };
 
 // The page's Go. unitsIndex indexes DistanceUnits, methodIndex GeodesicMethods; an index

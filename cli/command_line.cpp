@@ -123,7 +123,7 @@ int CommandLine::Read(CommandRequests& requests) const
         const CommandRow& row = *s->row;
         RequestSettings& settings = requests.settings;
         requests.row = &row;
-        settings.command = row.command;
+        settings = SettingsOf(row);
         settings.tsv = s->tsv || s->bare;
         settings.bare = s->bare;
         // The messages list the values, so they need no pointer to the help.

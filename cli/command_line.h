@@ -27,7 +27,7 @@ int UsageError(const std::string& message, const std::string& hint = "see norvan
 struct CommandRequests {
     const CommandRow* row = nullptr;
     RequestSettings settings;
-    std::vector<std::string> operands;  // whole requests, FieldCount texts each
+    std::vector<std::string> operands;  // whole requests, settings.fieldCount texts each
     std::string inputPath;              // --input, empty without it
     ExchangeOptions exchange;           // --gpx, --csv, --names
 };

@@ -2,112 +2,101 @@
 
 #include "cli/command_table.h"
 
-#include "calc/choice_table.h"
-#include "calc/geometry_tools.h"
+#include "cli/command_answers.h"
 #include "cli/datum_commands.h"
 #include "cli/find_command.h"
 #include "cli/formula_options.h"
 #include "cli/geometry_commands.h"
 #include "cli/national_commands.h"
-
-#include <array>
+#include "cli/wherigo_request.h"
 
 namespace norvane {
 
 const std::vector<CommandRow>& CommandTable()
 {
-    // A row: name, summary, RequestWriter case, shared options, hook for its own options, operand
+    // A row: name, summary, calculation, shared options, hook for its own options, operand
     // form, texts per request, operands and their help, what a wrong number of them should be,
-    // greeting, example, --tsv fields and their count.
+    // greeting, example, --tsv fields.
     // clang-format off
     static const std::vector<CommandRow> table = {
         {"convert",
          "A coordinate text in every notation: degrees, degrees and minutes, degrees minutes seconds, UTM",
-         Command::Convert, RequestOptions | PointFileOptions | GpxInput, nullptr, OperandForm::EachOne, 1,
+         AnswerConvert, RequestOptions | PointFileOptions | GpxInput, nullptr, OperandForm::EachOne, 1,
          "TEXT", "coordinate texts, one request each", "",
          "one coordinate text",
          "Example:\n"
          "  norvane-cli convert 'N 47 12.5 W 122 30.0'\n"
          "  printf 'N 47 12.5 W 122 30.0\\n47.5, 8.25\\n' | norvane-cli convert --tsv",
          "--tsv fields: normalised text, LatDeg, LonDeg, Deg, LatDegMin, LonDegMin, DegMin, LatDegMinSec, "
-         "LonDegMinSec, DegMinSec, Utm",
-         11},
+         "LonDegMinSec, DegMinSec, Utm"},
         {"distance", "Distance and forward and reverse azimuths between two points",
-         Command::Distance, RequestOptions | UnitsOption | MethodOption, nullptr, OperandForm::OneRequest, 2,
+         AnswerDistance, RequestOptions | UnitsOption | MethodOption, nullptr, OperandForm::OneRequest, 2,
          "P1 P2", "the two points; without them, lines P1<TAB>P2", "two points (P1 P2)",
          "two coordinate texts separated by a TAB",
          "Example:\n"
          "  norvane-cli distance --units km 'N 47 36.5 W 122 20.5' 'N 45 31.0 W 122 40.8'",
-         "--tsv fields: distance, forward azimuth, reverse azimuth",
-         3},
+         "--tsv fields: distance, forward azimuth, reverse azimuth"},
         {"project", "The point reached from a start point along a bearing after a distance",
-         Command::Project, RequestOptions | UnitsOption | MethodOption | FormatOption | PointFileOptions, nullptr,
+         AnswerProject, RequestOptions | UnitsOption | MethodOption | FormatOption | PointFileOptions, nullptr,
          OperandForm::OneRequest, 3,
          "START DIST BEARING", "start point, distance, bearing; without them, lines START<TAB>DIST<TAB>BEARING",
          "START DIST BEARING",
          "start point, distance and bearing separated by TABs",
          "Example:\n"
          "  norvane-cli project --units km --format deg 'N 47 36.5 W 122 20.5' 10 '45'",
-         "--tsv field: the projected point",
-         1},
+         "--tsv field: the projected point"},
         {"datum", "A point moved from one geodetic datum to another (Molodensky)",
-         Command::Datum, RequestOptions | PointFileOptions | GpxInput, DatumOptions, OperandForm::EachOne, 1,
+         AnswerDatum, RequestOptions | PointFileOptions | GpxInput, DatumOptions, OperandForm::EachOne, 1,
          "TEXT", "coordinate texts on the source datum, one request each", "",
          "one coordinate text",
          "Example:\n"
          "  norvane-cli datum --from NAD27 --to WGS-84 'N 47 36.5 W 122 20.5'",
-         "--tsv field: the point on the target datum (DD MM.MMM)",
-         1},
+         "--tsv field: the point on the target datum (DD MM.MMM)"},
         {"datums", "The datum catalogue: index TAB name",
-         Command::None, 0, DatumListing, OperandForm::None, 0,
+         nullptr, 0, DatumListing, OperandForm::None, 0,
          "", "", "",
          "",
          "Example:\n"
          "  norvane-cli datums | grep NAD",
-         "",
-         0},
+         ""},
         {"waypoint", "Geocache waypoint codes to numbers and numbers to codes",
-         Command::Waypoint, RequestOptions, nullptr, OperandForm::EachOne, 1,
+         AnswerWaypoint, RequestOptions, nullptr, OperandForm::EachOne, 1,
          "INPUT", "codes (with or without GC) or decimal numbers", "",
          "one waypoint code or number",
          "Example:\n"
          "  norvane-cli waypoint GC1A 65536",
-         "--tsv fields: upper-cased input, code, number (both empty for no number)",
-         3},
+         "--tsv fields: upper-cased input, code, number (both empty for no number)"},
         {"checksum", "Digit sums and digital roots of a coordinate text and its two halves",
-         Command::Checksum, RequestOptions | GpxInput, nullptr, OperandForm::EachOne, 1,
+         AnswerChecksum, RequestOptions | GpxInput, nullptr, OperandForm::EachOne, 1,
          "TEXT", "coordinate texts, one request each", "",
          "one coordinate text",
          "Example:\n"
          "  norvane-cli checksum 'N 47 36.5 W 122 20.5'",
-         "--tsv fields: entire, latitude, longitude checksums, then their digital roots",
-         6},
+         "--tsv fields: entire, latitude, longitude checksums, then their digital roots"},
         {"grids",
          "A coordinate text as MGRS, UTM/UPS, Plus code, Maidenhead locator, geohash and Reverse Wherigo code",
-         Command::Grids, RequestOptions | GpxInput, nullptr, OperandForm::EachOne, 1,
+         AnswerGrids, RequestOptions | GpxInput, nullptr, OperandForm::EachOne, 1,
          "TEXT", "coordinate texts (MGRS and full Plus codes too), one request each", "",
          "one coordinate text",
          "Example:\n"
          "  norvane-cli grids '31U DQ 48251 11932' 8FVC9G8F+6X 'N 47 12.5 W 122 30'",
          "--tsv fields: MGRS (1 m), UTM/UPS (zone and n/s, easting, northing in m), Plus code (11 digits), "
-         "Maidenhead (8 characters), geohash (10 characters), Reverse Wherigo code (empty where there is none)",
-         6},
+         "Maidenhead (8 characters), geohash (10 characters), Reverse Wherigo code (empty where there is none)"},
         {"wherigo",
          "A Reverse Wherigo code (three six-digit groups) as its point with its check digits checked, or a "
          "point as its code",
-         Command::Wherigo, RequestOptions | DegreesFormatOption | PointFileOptions | GpxInput, nullptr,
+         AnswerWherigo, RequestOptions | DegreesFormatOption | PointFileOptions | GpxInput, nullptr,
          OperandForm::EachOne, 1,
          "TEXT", "codes or coordinate texts, one request each", "",
          "one Reverse Wherigo code or coordinate text",
          "Example:\n"
          "  norvane-cli wherigo '104181 924569 248105' 'N 42 55.8828 W 88 01.9368'",
          "--tsv fields: the code, the point it stands for in the --format notation (a coordinate text's "
-         "point truncated to five decimals), ok",
-         3},
+         "point truncated to five decimals), ok"},
         {"formula",
          "A puzzle template's letters and bracketed sums replaced by values, every combination of value "
          "ranges read as a coordinate",
-         Command::Formula, RequestOptions | FormatOption | PointFileOptions, FormulaOptions, OperandForm::TemplateAndValues, 2,
+         AnswerFormula, RequestOptions | FormatOption | PointFileOptions, FormulaOptions, OperandForm::TemplateAndValues, 2,
          "TEMPLATE ASSIGNMENT",
          "the template, then values such as A=2 B=1-4 C=0,2,7 D=2-8/2; without them, lines "
          "TEMPLATE<TAB>ASSIGNMENTS",
@@ -117,18 +106,16 @@ const std::vector<CommandRow>& CommandTable()
          "  norvane-cli formula 'N 47 1A.BCD E 008 2E.FGH' A=2 B=3 C=4 D=5 E=6 F=7 G=8 H=9\n"
          "  printf 'N 53 08.(850-2*X) E 9 5[Y+1].[Z*3]00\\tX=380 Y=2 Z=1-3\\n' | norvane-cli formula --tsv",
          "--tsv fields: assignments, substituted template, point, warnings (joined by '; '); one line per "
-         "candidate, a failed one of a range as ERROR<TAB>assignments: message",
-         4},
+         "candidate, a failed one of a range as ERROR<TAB>assignments: message"},
         {"find", "Every coordinate, puzzle formula and geocache code in a text, such as a pasted listing",
-         Command::None, RequestOptions | DegreesFormatOption | PointFileOptions, FindOptions, OperandForm::EachOne, 1,
+         nullptr, RequestOptions | DegreesFormatOption | PointFileOptions, FindOptions, OperandForm::EachOne, 1,
          "TEXT", "the text, its operands joined by line breaks; without them, all of standard input", "",
          "",
          "Example:\n"
          "  norvane-cli find 'Parken N 52° 25,111 E 009° 39,111, Final GC1A2B3'\n"
          "  printf 'Header N 52 25.111 E 9 39.111\\nFinal N 52 2A.BC0 E 9 3D.EF0\\n' | norvane-cli find --tsv",
          "--tsv fields: line, column, kind (coordinate, formula, waypoint), text found, then the point "
-         "(coordinate), the variables (formula) or the code's number (waypoint)",
-         5},
+         "(coordinate), the variables (formula) or the code's number (waypoint)"},
         // Operands, options and request shape from the geometry tool of the same name.
         GeometryCommandRow("midpoint",
                     "The point halfway along the shortest geodesic between two points, and their distance",
@@ -172,7 +159,7 @@ const std::vector<CommandRow>& CommandTable()
         {"national",
          "A point to or from a national grid of Europe (British, Irish, Swiss, Dutch, German, Austrian, "
          "French, Belgian) through the official transformation",
-         Command::National, RequestOptions | DegreesFormatOption | PointFileOptions | GpxInput, NationalOptions,
+         AnswerNational, RequestOptions | DegreesFormatOption | PointFileOptions | GpxInput, NationalOptions,
          OperandForm::EachOne, 1,
          "TEXT", "WGS 84 texts (--to) or grid texts (--from), one request each", "",
          "one coordinate text (--to) or grid text (--from)",
@@ -181,8 +168,7 @@ const std::vector<CommandRow>& CommandTable()
          "  norvane-cli national --from lv95 --format dm '2600000 1200000'\n"
          "  norvane-cli national --list",
          "--tsv fields: --to: grid text, easting and northing (m, 3 decimals), transformation, accuracy "
-         "(m, empty when unknown); --from: point, transformation, accuracy",
-         5},
+         "(m, empty when unknown); --from: point, transformation, accuracy"},
     };
     // clang-format on
     return table;
@@ -194,37 +180,6 @@ const CommandRow* FindCommand(const std::string& name)
         if (row.name == name) return &row;
     }
     return nullptr;
-}
-
-std::size_t FieldCount(const RequestSettings& settings)
-{
-    if (settings.command == Command::Geometry) {
-        // A centroid's points travel as one text, TAB-separated.
-        const GeometryTool& tool = ChoiceOrFirst(GeometryTools, settings.geometryTool);
-        return tool.inputs[0].kind == GeometryInputKind::Points ? 1 : tool.inputCount;
-    }
-    // Asked once per input line: the rows' counts by case, gathered once.
-    static const std::array<std::size_t, static_cast<std::size_t>(Command::None) + 1> counts = [] {
-        std::array<std::size_t, static_cast<std::size_t>(Command::None) + 1> byCase{};
-        byCase.fill(1);
-        for (const CommandRow& row : CommandTable()) {
-            if (row.command == Command::Geometry) continue;  // from its tool, above
-            byCase[static_cast<std::size_t>(row.command)] = row.fieldCount;
-        }
-        return byCase;
-    }();
-    return counts[static_cast<std::size_t>(settings.command)];
-}
-
-std::size_t TsvFieldCount(const RequestSettings& settings)
-{
-    if (settings.command == Command::Geometry)
-        return ChoiceOrFirst(GeometryTools, settings.geometryTool).fieldCount;
-    if (settings.command == Command::National) return settings.nationalToGrid ? 5 : 3;
-    for (const CommandRow& row : CommandTable()) {
-        if (row.command == settings.command) return row.tsvFieldCount;
-    }
-    return 0;
 }
 
 }  // namespace norvane

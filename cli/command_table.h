@@ -1,7 +1,7 @@
 #pragma once
 
 // norvane-cli's command table: one row per command, from which its subcommand, help, options,
-// operands, greeting and request shape are all made.
+// operands, greeting, request shape and answers are all made.
 
 #include "cli/requests.h"
 
@@ -53,7 +53,7 @@ using CommandHook = OwnOptionsReader (*)(const CommandRow& row, CLI::App& comman
 struct CommandRow {
     std::string name;           // the subcommand
     std::string summary;        // its line in norvane-cli --help
-    Command command;            // its case in RequestWriter (Command::None: it answers no requests)
+    CommandAnswerFn answer;     // its calculation: one request answered as rows (nullptr: none)
     unsigned options;           // CommandOption bits
     CommandHook hook;           // its own options, or nullptr
     OperandForm form;           // how its operands make requests
@@ -64,7 +64,6 @@ struct CommandRow {
     std::string greeting;       // "Type GREETING per line" at a terminal
     std::string example;        // the help's closing lines: "Example:" and indented command lines
     std::string tsvFields;      // then the --tsv line ("--tsv fields: ..."), empty for none
-    std::size_t tsvFieldCount;  // fields of an answer line that is not an error
 };
 
 // Every command, in the order norvane-cli --help lists them.
@@ -72,9 +71,5 @@ const std::vector<CommandRow>& CommandTable();
 
 // The row of the command named `name`, or nullptr.
 const CommandRow* FindCommand(const std::string& name);
-
-// How many fields a --tsv answer line of the settings' command has that is not an error (a
-// formula answers one such line per candidate).
-std::size_t TsvFieldCount(const RequestSettings& settings);
 
 }  // namespace norvane

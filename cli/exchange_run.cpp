@@ -6,9 +6,9 @@
 #include "cli/gpx_input.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
-#include "cli/point_answers.h"
 #include "cli/point_output.h"
 #include "core/ascii.h"
+#include "exchange/gpx_reader.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,7 +41,10 @@ public:
 
     bool Answer(const std::string* fields, const std::string& name, const std::string& where)
     {
-        if (ToPoints()) return points_.Write(AnswerAsPoints(settings_, fields, name), where);
+        if (ToPoints()) {
+            AnswerRequest(settings_, fields, answer_);
+            return points_.Write(answer_, name, RequestText(settings_, fields), where);
+        }
         Name(name);
         return writer_.Answer(fields);
     }
@@ -80,44 +83,8 @@ private:
     OutputBuffer& out_;
     RequestWriter writer_;
     PointOutput points_;
+    CalcAnswer answer_;
 };
-
-// Splits an input line into the command's fields as its line answers do; "" or the error.
-std::string SplitLine(const RequestSettings& settings, const std::string& line,
-                      std::vector<std::string>& fields)
-{
-    const std::size_t count = FieldCount(settings);
-    fields.assign(count < 2 ? 2 : count, std::string());
-    if (count == 1) {
-        fields[0] = line;
-        return {};
-    }
-    if (settings.command == Command::Formula) {
-        const std::size_t tab = line.find('\t');
-        fields[0].assign(line, 0, tab);
-        if (tab != std::string::npos) fields[1].assign(line, tab + 1, std::string::npos);
-        return {};
-    }
-    const std::size_t got = 1 + static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
-    if (got != count) {
-        return "Expected " + std::to_string(count) + " fields separated by TAB, got " + std::to_string(got);
-    }
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::size_t end = line.find('\t', start);
-        if (end == std::string::npos) end = line.size();
-        fields[i].assign(line, start, end - start);
-        start = end + 1;
-    }
-    return {};
-}
-
-bool IsBlankOrComment(const std::string& line)
-{
-    std::size_t first = 0;
-    while (first < line.size() && ascii::IsSpace(line[first])) ++first;
-    return first == line.size() || line[first] == '#';
-}
 
 void FlushOutput(void* out)
 {
@@ -164,7 +131,7 @@ int RunExchange(const RequestSettings& settings, const ExchangeOptions& options,
     std::string usage;
 
     if (!operands.empty()) {
-        const std::size_t count = FieldCount(settings);
+        const std::size_t count = settings.fieldCount;
         for (std::size_t i = 0; i + count <= operands.size(); i += count) {
             const std::string where = "request " + std::to_string(i / count + 1);
             allSucceeded = answers.Answer(&operands[i], "", where) && allSucceeded;
@@ -193,7 +160,8 @@ int RunExchange(const RequestSettings& settings, const ExchangeOptions& options,
                     allSucceeded = answers.Fail("Line too long", "", where) && allSucceeded;
                 } else if (IsBlankOrComment(line)) {
                     answers.Copy(line);
-                } else if (const std::string error = SplitLine(settings, line, fields); !error.empty()) {
+                } else if (const std::string error = SplitRequestLine(settings, line, fields);
+                           !error.empty()) {
                     allSucceeded = answers.Fail(error, "", where) && allSucceeded;
                 } else {
                     allSucceeded = answers.Answer(fields.data(), "", where) && allSucceeded;

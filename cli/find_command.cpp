@@ -2,7 +2,6 @@
 
 #include "cli/find_command.h"
 
-#include "calc/export_points.h"
 #include "calc/find_calc.h"
 #include "calc/point_formats.h"
 #include "cli/command_line.h"
@@ -55,9 +54,14 @@ int WriteFoundPoints(const FindCalcResult& result, PointFileFormat format)
     OutputBuffer out(1);
     PointOutput points(format, out);
     points.Begin(std::time(nullptr));
-    PointAnswer answer;
-    AppendFindPoints(result.findings, answer.points);
-    points.Write(answer, "");
+    CalcAnswer answer;
+    for (const Finding& f : result.findings) {
+        if (f.kind != FindingKind::Coordinate) continue;
+        AnswerPart& part = answer.NewPart();
+        part.desc = f.text;
+        part.AddPoint("Point", f.text, f.point, PlaceIfOnGlobe);
+    }
+    points.Write(answer, "", "", "");
     points.End();
     out.Flush();
     return out.Failed() ? ExitFailedRequest : ExitOk;

@@ -1,4 +1,4 @@
-// norvane-cli's geometry commands: their rows and tool choice, and RequestWriter's answer to them.
+// norvane-cli's geometry commands: their rows, their tool choice and their calculation.
 
 #include "cli/geometry_commands.h"
 
@@ -62,7 +62,7 @@ CommandRow GeometryCommandRow(const char* name, const char* summary, const char*
     return CommandRow{
         name,
         summary,
-        Command::Geometry,
+        AnswerGeometry,
         options,
         GeometryOptions,
         set ? OperandForm::OneSet : OperandForm::OneRequest,
@@ -72,8 +72,7 @@ CommandRow GeometryCommandRow(const char* name, const char* summary, const char*
         OperandNames(tool),
         "the inputs separated by TABs",
         example,
-        tsvFields,
-        tool.fieldCount};
+        tsvFields};
 }
 
 OwnOptionsReader GeometryOptions(const CommandRow& row, CLI::App& command)
@@ -96,10 +95,10 @@ OwnOptionsReader GeometryOptions(const CommandRow& row, CLI::App& command)
     }
     return [values](RequestSettings& settings, std::vector<std::string>& operands) {
         if (!values->flag) {  // the flag exists only where flaggedTool is set
-            settings.geometryTool = values->tool;
+            SetGeometryTool(settings, values->tool);
             return ContinueWithRequests;
         }
-        settings.geometryTool = values->flaggedTool;
+        SetGeometryTool(settings, values->flaggedTool);
         const GeometryTool& tool = GeometryTools[static_cast<std::size_t>(values->flaggedTool)];
         if (!operands.empty() && operands.size() != tool.inputCount) {
             return UsageError(std::string(tool.cliName) + " " + tool.cliFlag + " takes " +
@@ -110,37 +109,37 @@ OwnOptionsReader GeometryOptions(const CommandRow& row, CLI::App& command)
     };
 }
 
-bool RequestWriter::AnswerGeometry(const std::string* fields)
+void AnswerGeometry(const RequestSettings& settings, const std::string* fields, CalcAnswer& answer)
 {
-    const GeometryResult r = CalculateGeometry(settings_.geometryTool, fields, FieldCount(settings_),
-                                               settings_.units, settings_.format);
-    if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
-    if (r.status != CalcStatus::Succeeded) return Fail(EnglishText(r.message));
-    const char* unit = ChoiceOrFirst(DistanceUnits, settings_.units).abbreviation;
-    if (settings_.tsv) {
-        for (std::size_t i = 0; i < r.fields.size(); ++i) {
-            if (i != 0) out_.Append('\t');
-            out_.Append(r.fields[i].text);
-        }
-        out_.Append('\n');
-        return true;
-    }
+    const GeometryResult r = CalculateGeometry(settings.geometryTool, fields, settings.fieldCount,
+                                               settings.units, settings.format);
+    AnswerPart& part = answer.NewPart();
+    if (r.status == CalcStatus::Skipped) return answer.Fail(std::string(EmptyInput));
+    if (r.status != CalcStatus::Succeeded) return answer.Fail(r.message);
+    const std::string unit = std::string(" ") + ChoiceOrFirst(DistanceUnits, settings.units).abbreviation;
+    // Distances are bare numbers in --tsv and carry the unit in the readable lines.
     for (const GeometryField& field : r.fields) {
-        if (field.text.empty()) continue;
-        Label(field.label);
-        out_.Append(field.text);
         if (field.distance) {
-            out_.Append(' ');
-            out_.Append(unit);
+            part.AddNumber(field.label, field.text, unit, Everywhere | OmitEmpty);
+        } else {
+            part.AddText(field.label, field.text, Everywhere | OmitEmpty);
         }
-        out_.Append('\n');
     }
-    if (!r.message.empty()) {
-        Label("Note");
-        out_.Append(EnglishText(r.message));
-        out_.Append('\n');
+    part.AddText("Note", r.message, Readable | OmitEmpty);
+    // The answer rows' points, for the point files, each described by its caption.
+    for (std::size_t i = 0; i < r.rowCount && i < 2; ++i) {
+        const GeometryRow& row = r.rows[i];
+        if (!row.point.empty())
+            part.AddPoint(row.caption, row.point, row.position, PlaceIfOnGlobe | CaptionInDesc);
     }
-    return true;
+}
+
+void SetGeometryTool(RequestSettings& settings, int toolIndex)
+{
+    const GeometryTool& tool = ChoiceOrFirst(GeometryTools, toolIndex);
+    settings.geometryTool = toolIndex;
+    // A centroid's points travel as one text, TAB-separated.
+    settings.fieldCount = tool.inputs[0].kind == GeometryInputKind::Points ? 1 : tool.inputCount;
 }
 
 }  // namespace norvane

@@ -13,6 +13,13 @@ namespace norvane {
 CommandRow GeometryCommandRow(const char* name, const char* summary, const char* example,
                               const char* tsvFields);
 
+// Answers one request of the settings' geometry tool: its fields, a note, its points.
+void AnswerGeometry(const RequestSettings& settings, const std::string* fields, CalcAnswer& answer);
+
+// Sets the settings' geometry tool and the number of texts its requests have (a centroid's
+// points travel as one text, TAB-separated).
+void SetGeometryTool(RequestSettings& settings, int toolIndex);
+
 // Sets the settings' tool; adds the flag of a second form of the command (--through).
 OwnOptionsReader GeometryOptions(const CommandRow& row, CLI::App& command);
 

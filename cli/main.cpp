@@ -90,7 +90,7 @@ int RunRequests(const CommandRequests& requests, const Input& input, LineReader&
     bool allSucceeded = true;
 
     if (!operands.empty()) {
-        const std::size_t count = FieldCount(settings);
+        const std::size_t count = settings.fieldCount;
         for (std::size_t i = 0; i + count <= operands.size(); i += count) {
             allSucceeded = writer.Answer(&operands[i]) && allSucceeded;
         }
@@ -187,10 +187,7 @@ int Main(int argc, char** argv)
             input.name = "'" + inputPath + "'";
         }
     }
-    // national reads points (GPX waypoints among them) only with --to; --from reads grid texts.
-    const bool readsGpx =
-        (requests.row->options & GpxInput) != 0 &&
-        !(requests.settings.command == Command::National && !requests.settings.nationalToGrid);
+    const bool readsGpx = requests.settings.readsGpx;
     LineReader reader(input.fd, nullptr, nullptr);
     const bool gpxInput = readsGpx && requests.operands.empty() && InputIsGpx(reader, input.fd);
     if (NeedsExchangeRun(requests.exchange, gpxInput)) {

@@ -102,33 +102,34 @@ OwnOptionsReader NationalOptions(const CommandRow&, CLI::App& command)
         }
         settings.nationalSystem = static_cast<int>(index);
         settings.nationalToGrid = toGrid;
+        // Grid texts are read with --from, never GPX waypoints.
+        settings.readsGpx = toGrid;
         return ContinueWithRequests;
     };
 }
 
-bool RequestWriter::AnswerNational(const std::string* fields)
+void AnswerNational(const RequestSettings& settings, const std::string* fields, CalcAnswer& answer)
 {
     const NationalResult r =
-        CalculateNational(fields[0], static_cast<std::size_t>(settings_.nationalSystem),
-                          settings_.nationalToGrid ? NationalDirection::ToGrid : NationalDirection::FromGrid);
-    if (r.status == CalcStatus::Skipped) return Fail(EmptyInput);
-    if (r.status != CalcStatus::Succeeded) return Fail(EnglishText(r.message));
+        CalculateNational(fields[0], static_cast<std::size_t>(settings.nationalSystem),
+                          settings.nationalToGrid ? NationalDirection::ToGrid : NationalDirection::FromGrid);
+    AnswerPart& part = answer.NewPart();
+    if (r.status == CalcStatus::Skipped) return answer.Fail(std::string(EmptyInput));
+    if (r.status != CalcStatus::Succeeded) return answer.Fail(r.message);
     const std::string accuracy = r.accuracy >= 0.0 ? FormatFixed(r.accuracy, 3) : std::string();
-    GeoPoint point;
-    point.lat = r.lat;
-    point.lon = r.lon;
-    if (settings_.nationalToGrid) {
-        WriteFields({{"Grid", r.gridText},
-                     {"Easting", FormatFixed(r.easting, 3)},
-                     {"Northing", FormatFixed(r.northing, 3)},
-                     {"Transformation", r.operationName},
-                     {"Accuracy", accuracy}});
+    if (settings.nationalToGrid) {
+        part.AddText("Grid", r.gridText, Everywhere);
+        part.AddNumber("Easting", FormatFixed(r.easting, 3), "", Everywhere);
+        part.AddNumber("Northing", FormatFixed(r.northing, 3), "", Everywhere);
     } else {
-        WriteFields({{"Point", ChoiceOrFirst(PointFormats, settings_.format).write(point)},
-                     {"Transformation", r.operationName},
-                     {"Accuracy", accuracy}});
+        GeoPoint point;
+        point.lat = r.lat;
+        point.lon = r.lon;
+        const PointFormat& format = ChoiceOrFirst(PointFormats, settings.format);
+        part.AddPoint("Point", format.write(point), point, Everywhere | Place);
     }
-    return true;
+    part.AddText("Transformation", r.operationName, Everywhere);
+    part.AddNumber("Accuracy", accuracy, "", Everywhere);
 }
 
 }  // namespace norvane

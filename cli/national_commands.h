@@ -9,4 +9,8 @@ namespace norvane {
 // prints the systems (name, list text, EPSG code, area) and ends.
 OwnOptionsReader NationalOptions(const CommandRow& row, CLI::App& command);
 
+// Answers one request: --to the grid text, easting, northing; --from the point; then the
+// transformation and its accuracy.
+void AnswerNational(const RequestSettings& settings, const std::string* fields, CalcAnswer& answer);
+
 }  // namespace norvane

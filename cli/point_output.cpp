@@ -20,24 +20,38 @@ void PointOutput::Begin(std::time_t created)
     out_.Append(text_);
 }
 
-bool PointOutput::Write(const PointAnswer& answer, const std::string& where)
+bool PointOutput::Write(const CalcAnswer& answer, const std::string& name, const std::string& request,
+                        const std::string& where)
 {
-    for (const std::string& error : answer.errors) {
-        std::fprintf(stderr, "norvane-cli: %s: %s\n", where.c_str(), error.c_str());
+    bool succeeded = answer.succeeded;
+    auto fail = [&](const std::string& message) {
+        std::fprintf(stderr, "norvane-cli: %s: %s\n", where.c_str(), message.c_str());
+        succeeded = false;
+    };
+    // The failures first, then the points, as they always came.
+    for (const AnswerPart& part : answer.parts) {
+        if (part.failed) fail(part.subject.empty() ? part.message : part.subject + ": " + part.message);
     }
-    for (const ExchangePoint& point : answer.points) {
-        text_.clear();
-        ++written_;
-        if (point.name.empty()) {
-            ExchangePoint named = point;
-            named.name = "P" + std::to_string(written_);
-            format_ == PointFileFormat::Gpx ? AppendGpxWaypoint(text_, named) : AppendCsvRow(text_, named);
-        } else {
+    for (const AnswerPart& part : answer.parts) {
+        if (part.failed) continue;
+        for (const AnswerRow& row : part.rows) {
+            if (!(row.flags & (Place | PlaceIfOnGlobe))) continue;
+            ExchangePoint point{part.subject.empty() ? name : part.subject, row.point.lat, row.point.lon,
+                                !part.desc.empty()            ? part.desc
+                                : (row.flags & CaptionInDesc) ? row.label + ": " + request
+                                                              : request};
+            if (!IsExchangeable(point)) {
+                if (row.flags & Place) fail("No place on the globe (latitude beyond 90 degrees)");
+                continue;
+            }
+            text_.clear();
+            ++written_;
+            if (point.name.empty()) point.name = "P" + std::to_string(written_);
             format_ == PointFileFormat::Gpx ? AppendGpxWaypoint(text_, point) : AppendCsvRow(text_, point);
+            out_.Append(text_);
         }
-        out_.Append(text_);
     }
-    return answer.succeeded;
+    return succeeded;
 }
 
 void PointOutput::End()

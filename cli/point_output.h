@@ -3,7 +3,7 @@
 // --gpx and --csv: the points of a command's answers as one GPX 1.1 document or as CSV rows.
 
 #include "cli/output_buffer.h"
-#include "cli/point_answers.h"
+#include "calc/answer_rows.h"
 
 #include <ctime>
 #include <string>
@@ -21,9 +21,13 @@ public:
     // The document's start (GPX, created now) or the header row (CSV).
     void Begin(std::time_t created);
 
-    // Writes the answer's points, an unnamed one as "P<n>", n its place in the output from 1;
-    // each error as "norvane-cli: WHERE: message" on standard error. Returns answer.succeeded.
-    bool Write(const PointAnswer& answer, const std::string& where);
+    // Writes the points of the answer's rows (Place, PlaceIfOnGlobe), named by their part's
+    // subject or else `name`, an unnamed one as "P<n>", n its place in the output from 1;
+    // described by their part's desc or else `request` (the request's texts joined by TAB). Each
+    // failure, and each Place beyond the poles, goes to standard error as "norvane-cli: WHERE:
+    // message". Returns whether the answer succeeded and every Place was written.
+    bool Write(const CalcAnswer& answer, const std::string& name, const std::string& request,
+               const std::string& where);
 
     // The document's end (GPX).
     void End();

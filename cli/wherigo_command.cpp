@@ -48,33 +48,27 @@ WherigoRequest ReadWherigoRequest(const std::string& text)
     return request;
 }
 
-bool RequestWriter::AnswerWherigo(const std::string* fields)
+void AnswerWherigo(const RequestSettings& settings, const std::string* fields, CalcAnswer& answer)
 {
     const std::string& text = fields[0];
-    if (text.empty()) return Fail(EmptyInput);
+    AnswerPart& part = answer.NewPart();
+    if (text.empty()) return answer.Fail(std::string(EmptyInput));
     const WherigoRequest request = ReadWherigoRequest(text);
     if (request.isCode) {
-        if (!settings_.tsv) WriteFields({{"Code", request.code}});
-        if (!request.error.empty()) return Fail(request.error);
+        part.AddText("Code", request.code, Everywhere);
+        if (!request.error.empty()) return answer.Fail(request.error);
     } else {
-        if (!settings_.tsv) WriteFields({{"Coordinate", request.written, true}});
-        if (!request.error.empty()) return Fail(request.error);
-        if (!settings_.tsv) WriteFields({{"Reverse Wherigo", request.code}});
+        part.AddText("Coordinate", request.written, Readable | Echo);
+        if (!request.error.empty()) return answer.Fail(request.error);
+        part.AddText("Reverse Wherigo", request.code, Everywhere);
     }
+    // The point the code stands for; for a point, what its code reads back as.
     GeoPoint point;
     point.lat = WherigoDegrees(request.latE5);
     point.lon = WherigoDegrees(request.lonE5);
-    const PointFormat& format = ChoiceOrFirst(PointFormats, settings_.format);
-    const std::string pointText = format.write(point);
-    if (settings_.tsv) {
-        WriteFields(
-            {{"Reverse Wherigo", request.code}, {format.listText, pointText}, {"Check digits", "ok"}});
-    } else if (request.isCode) {
-        WriteFields({{format.listText, pointText}, {"Check digits", "ok"}});
-    } else {
-        WriteFields({{format.listText, pointText}});  // what the code reads back as
-    }
-    return true;
+    const PointFormat& format = ChoiceOrFirst(PointFormats, settings.format);
+    part.AddPoint(format.listText, format.write(point), point, Everywhere | Place);
+    part.AddText("Check digits", "ok", request.isCode ? Everywhere : Tsv);
 }
 
 }  // namespace norvane

@@ -2,6 +2,8 @@
 
 // A norvane-cli wherigo request read: a Reverse Wherigo code, or a point to be written as one.
 
+#include "cli/requests.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,5 +21,9 @@ struct WherigoRequest {
 // check digits are an error, never another point); any other text is read as a point, truncated
 // to five decimals, and written as its code (no code beyond 90 degrees of latitude).
 WherigoRequest ReadWherigoRequest(const std::string& text);
+
+// norvane-cli wherigo's calculation: the code, the point it stands for and "ok", from
+// ReadWherigoRequest.
+void AnswerWherigo(const RequestSettings& settings, const std::string* fields, CalcAnswer& answer);
 
 }  // namespace norvane

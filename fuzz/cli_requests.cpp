@@ -7,8 +7,9 @@
 // is a list of operands separated by NUL bytes, as argv holds them; otherwise it is standard
 // input, read by the LineReader and answered line by line, and in --tsv also by ParallelAnswers,
 // which must write exactly what the plain loop writes. In --tsv every request gets one line
-// (formula: one per candidate, at least one): ERROR<TAB>message or the command's number of
-// fields; a blank or comment input line is copied.
+// (formula: one per candidate, at least one): ERROR<TAB>message or as many fields as the
+// request's answer has --tsv rows, the same number for every request; a blank or comment input
+// line is copied.
 
 #include "calc/choice_table.h"
 #include "calc/datum_choices.h"
@@ -17,6 +18,7 @@
 #include "calc/geometry_tools.h"
 #include "calc/point_formats.h"
 #include "cli/command_table.h"
+#include "cli/geometry_commands.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
 #include "cli/parallel_answers.h"
@@ -47,12 +49,12 @@ Setup ReadSetup(const std::string& line)
     Setup setup;
     RequestSettings& s = setup.settings;
     const CommandRow* row = FindCommand(f[0]);
-    if (row != nullptr && row->command != Command::None) s.command = row->command;
+    s = SettingsOf(row != nullptr && row->answer != nullptr ? *row : CommandTable().front());
     for (std::size_t t = 0; t < GeometryTools.size(); ++t) {
         const GeometryTool& tool = GeometryTools[t];
         if (f[0] == std::string(tool.cliName) + (tool.cliFlag != nullptr ? tool.cliFlag : "")) {
-            s.command = Command::Geometry;
-            s.geometryTool = static_cast<int>(t);
+            s = SettingsOf(*FindCommand(tool.cliName));
+            SetGeometryTool(s, static_cast<int>(t));
         }
     }
     s.bare = f[1].find("bare") != std::string::npos;
@@ -80,15 +82,31 @@ bool Copied(const std::string& line)
     return first == std::string::npos || line[first] == '#';
 }
 
+bool IsFormula(const RequestSettings& settings)
+{
+    return settings.row->form == OperandForm::TemplateAndValues;
+}
+
+// The --tsv fields of the request's answer when it succeeds as one line, read from its rows;
+// 0 otherwise.
+std::size_t AnsweredFields(const RequestSettings& settings, const std::string* fields)
+{
+    CalcAnswer answer;
+    AnswerRequest(settings, fields, answer);
+    return answer.succeeded && answer.parts.size() == 1 ? TsvFieldCount(answer.parts[0]) : 0;
+}
+
 // One line per request, each an error or a full answer, or the input line itself where that is
 // copied (`inputs` and `tooLong`, when given, are the input lines as read); `failures` counts
-// the errors.
+// the errors. `expected` holds each request's --tsv fields read from its rows (0: unknown); every
+// answer line has them, and all answer lines have as many.
 void CheckTsv(const std::string& out, const RequestSettings& settings, std::size_t requests,
-              std::size_t& failures, const std::vector<std::string>* inputs = nullptr,
-              const std::vector<char>* tooLong = nullptr)
+              std::size_t& failures, const std::vector<std::size_t>& expected,
+              const std::vector<std::string>* inputs = nullptr, const std::vector<char>* tooLong = nullptr)
 {
     const auto lines = static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n'));
-    NORVANE_FUZZ_CHECK(settings.command == Command::Formula ? lines >= requests : lines == requests);
+    NORVANE_FUZZ_CHECK(IsFormula(settings) ? lines >= requests : lines == requests);
+    std::size_t answerFields = 0;
     NORVANE_FUZZ_CHECK(out.empty() || out.back() == '\n');
     failures = 0;
     std::size_t start = 0;
@@ -99,19 +117,22 @@ void CheckTsv(const std::string& out, const RequestSettings& settings, std::size
         // A waypoint answer starts with the input in upper case, so the input "error" is answered
         // "ERROR<TAB><TAB>": three fields, where an error line has two.
         const bool error =
-            line.compare(0, 6, "ERROR\t") == 0 && !(settings.command == Command::Waypoint && tabs == 2);
-        if (settings.command == Command::Formula && !error && tabs != 3) {
+            line.compare(0, 6, "ERROR\t") == 0 && !(settings.row->name == "waypoint" && tabs == 2);
+        if (IsFormula(settings) && !error && tabs != 3) {
             // A formula request answers as many lines as it has candidates, so output lines do
             // not pair with input lines: a line that is no answer must be a copied one.
             NORVANE_FUZZ_CHECK(Copied(line));
-        } else if (settings.command != Command::Formula && inputs != nullptr && !(*tooLong)[i] &&
-                   Copied((*inputs)[i])) {
+        } else if (!IsFormula(settings) && inputs != nullptr && !(*tooLong)[i] && Copied((*inputs)[i])) {
             NORVANE_FUZZ_CHECK(line == (*inputs)[i]);
         } else if (error) {
             ++failures;
             NORVANE_FUZZ_CHECK(line.find('\t', 6) == std::string::npos);
         } else {
-            NORVANE_FUZZ_CHECK(tabs + 1 == TsvFieldCount(settings));
+            if (!IsFormula(settings)) {
+                NORVANE_FUZZ_CHECK(i < expected.size() && tabs + 1 == expected[i]);
+                if (answerFields == 0) answerFields = tabs + 1;
+                NORVANE_FUZZ_CHECK(tabs + 1 == answerFields);
+            }
         }
         start = end + 1;
     }
@@ -129,15 +150,16 @@ void AnswerOperands(const Setup& setup, const std::string& rest)
     }
     // As main does: whole requests only; a formula's operands are one request, the template and
     // its assignments joined by blanks.
-    if (setup.settings.command == Command::Formula && !operands.empty()) {
+    if (IsFormula(setup.settings) && !operands.empty()) {
         std::string assignments;
         for (std::size_t i = 1; i < operands.size(); ++i) assignments += (i > 1 ? " " : "") + operands[i];
         operands.resize(2);
         operands[1] = assignments;
     }
-    const std::size_t count = FieldCount(setup.settings);
+    const std::size_t count = setup.settings.fieldCount;
     std::string text;
     std::size_t requests = 0;
+    std::vector<std::size_t> expected;
     bool allSucceeded = true;
     {
         OutputBuffer out(&text);
@@ -145,12 +167,13 @@ void AnswerOperands(const Setup& setup, const std::string& rest)
         writer.SetBlankLineAfterBlocks(setup.blankAfter);
         for (std::size_t i = 0; i + count <= operands.size(); i += count) {
             allSucceeded = writer.Answer(&operands[i]) && allSucceeded;
+            expected.push_back(AnsweredFields(setup.settings, &operands[i]));
             ++requests;
         }
     }
     if (setup.settings.tsv) {
         std::size_t failures = 0;
-        CheckTsv(text, setup.settings, requests, failures);
+        CheckTsv(text, setup.settings, requests, failures, expected);
         NORVANE_FUZZ_CHECK(allSucceeded == (failures == 0));
     }
 }
@@ -199,7 +222,14 @@ void AnswerLines(const Setup& setup, const std::string& rest)
     if (!setup.settings.tsv) return;
 
     std::size_t failures = 0;
-    CheckTsv(text, setup.settings, lines.size(), failures, &lines, &tooLong);
+    std::vector<std::size_t> expected;
+    std::vector<std::string> fields;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool request =
+            !tooLong[i] && !Copied(lines[i]) && SplitRequestLine(setup.settings, lines[i], fields).empty();
+        expected.push_back(request ? AnsweredFields(setup.settings, fields.data()) : 0);
+    }
+    CheckTsv(text, setup.settings, lines.size(), failures, expected, &lines, &tooLong);
     NORVANE_FUZZ_CHECK(allSucceeded == (failures == 0));
 
     // A batch on two threads writes the same answers in the same order.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs two norvane-cli builds on the same command lines and inputs and reports every difference in
 standard output, standard error or exit status: every command's --help, usage errors, edge cases,
-random operands and random input lines, the greeting at a terminal.
+random operands and random input lines, the point files (--gpx, --csv; a GPX document's creation
+time aside) and GPX documents as input, the greeting at a terminal.
 
     bench/cli/compare_builds.py OLD_NORVANE_CLI NEW_NORVANE_CLI [--runs N] [--seed S]
 
@@ -13,6 +14,7 @@ import argparse
 import os
 import pty
 import random
+import re
 import select
 import subprocess
 import sys
@@ -20,7 +22,7 @@ import tempfile
 
 COMMANDS = ["convert", "distance", "project", "datum", "datums", "waypoint", "checksum", "grids",
             "formula", "midpoint", "centre", "centroid", "intersect", "circle-line", "circles",
-            "trilaterate", "reverse"]
+            "trilaterate", "reverse", "wherigo", "national", "find"]
 
 TEXTS = ["N 47 36.5 W 122 20.5", "N 45 31.0 W 122 40.8", "47.375, 8.545", "47.385, 8.565",
          "47.365, 8.57", "S 33 51.5 E 151 12.5", "N 90 E 0", "S 90 W 180", "31U DQ 48251 11932",
@@ -35,12 +37,26 @@ OPTIONS = {
     "method": ["vincenty", "great-circle", "rhumb", "2", "3", "bad"],
     "format": ["dm", "deg", "dms", "0", "2", "5", "DEG", "utm"],
     "datum": ["NAD27", "WGS-84", "wgs 84", "0", "123", "124", "NAD2", "Ain El Abd 1970", "zzz", ""],
+    "system": ["lv95", "bng", "irish", "rd", "gk", "lambert93", "x", ""],
 }
+
+# Texts that national --from and wherigo read, and GPX documents as standard input.
+GRID_TEXTS = ["2600000 1200000", "3600000 1200000", "2'700'000/1'100'000", "TQ 30076 80140",
+              "104181 924569 248105", "580498 850012 847837", "155000 463000", "O 15904 34671"]
+GPX_INPUTS = [
+    b'<?xml version="1.0"?>\n<gpx version="1.1" xmlns="http://www.topografix.com/GPX/1/1">'
+    b'<wpt lat="47.2" lon="8.5"><name>GC1</name></wpt><wpt lat="91" lon="8"><name>B</name></wpt>'
+    b'<wpt lat="x" lon="8"/></gpx>\n',
+    b'<?xml version="1.0"?><gpx><wpt lat="1" lon="2"><name>A\tB</name></wpt>',
+]
+
+# A GPX document records when it was made: that line differs between any two runs.
+CREATED = re.compile(rb"<time>[^<]*</time>")
 
 
 def run(binary, args, stdin=b""):
     p = subprocess.run([binary] + args, input=stdin, capture_output=True, timeout=60)
-    return p.returncode, p.stdout, p.stderr
+    return p.returncode, CREATED.sub(b"<time/>", p.stdout), p.stderr
 
 
 def run_terminal(binary, args, lines):
@@ -91,6 +107,9 @@ def cases(rng, runs, folder):
         yield [c, "-i", listed, "x"], b""
         yield [c, "-i", "-"], b"N 1 E 1\n"
         yield [c, "--input=" + listed, "--bare"], b""
+        yield [c, "--gpx", "-i", listed], b""
+        yield [c, "--csv", "-i", listed], b""
+        yield [c, "--tsv", "--names"], GPX_INPUTS[0]
         yield [c, "--units"], b""
         yield [c, "--format", "x"], b""
         yield [c, "--through", "a", "b", "c", "d"], b""
@@ -101,9 +120,11 @@ def cases(rng, runs, folder):
     for _ in range(runs):
         c = rng.choice(COMMANDS)
         args = [c]
-        for flag in ("--tsv", "--bare", "--through"):
+        for flag in ("--tsv", "--bare", "--through", "--gpx", "--csv", "--names", "--ok"):
             if rng.random() < 0.3:
                 args.append(flag)
+        if c == "national" or rng.random() < 0.05:
+            args += [rng.choice(["--to", "--from", "--to", "--from", "--list"]), rng.choice(OPTIONS["system"])]
         for name in ("units", "method", "format"):
             if rng.random() < 0.3:
                 args += ["--" + name, rng.choice(OPTIONS[name])]
@@ -112,12 +133,15 @@ def cases(rng, runs, folder):
                 if rng.random() < 0.9:
                     args += [name, rng.choice(OPTIONS["datum"])]
         stdin = b""
-        if rng.random() < 0.5:
-            args += [rng.choice(TEXTS) for _ in range(rng.randint(1, 7))]
+        texts = TEXTS + GRID_TEXTS if c in ("national", "wherigo") else TEXTS
+        if rng.random() < 0.1:
+            stdin = rng.choice(GPX_INPUTS)
+        elif rng.random() < 0.5:
+            args += [rng.choice(texts) for _ in range(rng.randint(1, 7))]
         else:
             lines = []
             for _ in range(rng.randint(0, 6)):
-                lines.append("\t".join(rng.choice(TEXTS) for _ in range(rng.randint(1, 7))))
+                lines.append("\t".join(rng.choice(texts) for _ in range(rng.randint(1, 7))))
             stdin = ("\n".join(lines) + rng.choice(["\n", "", "\r\n"])).encode()
         if rng.random() < 0.1:
             rng.shuffle(args)

@@ -2,6 +2,7 @@
 // page, the bash completion, and each row's own example and --tsv field count.
 
 #include "cli/command_table.h"
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -145,8 +146,56 @@ std::vector<std::string> ExampleLines(const CommandRow& row)
     return lines;
 }
 
-// Each example of the help runs as shown and succeeds; with --tsv, each of its answers has the
-// row's number of fields.
+// The words of an example command line (single quotes only, as the examples use).
+std::vector<std::string> Words(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '\'') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (c == ' ' && !quoted) {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return words;
+}
+
+// The --tsv fields of the example's answers as the command's calculation gives them (its rows),
+// read from the command line in-process (a formula's first part, its template, has none); 0 when a
+// request of it fails.
+std::size_t RowFields(const std::string& example)
+{
+    std::vector<std::string> words = Words(example);
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    CLI::App app;
+    const CommandLine commandLine(app);
+    app.parse(static_cast<int>(argv.size()), argv.data());
+    CommandRequests requests;
+    if (commandLine.Read(requests) != ContinueWithRequests) return 0;
+    std::size_t fields = 0;
+    const std::size_t count = requests.settings.fieldCount;
+    for (std::size_t i = 0; i + count <= requests.operands.size(); i += count) {
+        CalcAnswer answer;
+        AnswerRequest(requests.settings, &requests.operands[i], answer);
+        if (!answer.succeeded) return 0;
+        fields = TsvFieldCount(answer.parts.back());
+    }
+    return fields;
+}
+
+// Each example of the help runs as shown and succeeds; with --tsv, each of its answers has as
+// many fields as its calculation's rows have --tsv fields.
 TEST(CommandTable, EveryExampleRunsAndAnswersTheRowsTsvFields)
 {
     for (const CommandRow& row : CommandTable()) {
@@ -158,20 +207,22 @@ TEST(CommandTable, EveryExampleRunsAndAnswersTheRowsTsvFields)
             EXPECT_EQ(run.exitCode, 0) << example;
             EXPECT_FALSE(run.out.empty()) << example;
             if (row.tsvFields.empty() || example.find(" --tsv") != std::string::npos) continue;
-            // national's --from and --list answer with fields of their own (its help lists each
-            // mode's); the row's count is that of its first mode.
-            if (example.find(" --from ") != std::string::npos || example.find(" --list") != std::string::npos)
-                continue;
+            // national --list answers no requests.
+            if (example.find(" --list") != std::string::npos) continue;
             std::string tsv = example;
             const std::string call = "norvane-cli " + row.name;
             tsv.insert(tsv.find(call) + call.size(), " --tsv");
             const ShellResult answers = Shell(tsv);
             EXPECT_EQ(answers.exitCode, 0) << tsv;
+            // find answers no requests of rows: its lines agree among themselves.
+            const std::size_t expected = row.answer != nullptr ? RowFields(tsv) : 0;
+            EXPECT_TRUE(row.answer == nullptr || expected > 0) << tsv;
+            std::size_t first = 0;
             for (const std::string& line : LinesOf(answers.out)) {
-                EXPECT_EQ(static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1,
-                          row.tsvFieldCount)
-                    << tsv << "\n"
-                    << line;
+                const std::size_t fields =
+                    static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
+                if (first == 0) first = fields;
+                EXPECT_EQ(fields, expected != 0 ? expected : first) << tsv << "\n" << line;
             }
         }
     }

@@ -137,5 +137,35 @@ TEST(CliPointFiles, WherigoReadsGpx)
     EXPECT_NE(r.out.find("PK1A2B3\tERROR\tNo coordinates\n"), std::string::npos) << r.out;
 }
 
+// A failed request says the same on standard error with --gpx and --csv as on its --tsv line
+// (project --gpx once quoted a distance with the blanks around it, where --tsv trims them).
+TEST(CliPointFiles, FailuresReadAsTheirTsvLines)
+{
+    const std::vector<std::vector<std::string>> requests = {
+        {"project", "45, 8.25", " 12km ", "90"},
+        {"project", "45, 8.25", "1", " north "},
+        {"project", "abc", "1", "90"},
+        {"convert", "abc"},
+        {"datum", "--from", "NAD27", "--to", "WGS-84", "abc"},
+        {"wherigo", "580498 850012 847837"},
+        {"centre", "47.375, 8.545", "47.385, 8.565", "x"},
+        {"national", "--from", "lv95", "3600000 1200000"},
+    };
+    for (const std::vector<std::string>& request : requests) {
+        std::vector<std::string> tsvArgs = request;
+        tsvArgs.insert(tsvArgs.begin() + 1, "--tsv");
+        const RunResult tsv = RunCli(tsvArgs);
+        ASSERT_EQ(tsv.out.rfind("ERROR\t", 0), 0u) << request[0] << ": " << tsv.out;
+        const std::string message = tsv.out.substr(6, tsv.out.size() - 7);
+        for (const char* points : {"--gpx", "--csv"}) {
+            std::vector<std::string> args = request;
+            args.insert(args.begin() + 1, points);
+            const RunResult r = RunCli(args);
+            EXPECT_EQ(r.exitCode, 1) << request[0] << " " << points;
+            EXPECT_EQ(r.err, "norvane-cli: request 1: " + message + "\n") << request[0] << " " << points;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace norvane

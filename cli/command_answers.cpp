@@ -165,9 +165,9 @@ void AnswerFormula(const RequestSettings& settings, const std::string* fields, C
         }
         part.AddPoint(format.listText, format.write(c.point), c.point, Everywhere | PlaceIfOnGlobe);
         part.AddText("Warnings", JoinedFormulaWarnings(c.warnings), Tsv | Echo);
-        for (const std::string& warning : c.warnings) part.AddText("Warning", warning, Readable | Echo);
+        for (const Message& warning : c.warnings) part.AddText("Warning", EnglishText(warning), Readable | Echo);
         part.desc = c.text;
-        if (!c.warnings.empty()) part.desc += " (" + JoinedFormulaWarnings(c.warnings) + ")";
+        if (!c.warnings.empty()) part.desc += " (" + EnglishText(JoinedFormulaWarnings(c.warnings)) + ")";
     }
     // With --ok the request succeeds when one candidate did.
     answer.succeeded = settings.formulaOkOnly ? r.succeeded > 0 : r.failed == 0;

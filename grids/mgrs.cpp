@@ -237,8 +237,11 @@ GridRead ReadMgrs(std::string_view text, double& lat, double& lon, std::string& 
         GeographicLib::UTMUPS::Reverse(zone, northp, x, y, latitude, longitude);
     } catch (const std::exception& e) {
         // GeographicLib's own words ("Block MS not in zone/band 38V") tell the user what is wrong.
+        // Not for three letters alone ("abc" has the shape of the polar square A BC): that is a
+        // typo far more often than a grid reference, and a reason about UPS letters would puzzle.
         WriteParts(parts, written);
-        if (why != nullptr) *why = VerbatimMessage(e.what());
+        const bool lettersOnly = parts.easting.empty() && parts.zone.size() == 1;
+        if (why != nullptr && !lettersOnly) *why = VerbatimMessage(e.what());
         return GridRead::Refused;
     }
     if (!std::isfinite(latitude) || !std::isfinite(longitude)) {

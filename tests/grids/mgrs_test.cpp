@@ -309,5 +309,32 @@ TEST(Mgrs, DecimalsOfAMetreNameAPoint)
     EXPECT_EQ(why, "MGRS digits take a decimal point only after five digits each (whole metres)");
 }
 
+TEST(Mgrs, RefusalsSayGeographicLibsReasonExceptForThreeLettersAlone)
+{
+    const struct {
+        const char* text;
+        const char* why;  // "" for no reason given
+    } cases[] = {
+        {"32T MI 43515 61002", "Row letter I not in UTM set ABCDEFGHJKLMNPQRSTUV"},
+        {"38V MS 12345 12345", "Block MS not in zone/band 38V"},
+        {"ZZZ 1 1", "not empty"},
+        // A typo of three letters has the shape of a polar square; its reason would puzzle.
+        {"abc", ""},
+        {"ZZZ", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double lat = 0, lon = 0;
+        std::string written;
+        Message why;
+        ASSERT_EQ(ReadMgrs(c.text, lat, lon, written, &why), GridRead::Refused);
+        if (std::string(c.why) == "not empty") {
+            EXPECT_FALSE(why.empty());
+        } else {
+            EXPECT_EQ(EnglishText(why), c.why);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace norvane

@@ -114,16 +114,24 @@ window_class() {
     [ -n "$wanted" ] || fail "$desktop has no StartupWMClass"
     local config
     config=$(mktemp -d) || fail "no temporary folder"
-    local got
-    got=$(XDG_CONFIG_HOME=$config xvfb-run -a sh -c '
-        "$1" & pid=$!
-        # Up to a minute: a sanitizer build on a busy machine can take many seconds to map.
-        for i in $(seq 600); do
-            class=$(xprop -name "$2" WM_CLASS 2>/dev/null) && break
-            sleep 0.1
-        done
-        kill $pid
-        printf "%s\n" "$class"' sh "$norvane" "$title" 2>/dev/null)
+    local got attempt
+    # Two tries: what this checks is the class, and one start in a few full test runs was seen
+    # never to map its window within a minute (not understood yet; the second start is kept
+    # apart so that a second such start still fails, with what the program wrote).
+    for attempt in 1 2; do
+        got=$(XDG_CONFIG_HOME=$config xvfb-run -a sh -c '
+            "$1" 2>"$3" & pid=$!
+            # Up to a minute: a sanitizer build on a busy machine can take many seconds to map.
+            for i in $(seq 600); do
+                class=$(xprop -name "$2" WM_CLASS 2>/dev/null) && break
+                sleep 0.1
+            done
+            kill $pid
+            printf "%s\n" "$class"' sh "$norvane" "$title" "$config/stderr" 2>/dev/null)
+        [ -n "$got" ] && break
+        echo "window_class: try $attempt mapped no window; the program wrote:" >&2
+        cat "$config/stderr" >&2
+    done
     rm -rf "$config"
     [ "$got" = "WM_CLASS(STRING) = \"$wanted\", \"$wanted\"" ] ||
         fail "WM_CLASS of the window: '$got'; StartupWMClass: '$wanted'"
